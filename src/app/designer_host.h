@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+// What the rest of the program asks of the Browser/Designer view. The main window
+// starts with the do-nothing host below; the designer folder installs the real one
+// (TMainForm::setDesignerHost). Callers never talk to the browser engine directly.
+class DesignerHost {
+public:
+    virtual ~DesignerHost() = default;
+
+    // View hand-back operations used by the document layer and the closing steps.
+    virtual void SyncSourceFromView() {}
+    // Outer HTML of the page's root element; empty optional when it cannot be read.
+    virtual std::optional<QString> EngineDocumentHtml(bool wait)
+    {
+        (void)wait;
+        return std::nullopt;
+    }
+    // Makes the Editor view active through the normal view switch (may be refused).
+    virtual void SwitchToEditorView() {}
+
+    // Designer state.
+    virtual bool hasDocument() const { return false; }
+    virtual bool designMode() const { return false; }
+    virtual bool designModeUsed() const { return false; }
+    virtual bool IsLocalDocument() const { return false; }
+    virtual void ToggleDesignMode() {}
+    virtual void resetState() {}
+    // Navigates the engine to a file or address; false when navigation failed.
+    virtual bool navigate(const QString& pathOrUrl)
+    {
+        (void)pathOrUrl;
+        return false;
+    }
+
+    // Editing through the engine.
+    // Inserts an HTML fragment at the start of the designer selection; false on failure
+    // (the caller reports it).
+    virtual bool InsertDesignerHtml(const QString& html)
+    {
+        (void)html;
+        return false;
+    }
+    // Selected plain text; empty for a control selection, no selection or a failure.
+    virtual QString ReadDesignerSelection() { return {}; }
+    // Replaces the text selection by open + its plain text + close; false on failure.
+    virtual bool WrapDesignerSelection(const QString& open, const QString& close)
+    {
+        (void)open;
+        (void)close;
+        return false;
+    }
+    // The engine's editing command ("Bold", "CreateLink", "InsertInputText", ...).
+    virtual bool execCommand(const QString& name, bool showUi = false, const QVariant& value = {})
+    {
+        (void)name;
+        (void)showUi;
+        (void)value;
+        return false;
+    }
+    // "None", "Text" or "Control".
+    virtual QString selectionType() { return QStringLiteral("None"); }
+};

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// How a document's bytes become text and back. Reading and writing an untouched
+// text gives the same bytes, whatever they were.
+enum class TextEncoding {
+    Ansi,      // Windows-1252, every byte value kept (also binary files)
+    Utf8,      // UTF-8 without a byte-order mark
+    Utf8Bom,   // EF BB BF
+    Utf16Le,   // FF FE
+    Utf16Be,   // FE FF
+};
+
+enum class LineBreak { CrLf, Lf, Cr };
+
+struct TextFileFormat {
+    TextEncoding encoding = TextEncoding::Ansi;
+    LineBreak lineBreak = LineBreak::CrLf;  // the first break in the file; CR LF for new text
+    // A UTF-16 file with an odd byte count keeps its last byte here and gets it back on writing.
+    QByteArray trailingByte;
+};
+
+struct DecodedText {
+    QString text;  // line breaks exactly as in the file
+    TextFileFormat format;
+};
+
+DecodedText decodeText(const QByteArray& bytes);
+// Characters that Windows-1252 cannot hold are written as HTML numeric character
+// references (&#NNN;) so that nothing typed is lost.
+QByteArray encodeText(const QString& text, const TextFileFormat& format);
+
+// Windows-1252 both ways, every byte value kept.
+QString decodeAnsi(const QByteArray& bytes);
+// unmappable: the replacement for a character outside the code page ("?" for the
+// export command); empty means a numeric character reference.
+QByteArray encodeAnsi(const QString& text, const QString& unmappable = QString());
+bool isValidUtf8(const QByteArray& bytes);
+
+QString lineBreakText(LineBreak lineBreak);
+LineBreak detectLineBreak(const QString& text);
+
+// Whole-file I/O. readFileBytes fails (empty optional) on a missing file, a folder
+// or a read error. writeFileAtomic writes a temporary file and renames it, so a
+// failed write leaves the old file as it was.
+std::optional<QByteArray> readFileBytes(const QString& path, QString* error = nullptr);
+bool writeFileAtomic(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+std::optional<DecodedText> readTextFile(const QString& path, QString* error = nullptr);
+bool writeTextFile(const QString& path, const QString& text, const TextFileFormat& format,
+                   QString* error = nullptr);
+
+// The part of text from the first "<!DOCTYPE" (any letter case) through the first ">"
+// after it, as written; empty when there is none.
+QString ExtractDocTypeLine(const QString& text);
+// path with its extension replaced by ".BAK" (appended when there is none).
+QString backupPathFor(const QString& path);
+// Copies path to its backup unless the backup exists; false when the copy failed.
+bool makeBackupOnce(const QString& path);
+// Text empty after removing leading and trailing blanks and control characters.
+bool isBlankText(const QString& text);

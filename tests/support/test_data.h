@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Folder of the small fixtures (tests/data), from TAVRINO_TEST_DATA.
+QString testDataPath(const QString& relative);
+QByteArray readTestData(const QString& relative);
