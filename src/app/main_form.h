@@ -39,7 +39,7 @@ struct MainHooks {
     std::function<void()> CheckNextFinding;      // F4
     std::function<void()> SelectToolbarFont;     // start-up step 11 ("Arial" in the font box)
     std::function<void()> ShowTextEditor;        // Timer1: the simple text editor after a text extraction
-    std::function<void()> RequestUpdaterDelete;  // retry path of the settings and recent-files writers
+    std::function<void(const QString&)> RequestUpdaterDelete;  // retry path of the settings and recent-files writers (the file to delete)
 };
 
 // The main window: owns the one document, the active view, the language, the
