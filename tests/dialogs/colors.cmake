@@ -1,0 +1,1 @@
+tavrino_unit_test(NAME dialogs_color_code SOURCES color_code_test.cpp LIBS core_dialogs_colors)
