@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVariant>
 
+class QWidget;
+
 #include <optional>
 
 // What the rest of the program asks of the Browser/Designer view. The main window
@@ -64,4 +66,26 @@ public:
     }
     // "None", "Text" or "Control".
     virtual QString selectionType() { return QStringLiteral("None"); }
+
+    // Plain text of the page's text selection; empty optional without a document, for a
+    // control selection or on failure.
+    virtual std::optional<QString> selectionText() { return std::nullopt; }
+    // Replaces the text selection by an HTML fragment (pasteHTML); false on failure.
+    virtual bool PasteDesignerHtml(const QString& html)
+    {
+        (void)html;
+        return false;
+    }
+    // Browser commands: 3 save, 7 print preview, 12 copy, 17 select all, 32 find.
+    virtual bool browserCommand(int id)
+    {
+        (void)id;
+        return false;
+    }
+    // Select all in the Browser view: select and copy the page's content.
+    virtual void SelectAllAndCopy() {}
+    // The engine's location name (the file path for a local page); empty without a page.
+    virtual QString locationName() const { return {}; }
+    // The address box EditUrl (a QLineEdit) on the toolbar; null until the designer exists.
+    virtual QWidget* addressBox() const { return nullptr; }
 };
