@@ -1,0 +1,12 @@
+# Table generator, CSS style generator, link dialog, image and image map dialog.
+set(dialogs_a_depends i18n)
+foreach(dep dialogs_colors commands)
+    if(TARGET core_${dep})
+        list(APPEND dialogs_a_depends ${dep})
+    endif()
+endforeach()
+tavrino_core_library(NAME dialogs_a DEPENDS ${dialogs_a_depends} SOURCES
+    table_code.cpp
+    css_code.cpp
+    link_code.cpp
+    image_code.cpp)
