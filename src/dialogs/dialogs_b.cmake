@@ -1,0 +1,18 @@
+# Frames, forms, objects, block style, special characters, document types, and the
+# font and span commands of the toolbar.
+set(_dialogs_b_deps i18n)
+foreach(_dep dialogs_colors dialogs_a commands)
+    if(TARGET core_${_dep})
+        list(APPEND _dialogs_b_deps ${_dep})
+    endif()
+endforeach()
+
+tavrino_core_library(NAME dialogs_b DEPENDS ${_dialogs_b_deps} SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/frames_code.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/form_code.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/input_code.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/object_code.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/div_code.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/special_code.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/doctype_code.cpp
+    ${PROJECT_SOURCE_DIR}/src/commands/font_span_code.cpp)

@@ -1,0 +1,7 @@
+tavrino_unit_test(NAME dialogs_b_code SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/frames_code_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/form_code_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/object_code_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/div_code_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/font_span_code_test.cpp
+    LIBS core_dialogs_b)
