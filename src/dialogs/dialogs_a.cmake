@@ -10,3 +10,5 @@ tavrino_core_library(NAME dialogs_a DEPENDS ${dialogs_a_depends} SOURCES
     css_code.cpp
     link_code.cpp
     image_code.cpp)
+tavrino_ui_sources(
+    css_dialog.h css_dialog.cpp)
