@@ -88,4 +88,7 @@ public:
     virtual QString locationName() const { return {}; }
     // The address box EditUrl (a QLineEdit) on the toolbar; null until the designer exists.
     virtual QWidget* addressBox() const { return nullptr; }
+    // The flattened outer HTML of the element the designer's table and element commands
+    // found last; empty when none (cleared whenever the Browser view is entered).
+    virtual QString lastFoundElement() const { return {}; }
 };
