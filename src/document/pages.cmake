@@ -1,0 +1,4 @@
+# New-page templates and the recent-files list.
+tavrino_core_library(NAME pages DEPENDS document SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/new_page_templates.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/recent_files.cpp)

@@ -1,0 +1,374 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <functional>
+
+#include "document/recent_files.h"
+#include "settings/settings_store.h"
+#include "support/test_data.h"
+
+using namespace SettingsStore;
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QStringList nineteen()
+{
+    QStringList lines;
+    for (int i = 0; i < 19; ++i) lines.append(QString());
+    return lines;
+}
+
+}  // namespace
+
+TEST(SettingsCipher, RoundTripsEveryByteValue)
+{
+    QByteArray all;
+    for (int i = 0; i < 256; ++i) all.append(char(i));
+    all += all;
+    const QByteArray enc = encipher(all, "moqu");
+    EXPECT_NE(enc, all);
+    EXPECT_EQ(decipher(enc, "moqu"), all);
+    EXPECT_EQ(decipher(encipher(all)), all);
+}
+
+TEST(SettingsCipher, AddsKeyBytesModulo256WithKeyPositionFromStart)
+{
+    // 'A' + 'm' = 65 + 109, 0xFF + 'o' wraps, the key restarts after four bytes.
+    const QByteArray enc = encipher(QByteArray("A\xFF\r\nA", 5), "moqu");
+    ASSERT_EQ(enc.size(), 5);
+    EXPECT_EQ(quint8(enc[0]), 174);
+    EXPECT_EQ(quint8(enc[1]), (0xFF + 'o') % 256);
+    EXPECT_EQ(quint8(enc[2]), 13 + 'q');
+    EXPECT_EQ(quint8(enc[3]), 10 + 'u');
+    EXPECT_EQ(quint8(enc[4]), 174);
+    EXPECT_EQ(cipherKey(), QByteArray("moqu"));
+}
+
+TEST(SettingsCipher, PrintableTextEnciphersToOneLineWithoutNul)
+{
+    const QByteArray plain = readTestData("settings/plain_19.ini");
+    ASSERT_FALSE(plain.isEmpty());
+    const QByteArray enc = encipher(plain);
+    EXPECT_FALSE(enc.contains('\r'));
+    EXPECT_FALSE(enc.contains('\n'));
+    EXPECT_FALSE(enc.contains('\0'));
+}
+
+TEST(SettingsCipher, IsEncipheredTellsPlainFromEnciphered)
+{
+    const QByteArray plainFile = readTestData("settings/plain_19.ini");
+    const QByteArray garbage = readTestData("settings/garbage.bin");
+    struct Case {
+        const char* what;
+        QString text;
+        bool enciphered;
+    };
+    const Case cases[] = {
+        {"empty", QString(), false},
+        {"plain settings file", QString::fromLatin1(plainFile), false},
+        {"enciphered settings file", QString::fromLatin1(encipher(plainFile)), true},
+        {"only blanks and breaks", QStringLiteral(" \r\n\t \r\n"), false},
+        {"plain with a few umlauts", QStringLiteral("Schriftgr\u00f6\u00dfe\r\nM\u00fcller\r\nfalse\r\n"), false},
+        {"nothing printable", QStringLiteral("\u00e4\u00f6\u00fc\u00df\u00b5"), true},
+        // 5 printable of 8: 5 >= round(8 / 1.4) = 6? no, 5 < 6 -> enciphered.
+        {"five of eight printable", QStringLiteral("abcde\u00e4\u00f6\u00fc"), true},
+        // 6 printable of 8: not below 6 -> plain.
+        {"six of eight printable", QStringLiteral("abcdef\u00e4\u00f6"), false},
+        // Blanks, tabs and the ignored sequence count for neither side.
+        {"blanks and sequence ignored", QStringLiteral("ab  \tEXE exe\u00e4\u00f6"), true},
+        {"binary garbage", QString::fromLatin1(garbage), true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(IsEnciphered(c.text), c.enciphered) << c.what;
+}
+
+TEST(SettingsFile, ReadsPlainAndEncipheredFilesAlike)
+{
+    QTemporaryDir dir;
+    const QByteArray plain = readTestData("settings/plain_19.ini");
+    const QString plainPath = dir.filePath("plain.ini");
+    const QString encPath = dir.filePath("enc.ini");
+    writeAll(plainPath, plain);
+    writeAll(encPath, encipher(plain));
+    const auto a = ReadSettingsLines(plainPath);
+    const auto b = ReadSettingsLines(encPath);
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(*a, *b);
+    ASSERT_EQ(a->size(), 19);
+    EXPECT_EQ(a->at(0), "Consolas");
+    EXPECT_EQ(a->at(4), "s3cret pass");
+    EXPECT_EQ(a->at(11), "16711680; 8421504 ;128");
+    EXPECT_EQ(a->at(18), "false");
+    EXPECT_FALSE(ReadSettingsLines(dir.filePath("missing.ini")).has_value());
+}
+
+TEST(SettingsFile, WritesEncipheredOwnerOnlyAndReadsBack)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Tagsmith.ini");
+    const QStringList lines = {QStringLiteral("Courier New"), QStringLiteral("10"), QString(),
+                               QStringLiteral("M\u00fcller \u20ac"), QStringLiteral("\u041f\u0430\u0440\u043e\u043b\u044c")};
+    ASSERT_TRUE(WriteSettingsLines(path, lines));
+    const QByteArray bytes = readAll(path);
+    EXPECT_EQ(decipher(bytes).left(17), QByteArray("Courier New\r\n10\r\n"));
+    EXPECT_TRUE(IsEnciphered(QString::fromLatin1(bytes)));
+    EXPECT_EQ(QFileInfo(path).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther
+                                               | QFileDevice::WriteGroup | QFileDevice::WriteOther),
+              QFileDevice::Permissions());
+    const auto back = ReadSettingsLines(path);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*back, lines);
+}
+
+TEST(SettingsFile, WindowsAnsiTextStaysOneBytePerCharacter)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Tagsmith.ini");
+    ASSERT_TRUE(WriteSettingsLines(path, {QStringLiteral("Gr\u00f6\u00dfe \u20ac")}));
+    EXPECT_EQ(decipher(readAll(path)), QByteArray("Gr\xf6\xdf" "e \x80\r\n"));
+}
+
+TEST(SettingsFile, SplitsLastLineWithoutBreakAndHandEditedBreaks)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("t.ini");
+    writeAll(path, "a\r\nb\nc\rd");
+    EXPECT_EQ(ReadSettingsLines(path).value(), (QStringList{"a", "b", "c", "d"}));
+    writeAll(path, "");
+    EXPECT_TRUE(ReadSettingsLines(path).value().isEmpty());
+}
+
+TEST(SettingsFile, WriteIntoMissingFolderFails)
+{
+    QTemporaryDir dir;
+    EXPECT_FALSE(WriteSettingsLines(dir.filePath("no/such/folder/Tagsmith.ini"), {"x"}));
+}
+
+TEST(SettingsLoader, MissingFileAppliesOnlyDefaults)
+{
+    AppSettings current;
+    current.FtpUser = "old";
+    current.FtpPassword = "old";
+    current.FtpLoginMode = "UserLogin";
+    current.HtmlCharset = "UTF-8";
+    current.ExternalBrowser = "/bin/browser";
+    current.FtpClient = "x";
+    current.Reserved12 = "kept";
+    const LoadedSettings de = loadSettings(std::nullopt, current, {1920, 1080}, "Deutsch (Deutschland)");
+    EXPECT_FALSE(de.fileFound);
+    EXPECT_EQ(de.uiLanguage, 0);
+    EXPECT_EQ(de.settings.FtpUser, "");
+    EXPECT_EQ(de.settings.FtpPassword, "");
+    EXPECT_EQ(de.settings.FtpLoginMode, "Anonymous");
+    EXPECT_EQ(de.settings.HtmlCharset, "ISO-8859-1");
+    EXPECT_EQ(de.settings.FtpClient, "explorer.exe");
+    EXPECT_EQ(de.settings.ExternalBrowser, "/bin/browser");
+    EXPECT_EQ(de.settings.Reserved12, "kept");
+    EXPECT_FALSE(de.fontName || de.fontSize || de.lineNumbers || de.windowHeight);
+    EXPECT_EQ(loadSettings(std::nullopt, current, {1920, 1080}, "English").uiLanguage, 1);
+    EXPECT_EQ(loadSettings(std::nullopt, current, {1920, 1080}, "deutsch").uiLanguage, 0);
+}
+
+TEST(SettingsLoader, PlainFileGivesEveryValue)
+{
+    const QStringList lines = linesFromFileBytes(readTestData("settings/plain_19.ini"));
+    const LoadedSettings s = loadSettings(lines, AppSettings(), {1920, 1080}, "Deutsch");
+    EXPECT_TRUE(s.fileFound);
+    EXPECT_EQ(s.fontName.value(), "Consolas");
+    EXPECT_EQ(s.fontSize.value(), 12);
+    EXPECT_FALSE(s.lineNumbers.value());
+    EXPECT_EQ(s.settings.FtpUser, "webuser");
+    EXPECT_EQ(s.settings.FtpPassword, "s3cret pass");
+    EXPECT_EQ(s.settings.FtpServer, "ftp.example.org/htdocs");
+    EXPECT_EQ(s.settings.FtpLoginMode, "UserLogin");
+    EXPECT_EQ(s.settings.HtmlCharset, "UTF-8");
+    EXPECT_EQ(s.settings.ExternalBrowser, "/usr/bin/firefox");
+    EXPECT_EQ(s.colors[0].value(), 255);
+    EXPECT_EQ(s.colors[1].value(), 32768);
+    EXPECT_EQ(s.colors[2].value(), 16711680);
+    EXPECT_EQ(s.colors[3].value(), 8421504);
+    EXPECT_EQ(s.colors[4].value(), 128);
+    EXPECT_EQ(s.settings.Reserved12, "r12");
+    EXPECT_EQ(s.settings.Reserved14, "r14");
+    EXPECT_EQ(s.uiLanguage, 1);
+    EXPECT_EQ(s.windowHeight.value(), 700);
+    EXPECT_EQ(s.windowWidth.value(), 900);
+    EXPECT_EQ(s.settings.FtpClient, "filezilla");
+    EXPECT_EQ(s.settings.Reserved18, "false");
+}
+
+TEST(SettingsLoader, TableOfSingleLines)
+{
+    struct Case {
+        const char* what;
+        int line;
+        QString value;
+        std::function<void(const LoadedSettings&)> check;
+    };
+    const Case cases[] = {
+        {"window larger than the screen", WindowSize, "5000;5000",
+         [](const LoadedSettings& s) {
+             EXPECT_EQ(s.windowHeight.value(), 1030);
+             EXPECT_EQ(s.windowWidth.value(), 1870);
+         }},
+        {"window exactly the screen", WindowSize, " 1080 ; 1920 ",
+         [](const LoadedSettings& s) {
+             EXPECT_EQ(s.windowHeight.value(), 1030);
+             EXPECT_EQ(s.windowWidth.value(), 1870);
+         }},
+        {"window width not a number", WindowSize, "600;wide",
+         [](const LoadedSettings& s) {
+             EXPECT_EQ(s.windowHeight.value(), 600);
+             EXPECT_FALSE(s.windowWidth);
+         }},
+        {"window height not a number", WindowSize, "high;600",
+         [](const LoadedSettings& s) { EXPECT_FALSE(s.windowHeight || s.windowWidth); }},
+        {"window one field", WindowSize, "600",
+         [](const LoadedSettings& s) {
+             EXPECT_EQ(s.windowHeight.value(), 600);
+             EXPECT_FALSE(s.windowWidth);
+         }},
+        {"value colour then empty field", ValueCommentEntityColors, "255;;65280",
+         [](const LoadedSettings& s) {
+             EXPECT_EQ(s.colors[2].value(), 255);
+             EXPECT_FALSE(s.colors[3] || s.colors[4]);
+         }},
+        {"two colour fields", ValueCommentEntityColors, "1;2",
+         [](const LoadedSettings& s) {
+             EXPECT_EQ(s.colors[3].value(), 2);
+             EXPECT_FALSE(s.colors[4]);
+         }},
+        {"bad keyword colour stops all colours", KeywordColor, "red",
+         [](const LoadedSettings& s) {
+             for (const auto& c : s.colors) EXPECT_FALSE(c);
+         }},
+        {"line numbers FALSE in capitals", LineNumbers, "FALSE",
+         [](const LoadedSettings& s) { EXPECT_TRUE(s.lineNumbers.value()); }},
+        {"line numbers false", LineNumbers, "false",
+         [](const LoadedSettings& s) { EXPECT_FALSE(s.lineNumbers.value()); }},
+        {"font size not a number", EditorFontSize, "12pt",
+         [](const LoadedSettings& s) { EXPECT_FALSE(s.fontSize); }},
+        {"font size zero", EditorFontSize, "0", [](const LoadedSettings& s) { EXPECT_FALSE(s.fontSize); }},
+        {"language 0", UiLanguage, "0", [](const LoadedSettings& s) { EXPECT_EQ(s.uiLanguage, 0); }},
+        {"language 2 is English", UiLanguage, "2", [](const LoadedSettings& s) { EXPECT_EQ(s.uiLanguage, 1); }},
+        {"language not a number follows the system", UiLanguage, "en",
+         [](const LoadedSettings& s) { EXPECT_EQ(s.uiLanguage, 0); }},
+        {"blank charset", HtmlCharset, "  ",
+         [](const LoadedSettings& s) { EXPECT_EQ(s.settings.HtmlCharset, "ISO-8859-1"); }},
+        {"login mode taken as stored", FtpLoginMode, "",
+         [](const LoadedSettings& s) { EXPECT_EQ(s.settings.FtpLoginMode, ""); }},
+        {"client trimmed", FtpClient, "  nautilus \t",
+         [](const LoadedSettings& s) { EXPECT_EQ(s.settings.FtpClient, "nautilus"); }},
+        {"reserved trimmed", Reserved13, "  x y ",
+         [](const LoadedSettings& s) { EXPECT_EQ(s.settings.Reserved13, "x y"); }},
+        {"line 18 other text", Reserved18, "no",
+         [](const LoadedSettings& s) { EXPECT_EQ(s.settings.Reserved18, "true"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QStringList lines = nineteen();
+        lines[c.line] = c.value;
+        c.check(loadSettings(lines, AppSettings(), {1920, 1080}, "Deutsch"));
+    }
+}
+
+TEST(SettingsLoader, ShortAndEmptyFilesLoadWhatTheyHave)
+{
+    // An 18-line file (as the settings dialog writes it) has no line 18.
+    AppSettings current;
+    current.Reserved18 = "false";
+    QStringList eighteen = nineteen().mid(0, 18);
+    EXPECT_EQ(loadSettings(eighteen, current, {1920, 1080}, "English").settings.Reserved18, "true");
+
+    const LoadedSettings empty = loadSettings(QStringList(), current, {1920, 1080}, "English");
+    EXPECT_TRUE(empty.fileFound);
+    EXPECT_TRUE(empty.lineNumbers.value());
+    EXPECT_EQ(empty.settings.HtmlCharset, "ISO-8859-1");
+    EXPECT_EQ(empty.settings.FtpClient, "explorer.exe");
+    EXPECT_EQ(empty.uiLanguage, 1);
+    EXPECT_FALSE(empty.fontName || empty.windowHeight);
+}
+
+TEST(SettingsLoader, GarbageFileNeverBreaksTheLoader)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Tagsmith.ini");
+    writeAll(path, readTestData("settings/garbage.bin"));
+    const auto lines = ReadSettingsLines(path);
+    ASSERT_TRUE(lines);
+    const LoadedSettings s = loadSettings(lines, AppSettings(), {0, 0}, QString());
+    EXPECT_TRUE(s.fileFound);
+    EXPECT_FALSE(s.settings.FtpClient.isEmpty());
+}
+
+TEST(SessionWriter, KeepsUnknownLinesAndPutsInLanguageAndSize)
+{
+    AppSettings current;
+    current.Reserved12 = " a ";
+    current.Reserved13 = "b";
+    current.Reserved14 = "not written";
+    current.Reserved18 = "false";
+    const QStringList file25 = linesFromFileBytes(readTestData("settings/lines_25.ini"));
+    ASSERT_EQ(file25.size(), 25);
+    const QStringList out = sessionSettingsLines(file25, current, 0, 768, 1024);
+    ASSERT_EQ(out.size(), 25);
+    EXPECT_EQ(out[12], "a");
+    EXPECT_EQ(out[13], "b");
+    EXPECT_EQ(out[14], "r14");
+    EXPECT_EQ(out[15], "0");
+    EXPECT_EQ(out[16], "768;1024");
+    EXPECT_EQ(out[18], "false");
+    EXPECT_EQ(out.mid(19), file25.mid(19));
+    EXPECT_EQ(out.mid(0, 12), file25.mid(0, 12));
+    EXPECT_EQ(out[17], file25[17]);
+
+    const QStringList fromNothing = sessionSettingsLines({}, AppSettings(), 1, 600, 800);
+    ASSERT_EQ(fromNothing.size(), 19);
+    EXPECT_EQ(fromNothing[0], " ");
+    EXPECT_EQ(fromNothing[14], " ");
+    EXPECT_EQ(fromNothing[17], " ");
+    EXPECT_EQ(fromNothing[18], "true");
+}
+
+TEST(SessionWriter, PlainShippedFileComesBackEnciphered)
+{
+    QTemporaryDir data;
+    QTemporaryDir program;
+    writeAll(QDir(program.path()).filePath("Tagsmith.ini"), readTestData("settings/plain_19.ini"));
+    ASSERT_TRUE(copyShippedSettings(data.path(), program.path()));
+    const QString path = QDir(data.path()).filePath("Tagsmith.ini");
+    EXPECT_EQ(readAll(path), readTestData("settings/plain_19.ini"));
+    // Never twice: the data folder's file wins from now on.
+    EXPECT_FALSE(copyShippedSettings(data.path(), program.path()));
+
+    const auto lines = ReadSettingsLines(path);
+    ASSERT_TRUE(lines);
+    const LoadedSettings s = loadSettings(lines, AppSettings(), {1920, 1080}, "English");
+    ASSERT_TRUE(WriteSettingsLines(path, sessionSettingsLines(*lines, s.settings, s.uiLanguage, 700, 900)));
+    EXPECT_TRUE(IsEnciphered(QString::fromLatin1(readAll(path))));
+    EXPECT_EQ(decipher(readAll(path)), readTestData("settings/plain_19.ini"));
+}
+
+TEST(SessionWriter, NoShippedFileNoCopy)
+{
+    QTemporaryDir data;
+    QTemporaryDir program;
+    EXPECT_FALSE(copyShippedSettings(data.path(), program.path()));
+    EXPECT_FALSE(QFileInfo::exists(QDir(data.path()).filePath("Tagsmith.ini")));
+}
