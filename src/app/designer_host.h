@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVariant>
 
+class Engine;
 class QWidget;
 
 #include <optional>
@@ -91,4 +92,19 @@ public:
     // The flattened outer HTML of the element the designer's table and element commands
     // found last; empty when none (cleared whenever the Browser view is entered).
     virtual QString lastFoundElement() const { return {}; }
+
+    // Places the element clipboard next to the page element with this sourceIndex, by way
+    // of the source; false on failure.
+    virtual bool InsertBesideElement(int sourceIndex, bool after)
+    {
+        (void)sourceIndex;
+        (void)after;
+        return false;
+    }
+    // The element clipboard: outer HTML of the element last taken by the table commands.
+    virtual QString elementClipboard() const { return {}; }
+    virtual void setElementClipboard(const QString& html) { (void)html; }
+    // The engine adapter (src/designer/engine.h) for the designer's own commands; created
+    // on first use. Null in the do-nothing host.
+    virtual Engine* engine() { return nullptr; }
 };
