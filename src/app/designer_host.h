@@ -33,6 +33,8 @@ public:
     virtual bool IsLocalDocument() const { return false; }
     virtual void ToggleDesignMode() {}
     virtual void resetState() {}
+    // Forgets a pending text extraction, so no view switch opens the text editor for it (New).
+    virtual void clearTextExtraction() {}
     // Navigates the engine to a file or address; false when navigation failed.
     virtual bool navigate(const QString& pathOrUrl)
     {
