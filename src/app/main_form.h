@@ -40,7 +40,19 @@ struct MainHooks {
     std::function<void()> SelectToolbarFont;     // start-up step 11 ("Arial" in the font box)
     std::function<void()> ShowTextEditor;        // Timer1: the simple text editor after a text extraction
     std::function<void(const QString&)> RequestUpdaterDelete;  // retry path of the settings and recent-files writers (the file to delete)
+    std::function<void()> RestoreScripts;        // Save as while scripts are taken out
 };
+
+// Runs a handler the way every user action runs: an exception that escapes it ends
+// the handler and is discarded, so the program never terminates from it.
+template <typename Fn>
+void runGuarded(Fn&& fn)
+{
+    try {
+        fn();
+    } catch (...) {
+    }
+}
 
 // The main window: owns the one document, the active view, the language, the
 // settings values, the status bar and the show and close steps. Handlers of the
@@ -141,6 +153,7 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void FormCreate();
@@ -180,5 +193,6 @@ void TMainForm::connectAction(const QString& name, Obj* receiver, Fn handler)
     QAction* a = action(name);
     if (!a) return;
     a->setEnabled(true);
-    QObject::connect(a, &QAction::triggered, receiver, [receiver, handler]() { (receiver->*handler)(); });
+    QObject::connect(a, &QAction::triggered, receiver,
+                     [receiver, handler]() { runGuarded([&] { (receiver->*handler)(); }); });
 }

@@ -120,4 +120,6 @@ private:
     bool lineNumbers_ = true;
     QColor htmlColors_[5];
     bool htmlColorsSet_ = false;
+    bool forcedModified_ = false;
+    QFont font_ = QFont(QStringLiteral("Courier New"), 10);
 };

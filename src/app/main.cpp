@@ -1,0 +1,79 @@
+// Entry point: the batch options run without a window; otherwise the main window.
+#include <QApplication>
+#include <QIcon>
+#include <QTextStream>
+
+#include <cstdio>
+
+#include "analysis/batch.h"
+#include "app/main_form.h"
+
+namespace {
+
+// Every event handler runs guarded: an exception that escapes one is discarded
+// and the program goes on.
+class TavrinoApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (...) {
+            return false;
+        }
+    }
+};
+
+const char* kUsage =
+    "Usage: tavrino [FILE]\n"
+    "       tavrino --check FILE... [--lang de|en]\n"
+    "       tavrino --cleanup FILE [-o OUT] [--lang de|en]\n"
+    "       tavrino --sitemap\n"
+    "\n"
+    "Tavrino, an HTML editor with a source view and a browser/designer view.\n"
+    "\n"
+    "  FILE              open FILE (ignored when it names no existing file)\n"
+    "  --check FILE...   check the files without changing them; print each file's report\n"
+    "                    and its remaining problems; exit 0 when none remain, 1 when\n"
+    "                    problems remain, 2 when a file cannot be read\n"
+    "  --cleanup FILE    write the checked text to standard output, or to OUT with -o\n"
+    "  --lang de|en      language of the reports\n"
+    "  --sitemap         open the sitemap generator\n"
+    "  --help            show this text\n"
+    "  --version         show the version\n";
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QStringList args;
+    for (int i = 1; i < argc; ++i) args.append(QString::fromLocal8Bit(argv[i]));
+
+    if (args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"))) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (args.contains(QLatin1String("--version"))) {
+        std::printf("Tavrino %s\n", TAVRINO_VERSION);
+        return 0;
+    }
+    if (args.contains(QLatin1String("--check")) || args.contains(QLatin1String("--cleanup"))) {
+        QCoreApplication app(argc, argv);
+        return runBatch(args);
+    }
+
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    TavrinoApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tavrino"));
+    QApplication::setApplicationVersion(QStringLiteral(TAVRINO_VERSION));
+    if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor"))
+        QIcon::setThemeName(QStringLiteral("Adwaita"));
+
+    QStringList files;
+    for (const QString& a : args)
+        if (!a.startsWith(QLatin1String("--"))) files.append(a);
+    TMainForm form({}, files);
+    form.show();
+    return app.exec();
+}

@@ -1,0 +1,479 @@
+#include "app/main_form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPainter>
+#include <QScreen>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <Qsci/qsciscintilla.h>
+
+#include "app/app_actions.h"
+#include "app/controller_registry.h"
+#include "app/help_window.h"
+#include "app/platform.h"
+#include "app/qt_prompts.h"
+#include "app/source_editor.h"
+
+namespace {
+
+// A small picture with a few letters, for commands no icon theme has a picture for.
+QIcon letterIcon(const QString& letters)
+{
+    QPixmap pm(24, 24);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QColor(0x55, 0x55, 0x55));
+    p.setBrush(QColor(0xf4, 0xf4, 0xf4));
+    p.drawRoundedRect(QRectF(1.5, 1.5, 21, 21), 3, 3);
+    QFont f = p.font();
+    f.setPixelSize(letters.size() > 2 ? 8 : 10);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(QColor(0x20, 0x40, 0x80));
+    p.drawText(QRect(0, 0, 24, 24), Qt::AlignCenter, letters);
+    return QIcon(pm);
+}
+
+QIcon iconFor(const char* spec)
+{
+    const QString name = QString::fromUtf8(spec);
+    if (name.isEmpty()) return {};
+    if (name.startsWith(QLatin1String("text:"))) return letterIcon(name.mid(5));
+    if (name.startsWith(u':')) return QIcon(name);
+    return QIcon::fromTheme(name);
+}
+
+}  // namespace
+
+TMainForm::TMainForm(std::shared_ptr<Prompts> prompts, QStringList arguments, QWidget* parent)
+    : QMainWindow(parent), prompts_(std::move(prompts)), designer_(std::make_unique<DesignerHost>()),
+      arguments_(std::move(arguments))
+{
+    if (!prompts_) prompts_ = std::make_shared<QtPrompts>(this);
+    FormCreate();
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::setDesignerHost(std::unique_ptr<DesignerHost> host)
+{
+    designer_ = host ? std::move(host) : std::make_unique<DesignerHost>();
+}
+
+QAction* TMainForm::action(const QString& name) const { return actions_.value(name); }
+QMenu* TMainForm::menu(const QString& name) const { return menus_.value(name); }
+QToolBar* TMainForm::toolBar(const QString& name) const { return toolBars_.value(name); }
+
+int TMainForm::activeView() const { return PageControl1->currentIndex(); }
+
+void TMainForm::setActiveView(int index) { PageControl1->setCurrentIndex(index); }
+
+// ---- Creation -------------------------------------------------------------
+
+void TMainForm::FormCreate()
+{
+    setObjectName(QStringLiteral("TMainForm"));
+    setWindowTitle(QStringLiteral("Tavrino"));
+    setAcceptDrops(true);
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setTabPosition(QTabWidget::South);
+    PageControl1->setDocumentMode(true);
+    TabSheet3 = new QWidget(PageControl1);
+    TabSheet3->setObjectName(QStringLiteral("TabSheet3"));
+    auto* editorLayout = new QVBoxLayout(TabSheet3);
+    editorLayout->setContentsMargins(0, 0, 0, 0);
+    SynMemo1 = new SourceEditor(TabSheet3);
+    SynMemo1->setObjectName(QStringLiteral("SynMemo1"));
+    editorLayout->addWidget(SynMemo1);
+    TabSheet2 = new QWidget(PageControl1);
+    TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
+    auto* browserLayout = new QVBoxLayout(TabSheet2);
+    browserLayout->setContentsMargins(0, 0, 0, 0);
+    PageControl1->addTab(TabSheet3, QStringLiteral("Quellcode"));
+    PageControl1->addTab(TabSheet2, QStringLiteral("Browser"));
+    PageControl1->setCurrentIndex(0);
+    setCentralWidget(PageControl1);
+    connect(PageControl1, &QTabWidget::currentChanged, this, &TMainForm::viewChanged);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(2000);
+    Timer1->setSingleShot(true);
+    connect(Timer1, &QTimer::timeout, this, [this] { runGuarded([this] { Timer1Timer(); }); });
+
+    buildStatusBar();
+    buildActions();
+
+    SetFileName(msg(MsgUntitled));  // still empty: the language is applied in the show step
+    UpdateCaretStatus();
+
+    const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
+                                                          : QRect(0, 0, 1280, 1024);
+    const int width = screen.width() > 1000 ? 1000 : screen.width() - 20;
+    resize(width, qMin(750, screen.height() - 40));
+
+    connect(SynMemo1, &SourceEditor::keyReleased, this, [this](int, Qt::KeyboardModifiers) { UpdateCaretStatus(); });
+    connect(SynMemo1, &SourceEditor::selectionChanged, this, [this] { UpdateCaretStatus(); });
+    SynMemo1->scintilla()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(SynMemo1->scintilla(), &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        if (QMenu* popup = menu(QStringLiteral("PopupMenu2")))
+            popup->popup(SynMemo1->scintilla()->mapToGlobal(pos));
+    });
+
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(f1, &QShortcut::activated, this, [this] { showHelpTopic(activeView() == 0 ? 60 : 70); });
+    auto* f4 = new QShortcut(QKeySequence(Qt::Key_F4), this);
+    connect(f4, &QShortcut::activated, this, [this] {
+        if (hooks.CheckNextFinding) runGuarded(hooks.CheckNextFinding);
+    });
+
+    connectAction(QStringLiteral("FileOpenItem"), this, &TMainForm::FileOpen);
+    connectAction(QStringLiteral("OpenButton"), this, &TMainForm::FileOpen);
+    connectAction(QStringLiteral("FileSaveItem"), this, &TMainForm::SaveDocument);
+    connectAction(QStringLiteral("SaveButton"), this, &TMainForm::SaveDocument);
+    connectAction(QStringLiteral("FileSaveAsItem"), this, &TMainForm::SaveDocumentAs);
+    connectAction(QStringLiteral("ASCIITextspeichern1"), this, &TMainForm::ASCIITextspeichern1Click);
+    connectAction(QStringLiteral("Utf8speichern1"), this, &TMainForm::Utf8speichern1Click);
+    connectAction(QStringLiteral("Deletebackupfiles1"), this, &TMainForm::Deletebackupfiles1Click);
+    connectAction(QStringLiteral("FileExitItem"), this, &TMainForm::FileExit);
+    connectAction(QStringLiteral("ToolButton3"), this, &TMainForm::ToolButton3Click);
+    connectAction(QStringLiteral("Help1"), this, &TMainForm::Help1Click);
+    connectAction(QStringLiteral("Englisch1"), this, &TMainForm::Englisch1Click);
+    connectAction(QStringLiteral("Deutsch1"), this, &TMainForm::Deutsch1Click);
+
+    ControllerRegistry::createAll(*this);
+}
+
+void TMainForm::buildActions()
+{
+    for (const ActionSpec& spec : appActions()) {
+        const QString name = QString::fromUtf8(spec.name);
+        const QString parentName = QString::fromUtf8(spec.parent);
+        const QString caption = QString::fromUtf8(spec.caption);
+        QMenu* parentMenu = menus_.value(parentName);
+        QToolBar* parentBar = toolBars_.value(parentName);
+        switch (spec.kind) {
+        case ActionKind::ToolBar: {
+            if (!toolBars_.isEmpty()) addToolBarBreak();
+            QToolBar* bar = addToolBar(caption);
+            bar->setObjectName(name);
+            bar->setIconSize(QSize(22, 22));
+            bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+            toolBars_.insert(name, bar);
+            break;
+        }
+        case ActionKind::Menu: {
+            QMenu* m = nullptr;
+            if (parentMenu)
+                m = parentMenu->addMenu(caption);
+            else if (spec.popup)
+                m = new QMenu(caption, this);
+            else
+                m = menuBar()->addMenu(caption);
+            m->setObjectName(name);
+            m->menuAction()->setObjectName(name + QStringLiteral("Action"));
+            menus_.insert(name, m);
+            break;
+        }
+        case ActionKind::Separator:
+            if (parentMenu) parentMenu->addSeparator();
+            if (parentBar) parentBar->addSeparator();
+            break;
+        case ActionKind::Item:
+        case ActionKind::Checkable: {
+            auto* a = new QAction(caption, this);
+            a->setObjectName(name);
+            a->setCheckable(spec.kind == ActionKind::Checkable);
+            if (*spec.shortcut) a->setShortcut(QKeySequence(QString::fromUtf8(spec.shortcut), QKeySequence::PortableText));
+            QIcon icon = iconFor(spec.icon);
+            if (icon.isNull() && parentBar) icon = letterIcon(caption.left(2));
+            a->setIcon(icon);
+            if (parentBar) {
+                a->setToolTip(caption);
+                a->setStatusTip(caption);
+            }
+            a->setEnabled(false);  // until a handler is connected
+            if (parentMenu) parentMenu->addAction(a);
+            if (parentBar) parentBar->addAction(a);
+            addAction(a);  // shortcuts work even when the item sits in a popup menu only
+            actions_.insert(name, a);
+            break;
+        }
+        }
+    }
+}
+
+void TMainForm::buildStatusBar()
+{
+    StatusBar = statusBar();
+    StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    const int widths[4] = {120, 120, 60, 450};
+    for (int i = 0; i < 4; ++i) {
+        panels_[i] = new QLabel(StatusBar);
+        panels_[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+        // The caret panel grows to fit "Zeile: 1234   Spalte: 123" in the current font.
+        const int needed = i == 0 ? panels_[i]->fontMetrics().horizontalAdvance(QStringLiteral("Zeile: 00000   Spalte: 0000")) : 0;
+        if (i < 3)
+            panels_[i]->setFixedWidth(qMax(widths[i], needed));
+        else
+            panels_[i]->setMinimumWidth(widths[i]);
+        if (i == 1) panels_[i]->setAlignment(Qt::AlignCenter);
+        StatusBar->addWidget(panels_[i], i == 3 ? 1 : 0);
+    }
+    hintPanel_ = new QLabel(StatusBar);
+    hintPanel_->setObjectName(QStringLiteral("StatusHint"));
+    hintPanel_->hide();
+    StatusBar->addWidget(hintPanel_, 1);
+}
+
+// ---- Show ------------------------------------------------------------------
+
+void TMainForm::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (shown_) return;
+    shown_ = true;
+    runGuarded([this] { FormShow(); });
+}
+
+void TMainForm::FormShow()
+{
+    designer_->resetState();
+    DocTypeLine.clear();
+    scripts.clear();
+    SynMemo1->clearBookmarks();
+    if (hooks.ClearBookmarks) hooks.ClearBookmarks();
+    if (hooks.ClearRecentFiles) hooks.ClearRecentFiles();
+    QDir().mkpath(Platform::dataFolder());
+    SynMemo1->setHighlighter(SourceEditor::Highlighter::Html);
+    if (hooks.LoadSettings) runGuarded(hooks.LoadSettings);
+    ApplyLanguage();
+    UpdateCaretStatus();
+    SynMemo1->setFocus();
+    if (!arguments_.isEmpty() && QFileInfo(arguments_.first()).isFile()) PerformFileOpen(arguments_.first());
+    if (hooks.SelectToolbarFont) runGuarded(hooks.SelectToolbarFont);
+    if (QAction* comment = action(QStringLiteral("Kommentar1")); comment && comment->isEnabled())
+        comment->setEnabled(activeView() == 0);
+    if (hooks.LoadRecentFiles) runGuarded(hooks.LoadRecentFiles);
+}
+
+// ---- Language --------------------------------------------------------------
+
+void TMainForm::ApplyLanguage()
+{
+    messages_.apply(UiLanguage);
+    for (const CaptionBinding& binding : captionBindings()) {
+        const QString name = QString::fromUtf8(binding.control);
+        const QString text = msg(binding.row);
+        if (QAction* a = actions_.value(name)) {
+            const bool onToolBar = std::any_of(toolBars_.cbegin(), toolBars_.cend(),
+                                               [a](QToolBar* bar) { return bar->actions().contains(a); });
+            if (onToolBar) {
+                a->setToolTip(text);
+                a->setStatusTip(text);
+            }
+            a->setText(text);
+        } else if (QMenu* m = menus_.value(name)) {
+            m->setTitle(text);
+        }
+    }
+    PageControl1->setTabText(0, msg(189));
+    for (const char* submenu : {"Lesezeichensetzen1", "GehezuLesezeichen1"}) {
+        QMenu* m = menus_.value(QString::fromLatin1(submenu));
+        if (!m) continue;
+        int digit = 0;
+        for (QAction* a : m->actions()) {
+            if (a->isSeparator() || a->menu()) continue;
+            if (digit > 9) break;
+            a->setText(msg(MsgBookmarkPrefix) + QString::number(digit++));
+        }
+    }
+    UpdateCaretStatus();
+    emit languageApplied();
+}
+
+void TMainForm::Englisch1Click()
+{
+    UiLanguage = 1;
+    ApplyLanguage();
+}
+
+void TMainForm::Deutsch1Click()
+{
+    UiLanguage = 0;
+    ApplyLanguage();
+}
+
+// ---- Status bar and window state ----------------------------------------------
+
+void TMainForm::SetFileName(const QString& path)
+{
+    FFileName = path;
+    panels_[3]->setText(path);
+    if (path != msg(MsgUntitled) && hooks.AddRecentFile) hooks.AddRecentFile(path);
+}
+
+void TMainForm::UpdateCaretStatus()
+{
+    const QString format = msg(MsgCaretPos);
+    panels_[0]->setText(format.isEmpty() ? QString()
+                                         : QString::asprintf(format.toUtf8().constData(), SynMemo1->caretLine() + 1,
+                                                             SynMemo1->caretColumn() + 1));
+    const int start = SynMemo1->selStart();
+    if (start >= 0) panels_[1]->setText(QString::number(start));
+}
+
+bool TMainForm::event(QEvent* event)
+{
+    if (event->type() == QEvent::StatusTip) {
+        ShowHint(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void TMainForm::ShowHint(const QString& hint)
+{
+    const bool hintMode = !hint.isEmpty();
+    hintPanel_->setText(hint);
+    hintPanel_->setVisible(hintMode);
+    for (QLabel* panel : panels_) panel->setVisible(!hintMode);
+}
+
+void TMainForm::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (!SynMemo1) return;
+    UpdateCaretStatus();
+    SynMemo1->setRightEdge(qMax(0, SynMemo1->charactersPerLine() - 1));
+}
+
+void TMainForm::ToolButton3Click()
+{
+    QAction* button = action(QStringLiteral("ToolButton3"));
+    if (activeView() != 0) {
+        if (button) button->setChecked(SynMemo1->wordWrap());
+        return;
+    }
+    const bool on = !SynMemo1->wordWrap();
+    SynMemo1->setWordWrap(on);
+    panels_[2]->setText(on ? QStringLiteral("WW=on") : QStringLiteral("WW=off"));
+    if (button) button->setChecked(on);
+}
+
+void TMainForm::keyPressEvent(QKeyEvent* event) { QMainWindow::keyPressEvent(event); }
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) { return QMainWindow::eventFilter(watched, event); }
+
+void TMainForm::Timer1Timer()
+{
+    Timer1->stop();
+    if (hooks.ShowTextEditor) hooks.ShowTextEditor();
+}
+
+void TMainForm::OpenWithShell(const QString& path) { Platform::openWithDesktop(path); }
+
+void TMainForm::Help1Click()
+{
+    if (activeView() == 0)
+        showHelpContents();
+    else
+        showHelpTopic(70);
+}
+
+void TMainForm::showHelpTopic(int topic) { HelpWindow::showTopic(this, UiLanguage, topic); }
+
+void TMainForm::showHelpContents() { HelpWindow::showTopic(this, UiLanguage, 0); }
+
+// ---- Dropped files -----------------------------------------------------------
+
+void TMainForm::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void TMainForm::dropEvent(QDropEvent* event)
+{
+    QStringList paths;
+    for (const QUrl& url : event->mimeData()->urls())
+        if (url.isLocalFile()) paths.append(url.toLocalFile());
+    event->acceptProposedAction();
+    runGuarded([&] { dropFiles(paths); });
+}
+
+void TMainForm::dropFiles(const QStringList& paths)
+{
+    if (paths.isEmpty()) return;
+    const QString path = paths.first();
+    QuerySaveChanges();
+    if (SaveCancelled) return;
+    PerformFileOpen(path);
+}
+
+// ---- Closing -----------------------------------------------------------------
+
+void TMainForm::FileExit()
+{
+    if (activeView() == 1) designer_->SyncSourceFromView();
+    close();
+}
+
+void TMainForm::closeEvent(QCloseEvent* event)
+{
+    bool allowed = true;
+    runGuarded([&] { allowed = FormCloseQuery(); });
+    if (!allowed) {
+        event->ignore();
+        return;
+    }
+    FormClose();
+    event->accept();
+}
+
+bool TMainForm::FormCloseQuery()
+{
+    if (!confirmScriptsRemoved()) return false;
+    if (activeView() == 1) {
+        if (!(designer_->hasDocument() && designer_->designModeUsed())) return true;
+        designer_->SwitchToEditorView();
+    }
+    if (!SynMemo1->isBlank() && (!hasFileName() || SynMemo1->modified())) {
+        QuerySaveChanges();
+        if (SaveCancelled) return false;
+    }
+    return true;
+}
+
+void TMainForm::FormClose()
+{
+    // Failures here are not reported; a failure of the settings skips the list.
+    try {
+        if (hooks.SaveSessionSettings) hooks.SaveSessionSettings();
+        if (hooks.SaveRecentFiles) hooks.SaveRecentFiles();
+    } catch (...) {
+    }
+}
+
+bool TMainForm::confirmScriptsRemoved()
+{
+    if (!scripts.ScriptsSaved) return true;
+    return prompts_->message(msg(MsgScriptsRemovedQuery), QStringLiteral("Tavrino"), Prompts::Icon::Warning,
+                             Prompts::Buttons::YesNo) == Prompts::Answer::Yes;
+}

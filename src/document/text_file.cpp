@@ -1,0 +1,291 @@
+#include "document/text_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <array>
+
+namespace {
+
+// Windows-1252 for bytes 0x80..0x9F. The five bytes the code page leaves undefined
+// map to the C1 controls of the same value, so that every byte comes back unchanged.
+constexpr std::array<char16_t, 32> kCp1252High = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+// The byte for a character, or -1 when the code page has none.
+int ansiByteFor(char16_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return c;
+    for (int i = 0; i < 32; ++i)
+        if (kCp1252High[size_t(i)] == c) return 0x80 + i;
+    return -1;
+}
+
+QString decodeUtf16(const QByteArray& bytes, int offset, bool bigEndian, QByteArray* trailing)
+{
+    const int units = (bytes.size() - offset) / 2;
+    QString text(units, Qt::Uninitialized);
+    QChar* out = text.data();
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.constData()) + offset;
+    for (int i = 0; i < units; ++i) {
+        const unsigned a = in[2 * i], b = in[2 * i + 1];
+        out[i] = QChar(char16_t(bigEndian ? (a << 8 | b) : (b << 8 | a)));
+    }
+    if ((bytes.size() - offset) % 2) *trailing = bytes.right(1);
+    return text;
+}
+
+QByteArray encodeUtf16(const QString& text, bool bigEndian)
+{
+    QByteArray bytes(text.size() * 2, Qt::Uninitialized);
+    char* out = bytes.data();
+    const QChar* in = text.constData();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = in[i].unicode();
+        const char hi = char(u >> 8), lo = char(u & 0xFF);
+        out[2 * i] = bigEndian ? hi : lo;
+        out[2 * i + 1] = bigEndian ? lo : hi;
+    }
+    return bytes;
+}
+
+bool hasNonAscii(const QByteArray& bytes)
+{
+    for (char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80) return true;
+    return false;
+}
+
+}  // namespace
+
+bool isValidUtf8(const QByteArray& bytes)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const unsigned c = p[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        int extra;
+        unsigned min;
+        if ((c & 0xE0) == 0xC0) {
+            extra = 1;
+            min = 0x80;
+        } else if ((c & 0xF0) == 0xE0) {
+            extra = 2;
+            min = 0x800;
+        } else if ((c & 0xF8) == 0xF0) {
+            extra = 3;
+            min = 0x10000;
+        } else {
+            return false;
+        }
+        if (i + extra >= n) return false;
+        unsigned cp = c & (0x3F >> extra);
+        for (int k = 1; k <= extra; ++k) {
+            const unsigned cc = p[i + k];
+            if ((cc & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (cc & 0x3F);
+        }
+        if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+        i += extra + 1;
+    }
+    return true;
+}
+
+QString decodeAnsi(const QByteArray& bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        out[i] = QChar(b >= 0x80 && b < 0xA0 ? kCp1252High[b - 0x80] : char16_t(b));
+    }
+    return text;
+}
+
+QByteArray encodeAnsi(const QString& text, const QString& unmappable)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    const QChar* in = text.constData();
+    const qsizetype n = text.size();
+    const QByteArray replacement = unmappable.toLatin1();
+    for (qsizetype i = 0; i < n; ++i) {
+        const int b = ansiByteFor(in[i].unicode());
+        if (b >= 0) {
+            bytes.append(char(b));
+            continue;
+        }
+        char32_t cp = in[i].unicode();
+        if (in[i].isHighSurrogate() && i + 1 < n && in[i + 1].isLowSurrogate()) {
+            cp = QChar::surrogateToUcs4(in[i], in[i + 1]);
+            ++i;
+        }
+        if (!unmappable.isEmpty())
+            bytes.append(replacement);
+        else
+            bytes.append("&#" + QByteArray::number(uint(cp)) + ';');
+    }
+    return bytes;
+}
+
+LineBreak detectLineBreak(const QString& text)
+{
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        if (text[k] == u'\n') return LineBreak::Lf;
+        if (text[k] == u'\r') return (k + 1 < text.size() && text[k + 1] == u'\n') ? LineBreak::CrLf : LineBreak::Cr;
+    }
+    return LineBreak::CrLf;
+}
+
+QString lineBreakText(LineBreak lineBreak)
+{
+    switch (lineBreak) {
+    case LineBreak::Lf:
+        return QStringLiteral("\n");
+    case LineBreak::Cr:
+        return QStringLiteral("\r");
+    case LineBreak::CrLf:
+        break;
+    }
+    return QStringLiteral("\r\n");
+}
+
+DecodedText decodeText(const QByteArray& bytes)
+{
+    DecodedText result;
+    const auto at = [&](int i) { return static_cast<unsigned char>(bytes[i]); };
+    if (bytes.size() >= 3 && at(0) == 0xEF && at(1) == 0xBB && at(2) == 0xBF && isValidUtf8(bytes.mid(3))) {
+        result.format.encoding = TextEncoding::Utf8Bom;
+        result.text = QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
+    } else if (bytes.size() >= 2 && at(0) == 0xFF && at(1) == 0xFE) {
+        result.format.encoding = TextEncoding::Utf16Le;
+        result.text = decodeUtf16(bytes, 2, false, &result.format.trailingByte);
+    } else if (bytes.size() >= 2 && at(0) == 0xFE && at(1) == 0xFF) {
+        result.format.encoding = TextEncoding::Utf16Be;
+        result.text = decodeUtf16(bytes, 2, true, &result.format.trailingByte);
+    } else if (hasNonAscii(bytes) && isValidUtf8(bytes)) {
+        result.format.encoding = TextEncoding::Utf8;
+        result.text = QString::fromUtf8(bytes);
+    } else {
+        // Not UTF-8 (or plain ASCII): the ANSI code page keeps every byte, binary files too.
+        result.format.encoding = TextEncoding::Ansi;
+        result.text = decodeAnsi(bytes);
+    }
+    result.format.lineBreak = detectLineBreak(result.text);
+    return result;
+}
+
+QByteArray encodeText(const QString& text, const TextFileFormat& format)
+{
+    QByteArray bytes;
+    switch (format.encoding) {
+    case TextEncoding::Ansi:
+        return encodeAnsi(text);
+    case TextEncoding::Utf8:
+        return text.toUtf8();
+    case TextEncoding::Utf8Bom:
+        return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+    case TextEncoding::Utf16Le:
+        bytes = QByteArray("\xFF\xFE") + encodeUtf16(text, false);
+        break;
+    case TextEncoding::Utf16Be:
+        bytes = QByteArray("\xFE\xFF") + encodeUtf16(text, true);
+        break;
+    }
+    return bytes + format.trailingByte;
+}
+
+std::optional<QByteArray> readFileBytes(const QString& path, QString* error)
+{
+    QFileInfo info(path);
+    if (path.isEmpty() || info.isDir()) {
+        if (error) *error = QStringLiteral("not a file");
+        return std::nullopt;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error) *error = file.errorString();
+        return std::nullopt;
+    }
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        if (error) *error = file.errorString();
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+bool writeFileAtomic(const QString& path, const QByteArray& bytes, QString* error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error) *error = file.errorString();
+        return false;
+    }
+    if (file.write(bytes) != bytes.size()) {
+        if (error) *error = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        if (error) *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+std::optional<DecodedText> readTextFile(const QString& path, QString* error)
+{
+    std::optional<QByteArray> bytes = readFileBytes(path, error);
+    if (!bytes) return std::nullopt;
+    return decodeText(*bytes);
+}
+
+bool writeTextFile(const QString& path, const QString& text, const TextFileFormat& format, QString* error)
+{
+    return writeFileAtomic(path, encodeText(text, format), error);
+}
+
+QString ExtractDocTypeLine(const QString& text)
+{
+    const qsizetype start = text.indexOf(QLatin1String("<!DOCTYPE"), 0, Qt::CaseInsensitive);
+    if (start < 0) return {};
+    const qsizetype end = text.indexOf(u'>', start);
+    if (end < 0) return {};
+    return text.mid(start, end - start + 1);
+}
+
+QString backupPathFor(const QString& path)
+{
+    QFileInfo info(path);
+    const QString name = info.fileName();
+    const qsizetype dot = name.lastIndexOf(u'.');
+    const QString base = dot > 0 ? name.left(dot) : name;
+    return info.dir().filePath(base + QStringLiteral(".BAK"));
+}
+
+bool makeBackupOnce(const QString& path)
+{
+    const QString backup = backupPathFor(path);
+    if (QFileInfo::exists(backup)) return true;
+    // QFile::copy never replaces an existing file.
+    return QFile::copy(path, backup);
+}
+
+bool isBlankText(const QString& text)
+{
+    for (QChar c : text)
+        if (c.unicode() > 0x20) return false;
+    return true;
+}
