@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+// Text logic of the multi-file search and replace: finding, the per-file loop and
+// the file work of one run. QtCore only; the dialog calls it from a worker thread.
+
+// What one run looks for and does.
+struct MultiReplaceOptions {
+    QString search;
+    QString replacement;  // used as typed, blanks included
+    bool caseSensitive = false;
+    bool wholeWord = false;
+    bool replace = false;  // false: search only, no file is written
+    bool all = false;      // every match per file instead of the first
+};
+
+// Digits, "A".."Z", the six signs [ \ ] ^ _ ` and "a".."z" (codes 48-57 and 65-122).
+// Letters outside ASCII are not word characters.
+bool isWordCharacter(QChar c);
+
+// Letters A-Z become a-z; every other character keeps its case (so "Ä" stays "Ä").
+QString asciiLower(QStringView text);
+
+// First occurrence of needle at or after the 1-based position start (below 1 counts
+// as 1): its 1-based position, or -1. Without caseSensitive only ASCII letters are
+// folded. With wholeWord an occurrence counts only when the characters around it are
+// not word characters (the text's start and end are boundaries); after a rejected
+// occurrence the search goes on one character past its end.
+int FindInText(QStringView text, QStringView needle, bool caseSensitive, bool wholeWord, int start);
+
+// FindInText for many searches in one text: folds the text once.
+class TextFinder {
+public:
+    TextFinder(QStringView text, QStringView needle, bool caseSensitive, bool wholeWord);
+    int find(int start) const;  // as FindInText
+
+private:
+    QString foldedText_;
+    QString foldedNeedle_;
+    QStringView text_;
+    QStringView needle_;
+    bool wholeWord_;
+};
+
+// The per-file loop: the 0-based positions (in the original text) of the matches it
+// counts, and with options.replace the ones it replaces. Each search resumes two
+// characters after the end of the previous match and stops once that position reaches
+// the last character; without options.all it stops after the first match.
+QList<int> findMatchPositions(QStringView text, const MultiReplaceOptions& options);
+
+// text with the searchLength characters at every position replaced, built in one pass.
+QString applyReplacements(QStringView text, const QList<int>& positions, int searchLength,
+                          QStringView replacement);
+
+// The outcome of one file of a run.
+struct FileOutcome {
+    enum class Status { NoMatch, Matched, ReadFailed, WriteFailed };
+    Status status = Status::NoMatch;
+    int matches = 0;
+    bool written = false;  // the file on disk was changed
+    QString error;         // the system's text for a failed read or write
+};
+
+// Reads path once, runs the loop on its text and, when replacing and something was
+// found, writes the changed text once, atomically, in the file's own encoding and
+// line-break style. A failed write leaves the file as it was.
+FileOutcome processFile(const QString& path, const MultiReplaceOptions& options);
+
+// "*.htm;*.html" -> {"*.htm", "*.html"} (blanks and empty parts dropped).
+QStringList splitPatterns(const QString& patterns);
+// Every file below folder (all subfolders) whose name matches one of the patterns,
+// letter case ignored, sorted by path. Symbolic links to folders are not followed.
+QStringList filesBelow(const QString& folder, const QString& patterns);

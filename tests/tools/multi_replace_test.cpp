@@ -1,0 +1,200 @@
+#include "tools/multi_replace.h"
+
+#include "document/text_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+TEST(FindInText, CasesWordRuleAndStart)
+{
+    struct Case {
+        const char16_t* text;
+        const char16_t* needle;
+        bool caseSensitive;
+        bool wholeWord;
+        int start;
+        int expected;
+    };
+    const Case cases[] = {
+        {u"abcabc", u"bc", true, false, 1, 2},
+        {u"abcabc", u"bc", true, false, 3, 5},
+        {u"abcabc", u"bc", true, false, 0, 2},    // start below 1 counts as 1
+        {u"abcabc", u"bc", true, false, -5, 2},
+        {u"abcabc", u"bc", true, false, 6, -1},
+        {u"abc", u"", true, false, 1, -1},
+        {u"ABC", u"abc", true, false, 1, -1},
+        {u"ABC", u"abc", false, false, 1, 1},
+        {u"abc", u"ABC", false, false, 1, 1},
+        {u"\u00C4rger", u"\u00E4", false, false, 1, -1},  // only ASCII letters are folded
+        {u"\u00E4rger", u"\u00C4", false, false, 1, -1},
+        {u"cat.", u"cat", true, true, 1, 1},
+        {u"a cat", u"cat", true, true, 1, 3},
+        {u"cats", u"cat", true, true, 1, -1},
+        {u"cat5", u"cat", true, true, 1, -1},
+        {u"_cat", u"cat", true, true, 1, -1},
+        {u"[cat", u"cat", true, true, 1, -1},  // the signs between Z and a are word characters
+        {u"`cat", u"cat", true, true, 1, -1},
+        {u"{cat}", u"cat", true, true, 1, 2},
+        {u"caf\u00E9", u"caf", true, true, 1, 1},  // é is not a word character
+        {u"cats cat", u"cat", true, true, 1, 6},
+        {u"Cats CAT", u"cat", false, true, 1, 6},
+        // After a rejected occurrence the search resumes one past its end, so an occurrence
+        // starting right at that end is skipped.
+        {u"x-.-. ", u"-.", true, true, 1, -1},
+        {u"x-. -. ", u"-.", true, true, 1, 5},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FindInText(QStringView(c.text), QStringView(c.needle), c.caseSensitive, c.wholeWord, c.start),
+                  c.expected)
+            << QString::fromUtf16(c.text).toStdString() << " / " << QString::fromUtf16(c.needle).toStdString()
+            << " from " << c.start;
+    }
+}
+
+TEST(MultiReplaceLoop, MatchesAndReplacementsOfOneFile)
+{
+    struct Case {
+        QString text;
+        QString search;
+        QString replacement;
+        bool replace;
+        bool all;
+        bool wholeWord;
+        int matches;
+        QString result;  // after replacing (the text itself when search only)
+    };
+    const Case cases[] = {
+        {"abab", "ab", "", false, true, false, 1, "abab"},
+        {"ab ab", "ab", "", false, true, false, 1, "ab ab"},
+        {"ab  ab", "ab", "", false, true, false, 2, "ab  ab"},
+        {"ab  ab  ab", "ab", "", false, false, false, 1, "ab  ab  ab"},
+        {"aaaaa", "a", "b", true, true, false, 2, "baaba"},
+        {"aaaaa", "a", "b", true, false, false, 1, "baaaa"},
+        {"x cat  cat  cat", "cat", "dog", true, true, false, 3, "x dog  dog  dog"},
+        {"cat  cat", "cat", "lion", true, true, false, 2, "lion  lion"},
+        {"cat  cat", "cat", "", true, true, false, 2, "  "},
+        {"cats  cat", "cat", "dog", true, true, true, 1, "cats  dog"},
+        {"ab", "ab", "x", true, true, false, 1, "x"},
+        {"b", "ab", "x", true, true, false, 0, "b"},
+        // The loop stops once the position reaches the last character.
+        {"a", "a", "b", true, true, false, 0, "a"},
+    };
+    for (const Case& c : cases) {
+        MultiReplaceOptions o;
+        o.search = c.search;
+        o.replacement = c.replacement;
+        o.replace = c.replace;
+        o.all = c.all;
+        o.wholeWord = c.wholeWord;
+        o.caseSensitive = true;
+        const QList<int> positions = findMatchPositions(c.text, o);
+        EXPECT_EQ(positions.size(), c.matches) << c.text.toStdString() << " / " << c.search.toStdString();
+        const QString result =
+            c.replace ? applyReplacements(c.text, positions, int(c.search.size()), c.replacement) : c.text;
+        EXPECT_EQ(result, c.result) << c.text.toStdString() << " / " << c.search.toStdString();
+    }
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+TEST(MultiReplaceFile, KeepsEncodingAndLineBreaks)
+{
+    QTemporaryDir dir;
+    struct Case {
+        const char* name;
+        TextFileFormat format;
+    };
+    const Case cases[] = {
+        {"ansi_crlf.htm", {TextEncoding::Ansi, LineBreak::CrLf, {}}},
+        {"ansi_lf.htm", {TextEncoding::Ansi, LineBreak::Lf, {}}},
+        {"utf8_cr.htm", {TextEncoding::Utf8, LineBreak::Cr, {}}},
+        {"utf8bom_crlf.htm", {TextEncoding::Utf8Bom, LineBreak::CrLf, {}}},
+        {"utf16le_lf.htm", {TextEncoding::Utf16Le, LineBreak::Lf, {}}},
+        {"utf16be_crlf.htm", {TextEncoding::Utf16Be, LineBreak::CrLf, {}}},
+    };
+    MultiReplaceOptions o;
+    o.search = QStringLiteral("Grüße");
+    o.replacement = QStringLiteral("Hallo Welt");
+    o.replace = true;
+    o.all = true;
+    for (const Case& c : cases) {
+        const QString br = lineBreakText(c.format.lineBreak);
+        const QString before = "<p>Grüße" + br + "und  Grüße, café</p>" + br;
+        const QString after = "<p>Hallo Welt" + br + "und  Hallo Welt, café</p>" + br;
+        const QString path = dir.filePath(c.name);
+        writeBytes(path, encodeText(before, c.format));
+        const FileOutcome outcome = processFile(path, o);
+        EXPECT_EQ(outcome.status, FileOutcome::Status::Matched) << c.name;
+        EXPECT_EQ(outcome.matches, 2) << c.name;
+        EXPECT_TRUE(outcome.written) << c.name;
+        EXPECT_EQ(fileBytes(path), encodeText(after, c.format)) << c.name;
+    }
+}
+
+TEST(MultiReplaceFile, SearchOnlyLeavesFilesAndFailuresAreReported)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.htm");
+    writeBytes(path, "one two one\n");
+    MultiReplaceOptions o;
+    o.search = "one";
+    o.replacement = "three";
+    o.all = true;
+    FileOutcome outcome = processFile(path, o);
+    EXPECT_EQ(outcome.matches, 2);
+    EXPECT_FALSE(outcome.written);
+    EXPECT_EQ(fileBytes(path), QByteArray("one two one\n"));
+
+    // A folder cannot be read as a file.
+    QDir(dir.path()).mkdir("folder.htm");
+    outcome = processFile(dir.filePath("folder.htm"), o);
+    EXPECT_EQ(outcome.status, FileOutcome::Status::ReadFailed);
+    EXPECT_FALSE(outcome.error.isEmpty());
+
+    // A name too long for the temporary file of the atomic write: readable, not writable
+    // (the tests run with every access right, so permissions cannot show this).
+    const QString longPath = dir.filePath(QString(250, QLatin1Char('x')) + ".htm");
+    writeBytes(longPath, "one\n");
+    o.replace = true;
+    outcome = processFile(longPath, o);
+    EXPECT_EQ(outcome.status, FileOutcome::Status::WriteFailed);
+    EXPECT_FALSE(outcome.written);
+    EXPECT_EQ(fileBytes(longPath), QByteArray("one\n"));
+}
+
+TEST(MultiReplaceFolder, FilesBelowMatchPatternsInAllSubfolders)
+{
+    QTemporaryDir dir;
+    QDir d(dir.path());
+    d.mkpath("sub/deeper");
+    for (const char* name : {"b.htm", "A.HTML", "c.css", "sub/x.htm", "sub/deeper/y.html", "sub/z.txt"})
+        writeBytes(dir.filePath(name), "x");
+    QStringList expected = {dir.filePath("A.HTML"), dir.filePath("b.htm"), dir.filePath("sub/deeper/y.html"),
+                            dir.filePath("sub/x.htm")};
+    EXPECT_EQ(filesBelow(dir.path(), "*.htm; *.html"), expected);
+    EXPECT_EQ(filesBelow(dir.path(), "*.css"), QStringList{dir.filePath("c.css")});
+    EXPECT_TRUE(filesBelow(dir.path(), " ; ").isEmpty());
+}
+
+}  // namespace
