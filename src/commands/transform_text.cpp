@@ -226,3 +226,18 @@ QString ScriptBlockText(const QString& eol)
 {
     return QStringLiteral("<script type=\"text/javascript\">") + eol + eol + QStringLiteral("</script>");
 }
+
+QString RemoveLineFeeds(const QString& text, ScriptStore& store, const QString& eol, SaveScriptsResult* saved)
+{
+    const HeadSpan headSpan = findHead(text);
+    const QString head = headSpan.found() ? text.mid(headSpan.start, headSpan.length) : QString();
+    const bool keepExisting = store.ScriptsSaved;
+    const int firstNew = keepExisting ? int(store.SavedScripts.size()) : 0;
+    QString t = text;
+    const SaveScriptsResult result = SaveScripts(t, store, keepExisting);
+    if (saved) *saved = result;
+    t = JoinLines(t, eol);
+    if (!trimControls(head).isEmpty()) t = putHeadBack(t, head);
+    RestoreScripts(t, store, firstNew);
+    return t;
+}

@@ -54,3 +54,13 @@ QString CommentText(const QString& selection);
 QString RemoveCommentText(const QString& selection);
 // The script block that replaces the selection.
 QString ScriptBlockText(const QString& eol = kCrLf);
+
+#include "commands/script_store.h"
+
+// Remove line feeds over the whole text: the head block and the script elements
+// keep their line breaks, everything else ends on one line (JoinLines). Scripts are
+// protected through the store while the lines are joined; when the store already
+// holds saved scripts, they stay saved and only the scripts still in the text are
+// taken out and put back. saved receives what the protecting save did.
+QString RemoveLineFeeds(const QString& text, ScriptStore& store, const QString& eol = kCrLf,
+                        SaveScriptsResult* saved = nullptr);

@@ -63,3 +63,33 @@ TEST(Transforms, CaseEntitiesCodesStringsComments)
     EXPECT_EQ(CommentText("x"), "<!-- x -->");
     EXPECT_EQ(ScriptBlockText(), "<script type=\"text/javascript\">\r\n\r\n</script>");
 }
+
+TEST(RemoveLineFeeds, KeepsHeadAndScriptLines)
+{
+    ScriptStore store;
+    SaveScriptsResult saved;
+    const QString page = "<html><head>\r\n<title>t</title>\r\n</head><body>a\r\nb<script>\r\nx\r\n</script>\r\n</body>";
+    EXPECT_EQ(RemoveLineFeeds(page, store, kCrLf, &saved),
+              "<html><head>\r\n<title>t</title>\r\n</head><body>ab<script>\r\nx\r\n</script></body>");
+    EXPECT_EQ(saved.count, 1);
+    EXPECT_FALSE(store.ScriptsSaved);
+
+    // Without a head the scripts are flattened with the rest and nothing is saved.
+    EXPECT_EQ(RemoveLineFeeds("<body>a\r\n<script>\r\nx</script>", store, kCrLf, &saved), "<body>a<script>x</script>");
+    EXPECT_FALSE(saved.saved);
+}
+
+TEST(RemoveLineFeeds, KeepsScriptsSavedEarlier)
+{
+    ScriptStore store;
+    QString page = "<head></head><body>\r\n<script>\r\nold\r\n</script>\r\n</body>";
+    SaveScripts(page, store);
+    page += "<script>\r\nnew\r\n</script>\r\n";
+    const QString joined = RemoveLineFeeds(page, store);
+    EXPECT_EQ(joined, "<head></head><body><!--DocScript0--></body><script>\r\nnew\r\n</script>");
+    ASSERT_EQ(store.SavedScripts.size(), 1);
+    EXPECT_TRUE(store.ScriptsSaved);
+    QString restored = joined;
+    RestoreScripts(restored, store);
+    EXPECT_EQ(restored, "<head></head><body><script>\r\nold\r\n</script></body><script>\r\nnew\r\n</script>");
+}
