@@ -1,0 +1,134 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "designer/designer_text.h"
+
+class Engine;
+class QLineEdit;
+class QPrinter;
+class TFormText;
+class TMainForm;
+
+// The Browser and Designer views: the engine view in the Browser page, the view
+// switch with its hand-back of the page's HTML, design mode, the design aids and the
+// browsing commands. Installed as the main window's DesignerHost.
+class DesignerController : public QObject {
+    Q_OBJECT
+
+public:
+    explicit DesignerController(TMainForm& form);
+    ~DesignerController() override;
+
+    // The engine, created on first use (so start-up does not start the browser).
+    Engine& engine();
+    Engine* engineIfCreated() const { return engine_; }
+    bool hasDocument() const;
+    bool isLocalDocument() const;
+    bool designFlag() const { return designFlag_; }
+    bool designModeUsed() const { return designModeUsed_; }
+    QLineEdit* addressBox() const { return EditUrl; }
+
+    // ---- View switching and hand-back (view_switch.cpp) -------------------------
+    // Makes a view active through the normal switch; false when the switch was refused.
+    bool changeView(int index);
+    void SwitchToEditorView();
+    void SyncSourceFromView();
+    std::optional<QString> EngineDocumentHtml(bool wait);
+    void ToggleDesignMode();
+    QString ReadDesignerSelection();
+    bool InsertDesignerHtml(const QString& html);
+    bool WrapDesignerSelection(const QString& open, const QString& close);
+    bool InsertBesideElement(int sourceIndex, bool after);
+    void PlaceEditorCaret();
+    void ShowPageSource();
+    void resetState();
+    designer::SelectionMemory& selectionMemory() { return memory_; }
+    QString elementClipboard;
+
+    // Handlers.
+    void BrowserEditmode1Click();
+    void ToolButtonSourceClick();
+    void Showsourcecode1Click();
+
+    // ---- Design aids (design_aids.cpp) -----------------------------------------------
+    void ToolButtonBordersClick();
+    void ToolButtonShowHtmlClick();
+    void SwitchBorderStyle();
+    void RemoveBorderStyle();
+    bool borderStyleFlag() const { return borderStyleFlag_; }
+    bool bordersMarked() const { return bordersMarked_; }
+
+    // ---- Browsing (browsing.cpp) -------------------------------------------------------
+    void ButtonUrlClick();
+    void Back1Click();   // back
+    void Back2Click();   // forward
+    void Refresh1Click();
+    void Stop1Click();
+    void MessagesClick();
+    void ButtonZoomPlusClick();
+    void ButtonZoomMinusClick();
+    void GetText1Click();
+    void Printpreview1Click();
+    void FilePrint();
+    void Startsimpletexteditor1Click();
+    void PopupMenu1Popup(const QPoint& globalPos);
+    void SelectAllAndCopy();
+    bool browserCommand(int id);
+    void ShowTextEditor();
+    TFormText* textEditor();
+    double zoomFactor() const { return zoom_; }
+    bool textExtractionPending() const { return textExtraction_; }
+
+    // Asks for a printer (the print dialog); tests replace it. False: cancelled.
+    std::function<bool(QPrinter&)> askPrinter;
+    // Prints the source text of the Editor view on printer.
+    void printSource(QPrinter& printer);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // view_switch.cpp
+    bool leaveView(int from);
+    void enterView(int to);
+    void onCurrentChanged(int index);
+    void onDocumentComplete(bool ok);
+    void setDesignFlag(bool on);
+    bool writeEditorToFile();
+    // browsing.cpp
+    void setupBrowsing();
+    void leaveDesignWithoutCommand();
+    void setZoom(double factor);
+    // design_aids.cpp
+    void createBorderStyle();
+    void setBordersMarked(bool marked);
+    void raiseShowHtml();
+    bool waitReady();
+
+    void rewordWidgets();
+
+    TMainForm& form;
+    Engine* engine_ = nullptr;
+    QLineEdit* EditUrl = nullptr;
+    QPointer<TFormText> textForm_;
+    int currentView_ = 0;
+    bool switching_ = false;
+
+    bool designFlag_ = false;
+    bool designModeUsed_ = false;
+    designer::SelectionMemory memory_;
+    bool borderStyleFlag_ = false;
+    bool bordersMarked_ = true;
+    bool addressNavigation_ = false;
+    bool textExtraction_ = false;
+    bool backEnabled_ = false;
+    bool forwardEnabled_ = false;
+    double zoom_ = 1.0;
+};

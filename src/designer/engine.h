@@ -1,0 +1,177 @@
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <QString>
+#include <QUrl>
+#include <QVariant>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+#include <optional>
+
+class QPrinter;
+class QWebEngineProfile;
+
+// The page of the Browser view. Page dialogs and error pages follow the engine's
+// Silent switch; console messages are never shown; windows a page opens load in the
+// same view.
+class EnginePage : public QWebEnginePage {
+    Q_OBJECT
+
+public:
+    EnginePage(QWebEngineProfile* profile, QObject* parent);
+    bool silent() const { return silent_; }
+    void setSilent(bool silent);
+
+protected:
+    void javaScriptAlert(const QUrl& origin, const QString& msg) override;
+    bool javaScriptConfirm(const QUrl& origin, const QString& msg) override;
+    bool javaScriptPrompt(const QUrl& origin, const QString& msg, const QString& defaultValue,
+                          QString* result) override;
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message,
+                                  int lineNumber, const QString& sourceId) override;
+    QWebEnginePage* createWindow(WebWindowType type) override;
+
+private:
+    bool silent_ = false;
+};
+
+// The view widget WebBrowser1. Its own context menu never shows: a right click asks
+// for the program's popup menu instead.
+class EngineView : public QWebEngineView {
+    Q_OBJECT
+
+public:
+    using QWebEngineView::QWebEngineView;
+
+signals:
+    void contextMenuWanted(const QPoint& globalPos);
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+};
+
+// The Browser/Designer view's engine contract over Qt WebEngine. Every call is
+// synchronous: it runs in the isolated world of our page script and waits in a local
+// event loop, at most the given time. A page that does not answer gives an empty
+// result, which the calling command turns into its failure message.
+class Engine : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr int kCallTimeoutMs = 5000;
+    static constexpr int kLoadTimeoutMs = 15000;
+
+    // Creates the view (WebBrowser1) as a child of parent.
+    explicit Engine(QWidget* parent);
+    ~Engine() override;
+
+    EngineView* view() const { return view_; }
+    EnginePage* page() const { return page_; }
+
+    // Major version of the engine (Chromium).
+    static int version();
+
+    // ---- Page and location ----------------------------------------------------
+    // A page has been loaded (anything but the empty start page).
+    bool hasDocument() const;
+    QUrl locationUrl() const;
+    QString locationUrlText() const;
+    // The file path for a local page, otherwise the address.
+    QString locationName() const;
+    bool isLocal() const;
+    QString title() const;
+    bool isLoading() const { return loading_; }
+    // Waits until the page has finished loading; false on timeout.
+    bool waitUntilLoaded(int timeoutMs = kLoadTimeoutMs);
+
+    // ---- Navigation -------------------------------------------------------------
+    void navigate(const QUrl& url);
+    // Navigates and waits for the page; false when it failed or timed out.
+    bool navigateAndWait(const QUrl& url, int timeoutMs = kLoadTimeoutMs);
+    void stop();
+    void refresh();
+    bool refreshAndWait(int timeoutMs = kLoadTimeoutMs);
+    void goBack();
+    void goForward();
+    bool canGoBack() const;
+    bool canGoForward() const;
+    bool silent() const;
+    void setSilent(bool silent);
+
+    // ---- Script calls -----------------------------------------------------------
+    // Runs a function of our page script; empty when it failed or did not answer.
+    std::optional<QVariant> call(const QString& function, const QVariantList& args = {},
+                                 int timeoutMs = kCallTimeoutMs);
+    // Evaluates script text in the isolated world; empty when it did not answer.
+    std::optional<QVariant> evaluate(const QString& script, int timeoutMs = kCallTimeoutMs);
+    QString lastError() const { return lastError_; }
+
+    // ---- Selection and editing --------------------------------------------------
+    // "None", "Text" or "Control"; empty when the page does not answer.
+    QString selectionType();
+    struct SelectionInfo {
+        int count = 0;
+        QString type;
+        QString text;
+        QString html;
+        QString parentHtml;
+        int parentIndex = 0;
+        QString controlHtml;
+    };
+    std::optional<SelectionInfo> selectionInfo();
+    std::optional<QString> rangeText();
+    // pasteHTML on the selection's range, collapsed to its start first when atStart.
+    bool pasteHtml(const QString& html, bool atStart);
+    bool wrapSelection(const QString& open, const QString& close);
+    std::optional<bool> designMode();
+    bool setDesignMode(bool on);
+    // An editing command by name; the clipboard and undo commands go through the
+    // engine's own actions, the others through the page script.
+    bool execCommand(const QString& name, bool showUi = false, const QVariant& value = {});
+    bool selectAll();
+
+    // ---- Content ----------------------------------------------------------------
+    // documentElement.outerHTML without our design aids; generatorFound tells whether
+    // a META named "GENERATOR" was set to "Tavrino" (only when setGenerator).
+    std::optional<QString> documentHtml(bool setGenerator = false, bool* generatorFound = nullptr);
+    std::optional<QString> documentText();
+    std::optional<int> elementCount();
+    bool insertBeside(int sourceIndex, bool after, const QString& text);
+
+    // ---- Design aids --------------------------------------------------------------
+    bool createBorderStyle();
+    // Enables or disables the border style when it is the first style sheet.
+    enum class BorderToggle { Failed, NotOurs, Enabled, Disabled };
+    BorderToggle toggleBorderStyle();
+    bool removeBorderStyle();
+    bool borderStylePresent();
+    bool setGlyphs(bool on);
+
+    // ---- View -----------------------------------------------------------------------
+    void setZoom(double factor);
+    double zoom() const { return zoom_; }
+    // Prints the page on printer and waits until it is done.
+    bool print(QPrinter* printer);
+
+signals:
+    // A page finished loading (ok false: it failed).
+    void documentComplete(bool ok);
+    // 1 forward, 2 back, with the new state.
+    void commandStateChange(int command, bool enabled);
+    void contextMenuWanted(const QPoint& globalPos);
+
+private:
+    void injectShim();
+    static QString shimSource();
+
+    EngineView* view_ = nullptr;
+    QWebEngineProfile* profile_ = nullptr;
+    EnginePage* page_ = nullptr;
+    bool loading_ = false;
+    bool loadOk_ = false;
+    bool everLoaded_ = false;
+    double zoom_ = 1.0;
+    QString lastError_;
+};
