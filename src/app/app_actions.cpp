@@ -172,6 +172,7 @@ const std::vector<ActionSpec>& appActions()
         {"BrowserEditmode1", "Browser1", 169, "Designmodus ein/aus", "", "", ActionKind::Checkable},
         {"Messages", "Browser1", 170, "Browsermeldungen einschalten", "", "", ActionKind::Checkable},
         {"Refresh1", "Browser1", 171, "Aktualisieren", "", "view-refresh", ActionKind::Item},
+        {"Stop1", "Browser1", -1, "Stop", "", "process-stop", ActionKind::Item},
         {"Back1", "Browser1", 172, "Vorwärts", "", "", ActionKind::Item},
         {"Back2", "Browser1", 173, "Zurück", "", "", ActionKind::Item},
         {"NavigatetoURL1", "Browser1", 174, "Gehe zu Url", "", "", ActionKind::Item},
