@@ -1,0 +1,91 @@
+#include "reference.h"
+
+#include "analysis/cleanup.h"
+#include "analysis/text_scan.h"
+#include "commands/tag_text.h"
+
+using namespace TextScan;
+
+namespace Reference {
+
+QString normalizeAllTags(const QString& input)
+{
+    QString t = input;
+    qsizetype start = 0;
+    while (true) {
+        const qsizetype f = t.indexOf(u'<', start);
+        if (f < 0) break;
+        const QString rest = t.mid(f);
+        const QString tag = FirstTag(rest);
+        if (tag.isEmpty()) {  // no ">" behind this "<": skip it
+            start = f + 1;
+            continue;
+        }
+        QString norm = NormalizeTag(rest);
+        const QString head = norm.left(4);
+        if ((head.contains(QLatin1String("<br")) || head.contains(QLatin1String("<hr")) ||
+             head == QLatin1String("<img") || head == QLatin1String("<inp")) &&
+            !norm.endsWith(QLatin1String("/>"))) {
+            const qsizetype gt = norm.indexOf(u'>');
+            if (gt >= 0) norm.replace(gt, 1, QStringLiteral(" />"));
+        }
+        t.replace(f, tag.size(), norm);
+        start = std::max<qsizetype>(1, f) + tag.size() - 1;
+    }
+    return t;
+}
+
+QString joinLineBreaksInTags(const QString& input)
+{
+    QString t = input;
+    qsizetype from = 0;
+    while (true) {
+        const qsizetype c = t.indexOf(QLatin1String("\r\n"), from);
+        if (c < 0) break;
+        const qsizetype gt = t.indexOf(u'>', c);
+        const qsizetype lt = t.indexOf(u'<', c);
+        if (gt < 0 || (lt >= 0 && gt < lt)) t.replace(c, 2, QStringLiteral(" "));
+        from = c + 2;
+    }
+    return t;
+}
+
+QString unwrapEmpty(const QString& input, const QString& opening, const QString& closing, int& blankCount)
+{
+    QString t = input;
+    const qsizetype length = t.size();
+    qsizetype start = 2;
+    while (start < length) {
+        const qsizetype p = findCI(t, opening, start);
+        if (p < 0) break;
+        start = p + 2;
+        const qsizetype a = t.indexOf(u'>', p);
+        if (a < 0) continue;
+        const qsizetype e = findCI(t, closing, a + 1);
+        if (e < 0) continue;
+        const QString inner = trimmed(QStringView(t).mid(a + 1, e - a - 1));
+        QString rest = replaceAll(inner, u"&nbsp;", u"");
+        rest = replaceAll(rest, u"<br>", u"");
+        rest = replaceAll(rest, u"<br />", u"");
+        rest = replaceAll(rest, u"\r\n", u"");
+        if (!trimmedView(rest).isEmpty()) continue;
+        t.replace(p, e + closing.size() - p, inner);
+        ++blankCount;
+    }
+    return t;
+}
+
+QString removeOpeningTags(const QString& input, const QString& opening)
+{
+    QString t = input;
+    while (true) {
+        const qsizetype p = findCI(t, opening, 0);
+        if (p < 0) break;
+        const qsizetype g = t.indexOf(u'>', p);
+        if (g < 0) break;
+        t.remove(p, g - p + 1);
+    }
+    return t;
+}
+
+}  // namespace Reference

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// Plain step-by-step versions of some analysis passes: they edit the text in place
+// exactly as the steps read, searching again after every change. Slow on large
+// texts; the fuzz targets compare the single-sweep passes against them.
+namespace Reference {
+QString normalizeAllTags(const QString& text);
+QString joinLineBreaksInTags(const QString& text);
+QString unwrapEmpty(const QString& text, const QString& opening, const QString& closing, int& blankCount);
+QString removeOpeningTags(const QString& text, const QString& opening);
+}  // namespace Reference
