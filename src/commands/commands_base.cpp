@@ -1,0 +1,47 @@
+#include "commands/commands_base.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include "app/main_form.h"
+#include "app/source_editor.h"
+
+CommandsBase::CommandsBase(TMainForm& f) : QObject(&f), form(f) {}
+
+SourceEditor& CommandsBase::editor() const { return *form.editor(); }
+
+bool CommandsBase::browserView() const { return form.activeView() == 1; }
+
+QString CommandsBase::eol() const
+{
+    switch (editor().scintilla()->eolMode()) {
+    case QsciScintilla::EolUnix: return QStringLiteral("\n");
+    case QsciScintilla::EolMac: return QStringLiteral("\r");
+    default: return QStringLiteral("\r\n");
+    }
+}
+
+void CommandsBase::replaceSelection(const QString& text) { editor().setSelText(text); }
+
+void CommandsBase::replaceWholeText(const QString& text)
+{
+    SourceEditor& ed = editor();
+    const QString old = ed.text();
+    if (text == old) return;
+    const int caret = ed.caretPosition();
+    const int firstLine = ed.firstVisibleLine();
+    ed.beginUndoAction();
+    ed.setText(text);
+    ed.endUndoAction();
+    ed.setCaretPosition(qMin(caret, ed.length()));
+    ed.setFirstVisibleLine(firstLine);
+    ed.setModified(true);
+}
+
+void CommandsBase::showMsg(int key, Prompts::Icon icon) const { showText(form.msg(key), icon); }
+
+void CommandsBase::showText(const QString& text, Prompts::Icon icon) const
+{
+    form.prompts().show(text, programName(), icon);
+}
+
+bool CommandsBase::english() const { return isEnglish(form.UiLanguage); }

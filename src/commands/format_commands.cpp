@@ -1,0 +1,219 @@
+#include "commands/format_commands.h"
+
+#include "app/controller_registry.h"
+#include "app/main_form.h"
+#include "app/source_editor.h"
+#include "commands/format_text.h"
+#include "dialogs/color_choice_widget.h"
+#include "dialogs/color_code.h"
+
+TAVRINO_REGISTER_CONTROLLER(40, [](TMainForm& f) { new FormatCommands(f); });
+
+FormatCommands::FormatCommands(TMainForm& f) : CommandsBase(f)
+{
+    using C = FormatCommands;
+    form.connectAction("BoldButton", this, &C::BoldButtonClick);
+    form.connectAction("bold1", this, &C::BoldButtonClick);
+    form.connectAction("ItalicButton", this, &C::ItalicButtonClick);
+    form.connectAction("italic1", this, &C::ItalicButtonClick);
+    auto underline = [this] { UnderlineButtonClick(QStringLiteral("UnderlineButton")); };
+    auto strike = [this] { UnderlineButtonClick(QStringLiteral("ToolButton7")); };
+    auto connectTo = [this](const char* name, auto fn) {
+        if (QAction* a = form.action(QString::fromLatin1(name))) {
+            a->setEnabled(true);
+            connect(a, &QAction::triggered, this, fn);
+        }
+    };
+    connectTo("UnderlineButton", underline);
+    connectTo("underline1", underline);
+    connectTo("ToolButton7", strike);
+    form.connectAction("ToolButtonSup1", this, &C::Sup1Click);
+    form.connectAction("Sup1", this, &C::Sup1Click);
+    form.connectAction("ToolButtonSub1", this, &C::Sub1Click);
+    form.connectAction("Sub1", this, &C::Sub1Click);
+    connectTo("LeftAlign", [this] { AlignButtonClick(0); });
+    connectTo("RightAlign", [this] { AlignButtonClick(1); });
+    connectTo("ButtonJustify", [this] { AlignButtonClick(2); });
+    connectTo("CenterAlign", [this] { AlignButtonClick(3); });
+    for (const char* name : {"BulletsButton", "bulletlist1", "ToolButton4", "OrderedList1"}) {
+        const QString sender = QString::fromLatin1(name);
+        connectTo(name, [this, sender] { BulletsButtonClick(sender); });
+    }
+    form.connectAction("h1", this, &C::N110Click);
+    form.connectAction("h2", this, &C::N28Click);
+    form.connectAction("h3", this, &C::N31Click);
+    form.connectAction("h4", this, &C::N41Click);
+    form.connectAction("h5", this, &C::h51Click);
+    form.connectAction("h6", this, &C::h61Click);
+    form.connectAction("ToolButtonIndent", this, &C::ToolButtonIndentClick);
+    form.connectAction("ToolButton14", this, &C::ToolButton14Click);
+    form.connectAction("ToolButtonBR", this, &C::Linebreak1Click);
+    form.connectAction("Linebreak1", this, &C::Linebreak1Click);
+    form.connectAction("ToolButtonLine1", this, &C::ToolButtonLine1Click);
+    form.connectAction("Horizontalline1", this, &C::Horizontalline1Click);
+    form.connectAction("Color1", this, &C::Color1Click);
+    form.connectAction("ToolButtonColor1", this, &C::Color1Click);
+}
+
+void FormatCommands::wrap(const QString& open, const QString& close)
+{
+    replaceSelection(open + editor().selText() + close);
+}
+
+void FormatCommands::append(const QString& snippet) { replaceSelection(editor().selText() + snippet); }
+
+void FormatCommands::release(const char* button)
+{
+    // Check-style buttons never stay pressed: the toolbar does not show the caret's format.
+    if (QAction* a = form.action(QString::fromLatin1(button))) a->setChecked(false);
+}
+
+void FormatCommands::insertInDesigner(const QString& html)
+{
+    if (!form.designer().InsertDesignerHtml(html)) showMsg(MsgSelAcrossRows, Prompts::Icon::Error);
+}
+
+void FormatCommands::BoldButtonClick()
+{
+    if (browserView())
+        form.designer().execCommand(QStringLiteral("Bold"));
+    else
+        wrap(QStringLiteral("<b>"), QStringLiteral("</b>"));
+    release("BoldButton");
+}
+
+void FormatCommands::ItalicButtonClick()
+{
+    if (browserView())
+        form.designer().execCommand(QStringLiteral("Italic"));
+    else
+        wrap(QStringLiteral("<i>"), QStringLiteral("</i>"));
+    release("ItalicButton");
+}
+
+void FormatCommands::UnderlineButtonClick(const QString& sender)
+{
+    const bool strike = sender == QLatin1String("ToolButton7");
+    if (browserView())
+        form.designer().execCommand(strike ? QStringLiteral("StrikeThrough") : QStringLiteral("Underline"));
+    else if (strike)
+        wrap(QStringLiteral("<strike>"), QStringLiteral("</strike>"));
+    else
+        wrap(QStringLiteral("<u>"), QStringLiteral("</u>"));
+    release("UnderlineButton");
+}
+
+void FormatCommands::Sup1Click()
+{
+    if (browserView())
+        form.designer().execCommand(QStringLiteral("Superscript"));
+    else
+        wrap(QStringLiteral("<sup>"), QStringLiteral("</sup>"));
+}
+
+void FormatCommands::Sub1Click()
+{
+    if (browserView())
+        form.designer().execCommand(QStringLiteral("Subscript"));
+    else
+        wrap(QStringLiteral("<sub>"), QStringLiteral("</sub>"));
+}
+
+void FormatCommands::AlignButtonClick(int tag)
+{
+    static const char* const kAlign[] = {"left", "right", "justify", "center"};
+    static const char* const kEngine[] = {"JustifyLeft", "JustifyRight", "JustifyFull", "JustifyCenter"};
+    const int i = (tag >= 0 && tag <= 2) ? tag : 3;
+    if (browserView())
+        form.designer().execCommand(QString::fromLatin1(kEngine[i]));
+    else
+        wrap(QStringLiteral("<div align=\"%1\">").arg(QLatin1String(kAlign[i])), QStringLiteral("</div>"));
+    for (const char* b : {"LeftAlign", "CenterAlign", "ButtonJustify", "RightAlign"}) release(b);
+}
+
+void FormatCommands::BulletsButtonClick(const QString& sender)
+{
+    release("BulletsButton");
+    const bool ordered = sender == QLatin1String("ToolButton4") || sender == QLatin1String("OrderedList1");
+    if (browserView()) {
+        if (!form.designer().hasDocument()) return;
+        form.designer().execCommand(ordered ? QStringLiteral("InsertOrderedList")
+                                            : QStringLiteral("InsertUnorderedList"));
+        return;
+    }
+    replaceSelection(ListToggle(editor().selText(), ordered, eol()));
+}
+
+void FormatCommands::heading(int level)
+{
+    const QString open = QStringLiteral("<h%1>").arg(level);
+    const QString close = QStringLiteral("</h%1>").arg(level);
+    if (browserView()) {
+        if (!form.designer().WrapDesignerSelection(open, close)) showMsg(MsgSelAcrossRows, Prompts::Icon::Error);
+        return;
+    }
+    wrap(open, close);
+}
+
+void FormatCommands::N110Click() { heading(1); }
+void FormatCommands::N28Click() { heading(2); }
+void FormatCommands::N31Click() { heading(3); }
+void FormatCommands::N41Click() { heading(4); }
+void FormatCommands::h51Click() { heading(5); }
+void FormatCommands::h61Click() { heading(6); }
+
+void FormatCommands::ToolButtonIndentClick()
+{
+    if (browserView())
+        form.designer().execCommand(QStringLiteral("Indent"));
+    else
+        wrap(QStringLiteral("<p style=\"text-align:left; margin-left:50px\">"), QStringLiteral("</p>"));
+}
+
+void FormatCommands::ToolButton14Click()
+{
+    if (browserView()) {
+        form.designer().execCommand(QStringLiteral("Outdent"));
+        return;
+    }
+    if (const auto result = OutdentText(editor().selText())) replaceSelection(*result);
+}
+
+void FormatCommands::Linebreak1Click()
+{
+    if (browserView())
+        insertInDesigner(QStringLiteral("<br />"));
+    else
+        append(QStringLiteral("<br />"));
+}
+
+void FormatCommands::ToolButtonLine1Click()
+{
+    if (browserView()) {
+        if (form.designer().designMode()) insertInDesigner(QStringLiteral("&nbsp;"));
+        return;
+    }
+    append(QStringLiteral("&nbsp;"));
+}
+
+void FormatCommands::Horizontalline1Click()
+{
+    if (browserView()) {
+        if (form.designer().designMode()) form.designer().execCommand(QStringLiteral("InsertHorizontalRule"));
+        return;
+    }
+    append(QStringLiteral("<br><hr style=\"width:300px; color:gray; background-color:gray; height:2px; "
+                          "text-align:center; border:1px\" />"));
+}
+
+void FormatCommands::Color1Click()
+{
+    if (browserView()) {
+        showMsg(MsgSwitchToSource, Prompts::Icon::Warning);
+        return;
+    }
+    const std::optional<QColor> chosen = form.prompts().chooseColor(lastColor_);
+    if (!chosen || !chosen->isValid()) return;
+    lastColor_ = *chosen;
+    replaceSelection(Color2HTML(fromQColor(*chosen)));
+}

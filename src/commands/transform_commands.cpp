@@ -1,0 +1,218 @@
+#include "commands/transform_commands.h"
+
+#include "app/controller_registry.h"
+#include "app/main_form.h"
+#include "app/source_editor.h"
+#include "commands/transform_text.h"
+
+TAVRINO_REGISTER_CONTROLLER(41, [](TMainForm& f) { new TransformCommands(f); });
+
+namespace {
+
+QString savedCountText(const TMainForm& form, int count)
+{
+    return QString::number(count)
+        + (isEnglish(form.UiLanguage) ? QStringLiteral(" scripts saved.") : QStringLiteral(" Scripte gesichert."));
+}
+
+void setEditorText(TMainForm& form, const QString& text)
+{
+    SourceEditor* ed = form.editor();
+    const int caret = ed->caretPosition();
+    const int firstLine = ed->firstVisibleLine();
+    ed->beginUndoAction();
+    ed->setText(text);
+    ed->endUndoAction();
+    ed->setCaretPosition(qMin(caret, ed->length()));
+    ed->setFirstVisibleLine(firstLine);
+}
+
+}  // namespace
+
+SaveScriptsResult SaveScripts(TMainForm& form)
+{
+    QString text = form.editor()->text();
+    const SaveScriptsResult result = SaveScripts(text, form.scripts);
+    if (!result.saved) return result;
+    if (result.count > 0) setEditorText(form, text);
+    form.editor()->setModified(true);
+    form.prompts().show(savedCountText(form, result.count), QStringLiteral("Tavrino"), Prompts::Icon::Information);
+    return result;
+}
+
+int RestoreScripts(TMainForm& form)
+{
+    if (form.scripts.SavedScripts.isEmpty()) {
+        form.scripts.clear();
+        return 0;
+    }
+    QString text = form.editor()->text();
+    const QString before = text;
+    const int held = RestoreScripts(text, form.scripts);
+    if (text != before) {
+        setEditorText(form, text);
+        form.editor()->setModified(true);
+    }
+    return held;
+}
+
+TransformCommands::TransformCommands(TMainForm& f) : CommandsBase(f)
+{
+    using C = TransformCommands;
+    form.connectAction("NoLineFeed1", this, &C::NoLineFeed1Click);
+    form.connectAction("InsertLineFeeds1", this, &C::InsertLineFeeds1Click);
+    form.connectAction("RemoveHyphenation1", this, &C::RemoveHyphenation1Click);
+    form.connectAction("UppertoLower1", this, &C::UppertoLower1Click);
+    form.connectAction("LowertoUpper1", this, &C::LowertoUpper1Click);
+    form.connectAction("Replace3", this, &C::Replace3Click);
+    form.connectAction("MakeEntitie1", this, &C::MakeEntitie1Click);
+    form.connectAction("MakeStringVariable1", this, &C::MakeStringVariable1Click);
+    form.connectAction("Kommentar1", this, &C::Kommentar1Click);
+    form.connectAction("Kommentarentfernen1", this, &C::Kommentarentfernen1Click);
+    form.connectAction("Script1", this, &C::Script1Click);
+    form.connectAction("Scriptesichern1", this, &C::Scriptesichern1Click);
+    form.connectAction("Scriptewiederherstellen1", this, &C::Scriptewiederherstellen1Click);
+    form.hooks.RestoreScripts = [this] { RestoreScripts(form); };
+}
+
+void TransformCommands::NoLineFeed1Click()
+{
+    if (browserView()) {
+        showMsg(MsgSwitchToSource, Prompts::Icon::Warning);
+        return;
+    }
+    SaveScriptsResult saved;
+    const QString text = RemoveLineFeeds(editor().text(), form.scripts, eol(), &saved);
+    if (saved.saved) {
+        editor().setModified(true);
+        showText(savedCountText(form, saved.count), Prompts::Icon::Information);
+    }
+    replaceWholeText(text);
+}
+
+void TransformCommands::InsertLineFeeds1Click()
+{
+    if (browserView()) {
+        showMsg(MsgSwitchToSource, Prompts::Icon::Warning);
+        return;
+    }
+    replaceWholeText(InsertLineFeeds(editor().text(), eol()));
+}
+
+void TransformCommands::RemoveHyphenation1Click()
+{
+    if (browserView()) {
+        showMsg(MsgSwitchToSource, Prompts::Icon::Warning);
+        return;
+    }
+    int count = 0;
+    const QString text = RemoveHyphenation(editor().text(), &count);
+    replaceWholeText(text);
+    showText(QString::number(count) + form.msg(MsgHyphenationDeleted), Prompts::Icon::None);
+}
+
+void TransformCommands::changeCase(bool toLower)
+{
+    if (!browserView()) {
+        const QString s = editor().selText();
+        if (s.isEmpty()) return;
+        replaceSelection(toLower ? UpperToLower(s) : LowerToUpper(s));
+        return;
+    }
+    DesignerHost& d = form.designer();
+    if (!d.hasDocument()) return;
+    const QString type = d.selectionType();
+    if (type != QLatin1String("Text") && type != QLatin1String("None")) return;
+    const std::optional<QString> text = d.selectionText();
+    if (!text) {
+        showMsg(MsgInvalidSelection, Prompts::Icon::Error);
+        return;
+    }
+    // The converted text goes back as text: characters such as "<" stay characters.
+    const QString converted = toLower ? UpperToLower(*text) : LowerToUpper(*text);
+    if (!d.PasteDesignerHtml(converted.toHtmlEscaped())) showMsg(MsgInvalidSelection, Prompts::Icon::Error);
+}
+
+void TransformCommands::UppertoLower1Click() { changeCase(true); }
+void TransformCommands::LowertoUpper1Click() { changeCase(false); }
+
+void TransformCommands::Replace3Click()
+{
+    if (browserView()) {
+        showMsg(MsgSwitchToSource, Prompts::Icon::Warning);
+        return;
+    }
+    replaceWholeText(ReplaceSpecialChars(editor().text()));
+}
+
+void TransformCommands::MakeEntitie1Click()
+{
+    if (browserView()) {
+        showMsg(MsgSwitchToSource, Prompts::Icon::Warning);
+        return;
+    }
+    const QString s = editor().selText();
+    if (s.isEmpty()) {
+        showMsg(MsgSelectCharFirst, Prompts::Icon::Confirmation);
+        return;
+    }
+    replaceSelection(CharacterCode(s));
+}
+
+void TransformCommands::MakeStringVariable1Click()
+{
+    if (browserView()) {
+        showMsg(MsgSwitchToSource, Prompts::Icon::Warning);
+        return;
+    }
+    const QString js = JavaScriptString(editor().selText(), eol());
+    if (!js.isEmpty()) replaceSelection(js);
+}
+
+void TransformCommands::Kommentar1Click()
+{
+    if (browserView()) return;
+    replaceSelection(CommentText(editor().selText()));
+}
+
+void TransformCommands::Kommentarentfernen1Click()
+{
+    if (browserView()) return;
+    const QString s = editor().selText();
+    const QString result = RemoveCommentText(s);
+    if (result != s) replaceSelection(result);
+}
+
+void TransformCommands::Script1Click()
+{
+    if (browserView()) {
+        showMsg(MsgSwitchToSource, Prompts::Icon::Information);
+        return;
+    }
+    replaceSelection(ScriptBlockText(eol()));
+}
+
+void TransformCommands::Scriptesichern1Click()
+{
+    if (browserView()) {
+        showMsg(MsgSwitchToSource, Prompts::Icon::Warning);
+        return;
+    }
+    if (form.scripts.ScriptsSaved) {
+        showText(english() ? QStringLiteral("Scripts already saved!") : QStringLiteral("Scripte wurden bereits gesichert!"),
+                 Prompts::Icon::Warning);
+        return;
+    }
+    SaveScripts(form);
+}
+
+void TransformCommands::Scriptewiederherstellen1Click()
+{
+    if (browserView()) {
+        showMsg(MsgSwitchToSource, Prompts::Icon::Warning);
+        return;
+    }
+    if (RestoreScripts(form) > 0)
+        showText(english() ? QStringLiteral("Scripts restored.") : QStringLiteral("Scripte wiederhergestellt."),
+                 Prompts::Icon::Information);
+}
