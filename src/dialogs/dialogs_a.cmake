@@ -11,4 +11,6 @@ tavrino_core_library(NAME dialogs_a DEPENDS ${dialogs_a_depends} SOURCES
     link_code.cpp
     image_code.cpp)
 tavrino_ui_sources(
-    css_dialog.h css_dialog.cpp)
+    table_dialog.h table_dialog.cpp table_commands.cpp
+    css_dialog.h css_dialog.cpp css_commands.cpp
+    link_dialog.h link_dialog.cpp link_commands.cpp)

@@ -1,0 +1,52 @@
+// The style command: a style element into the document head.
+
+#include <QMenu>
+#include <QObject>
+
+#include "app/controller_registry.h"
+#include "app/main_form.h"
+#include "app/source_editor.h"
+#include "commands/find_word.h"
+#include "dialogs/css_dialog.h"
+
+namespace {
+
+class CssCommands : public QObject {
+public:
+    explicit CssCommands(TMainForm& form) : QObject(&form), form_(form)
+    {
+        setObjectName(QStringLiteral("CssCommands"));
+        form.connectAction(QStringLiteral("Font2"), this, &CssCommands::Font2Click);
+        form.connectAction(QStringLiteral("ToolButtonStyle1"), this, &CssCommands::Font2Click);
+    }
+
+    void Font2Click()
+    {
+        if (form_.activeView() == 1) {
+            form_.prompts().show(form_.msg(MsgSwitchToSource), QStringLiteral("Tavrino"), Prompts::Icon::Warning);
+            return;
+        }
+        if (QMenu* m = form_.menu(QStringLiteral("Browser1"))) m->setEnabled(false);
+        TFormCss& dlg = TFormCss::instance(form_);
+        dlg.OneLine = false;
+        dlg.Sprache = form_.UiLanguage;
+        dlg.exec();
+        if (dlg.MyStyle.trimmed().isEmpty()) return;
+
+        SourceEditor* ed = form_.editor();
+        const QString text = ed->text();
+        const int at = FindWord(text, QStringLiteral("</head>"), 1, int(text.size()), false, false);
+        ed->beginUndoAction();
+        if (at > 0) ed->setSelection(at - 1, 7);
+        const QString selected = ed->selText();
+        ed->setSelText(QStringLiteral("\r\n") + dlg.MyStyle + QStringLiteral("\r\n") + selected);
+        ed->endUndoAction();
+    }
+
+private:
+    TMainForm& form_;
+};
+
+}  // namespace
+
+TAVRINO_REGISTER_CONTROLLER(60, [](TMainForm& f) { new CssCommands(f); });

@@ -1,0 +1,52 @@
+// The new-table command of both views.
+
+#include <QObject>
+
+#include "app/controller_registry.h"
+#include "app/main_form.h"
+#include "app/source_editor.h"
+#include "dialogs/table_code.h"
+#include "dialogs/table_dialog.h"
+
+namespace {
+
+class TableCommands : public QObject {
+public:
+    explicit TableCommands(TMainForm& form) : QObject(&form), form_(form)
+    {
+        setObjectName(QStringLiteral("TableCommands"));
+        form.connectAction(QStringLiteral("Table1"), this, &TableCommands::Table1Click);
+        form.connectAction(QStringLiteral("ToolButtonInsTable"), this, &TableCommands::Table1Click);
+    }
+
+    void Table1Click()
+    {
+        if (form_.activeView() == 0) {
+            TFormTable& dlg = TFormTable::instance(form_);
+            dlg.TLanguage = form_.UiLanguage;
+            dlg.NewTable = true;
+            dlg.exec();
+            if (dlg.Tabelle.trimmed().isEmpty()) return;
+            form_.editor()->setSelText(asciiLower(dlg.Tabelle));
+            return;
+        }
+        // Browser view, with or without design mode.
+        DesignerHost& designer = form_.designer();
+        QString html = defaultBrowserTableHtml();
+        const QString last = designer.lastFoundElement();
+        if (lastFoundIsTable(last) &&
+            form_.prompts().message(form_.msg(MsgInsertClipboardElement), QStringLiteral("Tavrino"),
+                                    Prompts::Icon::Confirmation, Prompts::Buttons::YesNo) == Prompts::Answer::Yes)
+            html = last + QStringLiteral("\r\n");
+        if (!designer.InsertDesignerHtml(html))
+            form_.prompts().show(form_.msg(designer.hasDocument() ? MsgInvalidSelection : MsgNoPageLoaded),
+                                 QStringLiteral("Tavrino"), Prompts::Icon::Error);
+    }
+
+private:
+    TMainForm& form_;
+};
+
+}  // namespace
+
+TAVRINO_REGISTER_CONTROLLER(60, [](TMainForm& f) { new TableCommands(f); });
