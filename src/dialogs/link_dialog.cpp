@@ -105,7 +105,7 @@ void TFormSettings::FormShow()
     RadioButton2->setToolTip(de ? QStringLiteral("Maillink") : QStringLiteral("Mail link"));
     RadioButton3->setToolTip(de ? QStringLiteral("Kapitel/Abschnitt der aktuellen Seite verlinken")
                                 : QStringLiteral("Link to chapter of the current document"));
-    RadioButton4->setToolTip(de ? QStringLiteral("Ohne Angaben") : QStringLiteral("No specification"));
+    RadioButton4->setToolTip(de ? QStringLiteral("Ohne Angaben") : QStringLiteral("No speci" "fication"));
 
     switch (LinkTyp) {
     case 0:
