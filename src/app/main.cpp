@@ -7,6 +7,7 @@
 
 #include "analysis/batch.h"
 #include "app/main_form.h"
+#include "tools/sitemap_launch.h"
 
 namespace {
 
@@ -69,6 +70,8 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion(QStringLiteral(TAVRINO_VERSION));
     if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor"))
         QIcon::setThemeName(QStringLiteral("Adwaita"));
+
+    if (args.contains(QLatin1String("--sitemap"))) return runSitemapGenerator(args);
 
     QStringList files;
     for (const QString& a : args)

@@ -1,0 +1,558 @@
+#include "tools/files_dialog.h"
+
+#include "app/main_form.h"
+#include "app/source_editor.h"
+#include "document/text_file.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QThread>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kPathRole = Qt::UserRole + 1;
+constexpr int kHelpTopic = 60;
+constexpr int kMaxNamedFailures = 20;
+
+QString pathOf(const QListWidgetItem* item)
+{
+    return item ? item->data(kPathRole).toString() : QString();
+}
+
+bool sameFile(const QString& a, const QString& b)
+{
+    if (a.isEmpty() || b.isEmpty()) return false;
+    const QFileInfo fa(a), fb(b);
+    const QString ca = fa.canonicalFilePath(), cb = fb.canonicalFilePath();
+    if (!ca.isEmpty() && !cb.isEmpty()) return ca == cb;
+    return fa.absoluteFilePath() == fb.absoluteFilePath();
+}
+
+template <typename W>
+W* named(W* widget, const char* name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+}  // namespace
+
+TFormFiles::TFormFiles(TMainForm& form, QWidget* parent) : QDialog(parent), form_(form)
+{
+    setObjectName(QStringLiteral("FormFiles"));
+    setModal(false);
+    setWindowTitle(QStringLiteral("Suchen/Ersetzen"));
+
+    GroupBox1 = named(new QGroupBox(this), "GroupBox1");
+    Label1 = named(new QLabel(GroupBox1), "Label1");
+    Label2 = named(new QLabel(GroupBox1), "Label2");
+    EditSearch = named(new QLineEdit(GroupBox1), "EditSearch");
+    EditReplace = named(new QLineEdit(GroupBox1), "EditReplace");
+    CheckBoxCase = named(new QCheckBox(GroupBox1), "CheckBoxCase");
+    CheckBoxWord = named(new QCheckBox(GroupBox1), "CheckBoxWord");
+    CheckBoxSearch = named(new QCheckBox(GroupBox1), "CheckBoxSearch");
+    CheckBoxAll = named(new QCheckBox(GroupBox1), "CheckBoxAll");
+    LabelTreffer = named(new QLabel(GroupBox1), "LabelTreffer");
+    EditTreffer = named(new QLineEdit(GroupBox1), "EditTreffer");
+    EditTreffer->setReadOnly(true);
+    BitBtn3 = named(new QPushButton(GroupBox1), "BitBtn3");
+    BitBtn3->setDefault(true);
+    ButtonStop = named(new QPushButton(GroupBox1), "ButtonStop");
+    ButtonStop->setEnabled(false);
+
+    auto* options = new QGridLayout(GroupBox1);
+    options->addWidget(Label1, 0, 0);
+    options->addWidget(EditSearch, 0, 1, 1, 3);
+    options->addWidget(Label2, 1, 0);
+    options->addWidget(EditReplace, 1, 1, 1, 3);
+    options->addWidget(CheckBoxCase, 2, 0, 1, 2);
+    options->addWidget(CheckBoxWord, 2, 2, 1, 2);
+    options->addWidget(CheckBoxSearch, 3, 0, 1, 2);
+    options->addWidget(CheckBoxAll, 3, 2, 1, 2);
+    options->addWidget(LabelTreffer, 4, 0);
+    options->addWidget(EditTreffer, 4, 1);
+    options->addWidget(BitBtn3, 4, 2);
+    options->addWidget(ButtonStop, 4, 3);
+
+    StaticText1 = named(new QLabel(this), "StaticText1");
+    StaticText2 = named(new QLabel(this), "StaticText2");
+    ListBox1 = named(new QListWidget(this), "ListBox1");
+    ListBox1->setVisible(false);
+    ListBoxSearch = named(new QListWidget(this), "ListBoxSearch");
+    ListBoxSearch->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    ListBoxResult = named(new QListWidget(this), "ListBoxResult");
+    ListBoxResult->setSelectionMode(QAbstractItemView::SingleSelection);
+    LabelFiles1 = named(new QLabel(this), "LabelFiles1");
+    LabelFiles2 = named(new QLabel(this), "LabelFiles2");
+    Edit1 = named(new QLineEdit(this), "Edit1");
+    Edit2 = named(new QLineEdit(this), "Edit2");
+    Edit1->setReadOnly(true);
+    Edit2->setReadOnly(true);
+    ButtonSearchOpen = named(new QPushButton(this), "ButtonSearchOpen");
+    ButtonResultOpen = named(new QPushButton(this), "ButtonResultOpen");
+    BitBtn5 = named(new QPushButton(QStringLiteral("-"), this), "BitBtn5");
+    BtnBackToSearch = named(new QPushButton(QStringLiteral("<<"), this), "BtnBackToSearch");
+
+    auto* lists = new QGridLayout;
+    lists->addWidget(StaticText1, 0, 0);
+    lists->addWidget(StaticText2, 0, 2);
+    lists->addWidget(ListBoxSearch, 1, 0);
+    auto* middle = new QVBoxLayout;
+    middle->addStretch();
+    middle->addWidget(BitBtn5);
+    middle->addWidget(BtnBackToSearch);
+    middle->addStretch();
+    lists->addLayout(middle, 1, 1);
+    lists->addWidget(ListBoxResult, 1, 2);
+    auto* count1 = new QHBoxLayout;
+    count1->addWidget(LabelFiles1);
+    count1->addWidget(Edit1);
+    count1->addWidget(ButtonSearchOpen);
+    auto* count2 = new QHBoxLayout;
+    count2->addWidget(LabelFiles2);
+    count2->addWidget(Edit2);
+    count2->addWidget(ButtonResultOpen);
+    lists->addLayout(count1, 2, 0);
+    lists->addLayout(count2, 2, 2);
+
+    ProgressBar1 = named(new QProgressBar(this), "ProgressBar1");
+    ProgressBar1->setRange(0, 0);
+    ProgressBar1->setMaximum(1);
+    ProgressBar1->setValue(0);
+
+    BitBtn1 = named(new QPushButton(this), "BitBtn1");
+    ButtonLoadFolder = named(new QPushButton(this), "ButtonLoadFolder");
+    BitBtn4 = named(new QPushButton(this), "BitBtn4");
+    BitBtn2 = named(new QPushButton(this), "BitBtn2");
+    SpeedButton1 = named(new QPushButton(QStringLiteral("?"), this), "SpeedButton1");
+    for (QPushButton* b : {ButtonStop, ButtonSearchOpen, ButtonResultOpen, BitBtn5, BtnBackToSearch, BitBtn1,
+                           ButtonLoadFolder, BitBtn4, BitBtn2, SpeedButton1})
+        b->setAutoDefault(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(BitBtn1);
+    buttons->addWidget(ButtonLoadFolder);
+    buttons->addWidget(BitBtn4);
+    buttons->addStretch();
+    buttons->addWidget(SpeedButton1);
+    buttons->addWidget(BitBtn2);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(GroupBox1);
+    layout->addLayout(lists, 1);
+    layout->addWidget(ProgressBar1);
+    layout->addLayout(buttons);
+    layout->addWidget(ListBox1);
+
+    connect(BitBtn1, &QPushButton::clicked, this, &TFormFiles::BitBtn1Click);
+    connect(ButtonLoadFolder, &QPushButton::clicked, this, &TFormFiles::ButtonLoadFolderClick);
+    connect(BitBtn3, &QPushButton::clicked, this, &TFormFiles::BitBtn3Click);
+    connect(ButtonStop, &QPushButton::clicked, this, &TFormFiles::ButtonStopClick);
+    connect(BitBtn4, &QPushButton::clicked, this, &TFormFiles::BitBtn4Click);
+    connect(BitBtn5, &QPushButton::clicked, this, &TFormFiles::BitBtn5Click);
+    connect(BtnBackToSearch, &QPushButton::clicked, this, &TFormFiles::BtnBackToSearchClick);
+    connect(ButtonSearchOpen, &QPushButton::clicked, this, &TFormFiles::ButtonSearchOpenClick);
+    connect(ButtonResultOpen, &QPushButton::clicked, this, &TFormFiles::ButtonResultOpenClick);
+    connect(SpeedButton1, &QPushButton::clicked, this, &TFormFiles::SpeedButton1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::close);
+    connect(ListBoxSearch, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) { ButtonSearchOpenClick(); });
+    connect(ListBoxResult, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) { ButtonResultOpenClick(); });
+
+    ApplyLanguage();
+    resize(620, 560);
+}
+
+TFormFiles::~TFormFiles()
+{
+    stopAndWait();
+    delete worker_;
+}
+
+QString TFormFiles::t(const char* german, const char* english) const
+{
+    return isEnglish(Sprache) ? QString::fromUtf8(english) : QString::fromUtf8(german);
+}
+
+void TFormFiles::message(const QString& text)
+{
+    form_.prompts().show(text, QStringLiteral("Tavrino"), Prompts::Icon::None);
+}
+
+void TFormFiles::ApplyLanguage()
+{
+    setWindowTitle(t("Suchen/Ersetzen", "Search/Replace"));
+    GroupBox1->setTitle(t("Suchen/Ersetzen Optionen", "Search/Replace options"));
+    Label1->setText(t("Suche nach...", "Search for..."));
+    Label2->setText(t("Ersetzen mit...", "Replace by..."));
+    LabelTreffer->setText(t("Treffer gesamt", "Total matches"));
+    CheckBoxCase->setText(t("Groß-/Kleinschreibung beachten", "Case sensitive"));
+    CheckBoxCase->setToolTip(t("Groß-/Keilnschreibung berücksichtigen", "Case sensitive"));
+    CheckBoxWord->setText(t("Nur ganzes Wort", "Whole word"));
+    CheckBoxWord->setToolTip(t("Nur komplettes Wort finden", "Find whole word only"));
+    CheckBoxSearch->setText(t("Nur suchen/nichts ersetzen", "Search only/Do not replace"));
+    CheckBoxSearch->setToolTip(t("Nur suchen. Keine Änderungen vornehmen. Wenn nicht angeklickt, wird ersetzt.",
+                                 "Search only. No changes will be made. If unchecked matches will be replaced."));
+    CheckBoxAll->setText(t("Alle finden/ersetzen", "Find/Replace all"));
+    CheckBoxAll->setToolTip(t("Findet/Ersetzt alle Vorkommen des Suchbegriffs in den Dateien", "Find/Replace all matches"));
+    BitBtn3->setText(QStringLiteral("Start"));
+    ButtonStop->setText(t("Anhalten", "Stop"));
+    ButtonStop->setToolTip(t("Suche nach der aktuellen Datei anhalten", "Stop the run after the current file"));
+    StaticText1->setText(t("Suchliste", "Search list"));
+    StaticText2->setText(t("Ergebnisliste", "Result list"));
+    LabelFiles1->setText(t("Dateien", "Files"));
+    LabelFiles2->setText(t("Dateien", "Files"));
+    for (QPushButton* b : {ButtonSearchOpen, ButtonResultOpen}) {
+        b->setText(t("Zeige Datei", "Show file"));
+        b->setToolTip(t("Öffnet die ausgewählte Datei im Editor", "Opens the selected file in source editor"));
+    }
+    BitBtn1->setText(t("Dateien laden", "Load files"));
+    BitBtn1->setToolTip(t("Lädt Dateien in die Suchliste", "Load files to search list"));
+    ButtonLoadFolder->setText(t("Ordner laden", "Load folder"));
+    ButtonLoadFolder->setToolTip(t("Lädt alle passenden Dateien eines Ordners und seiner Unterordner in die Suchliste",
+                                   "Load all matching files of a folder and its subfolders to search list"));
+    BitBtn4->setText(t("Neu", "New"));
+    BitBtn4->setToolTip(t("Alle Einstellungen zurücksetzen ", "Clear lists and reset to default"));
+    BitBtn2->setText(t("Schliessen", "Close"));
+    BitBtn2->setToolTip(t("Fenster schliessen", "Close window"));
+    BitBtn5->setToolTip(t("Datei aus Liste entfernen.", "Remove file from list."));
+    BtnBackToSearch->setToolTip(t("Dateien in die Suchliste zurückstellen", "Set files back to search list"));
+    SpeedButton1->setToolTip(t("Hilfe", "Help"));
+}
+
+void TFormFiles::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) FormShow();
+}
+
+void TFormFiles::FormShow()
+{
+    ApplyLanguage();
+    ProgressBar1->setValue(0);
+    EditSearch->setFocus();
+    if (!running()) BitBtn4Click();
+}
+
+void TFormFiles::closeEvent(QCloseEvent* event)
+{
+    stopAndWait();
+    CurDir.clear();
+    QDialog::closeEvent(event);
+}
+
+void TFormFiles::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F1) {
+        SpeedButton1Click();
+        return;
+    }
+    // Escape does not close this window: none of its buttons is a cancel button.
+    if (event->key() == Qt::Key_Escape) return;
+    QDialog::keyPressEvent(event);
+}
+
+void TFormFiles::BitBtn4Click()
+{
+    if (running()) return;
+    EditTreffer->clear();
+    EditSearch->clear();
+    EditReplace->clear();
+    ListBoxSearch->clear();
+    ListBoxResult->clear();
+    ListBox1->clear();
+    displayText_.clear();
+    Edit1->clear();
+    Edit2->clear();
+    CheckBoxSearch->setChecked(true);
+    CheckBoxAll->setChecked(false);
+    CheckBoxCase->setChecked(false);
+    CheckBoxWord->setChecked(false);
+    ProgressBar1->setValue(0);
+}
+
+QListWidgetItem* TFormFiles::makeItem(const QString& path) const
+{
+    auto* item = new QListWidgetItem(displayText_.value(path, QFileInfo(path).fileName()));
+    item->setData(kPathRole, path);
+    item->setToolTip(QDir::toNativeSeparators(path));
+    return item;
+}
+
+void TFormFiles::setLoadedFiles(const QStringList& paths, const QString& baseFolder)
+{
+    ListBox1->clear();
+    ListBoxResult->clear();
+    ListBoxSearch->clear();
+    displayText_.clear();
+    ListBoxSearch->setUpdatesEnabled(false);
+    const QDir base(baseFolder);
+    for (const QString& path : paths) {
+        // Files picked one by one show their names; files of a loaded folder show their
+        // path below that folder, since many of them share a name (index.html).
+        displayText_.insert(path, baseFolder.isEmpty() ? QFileInfo(path).fileName()
+                                                       : QDir::toNativeSeparators(base.relativeFilePath(path)));
+        ListBox1->addItem(path);
+        ListBoxSearch->addItem(makeItem(path));
+    }
+    ListBoxSearch->setUpdatesEnabled(true);
+    updateCounts();
+}
+
+void TFormFiles::updateCounts()
+{
+    Edit1->setText(QString::number(ListBoxSearch->count()));
+    Edit2->setText(QString::number(ListBoxResult->count()));
+}
+
+void TFormFiles::BitBtn1Click()
+{
+    if (running()) return;
+    Prompts::FileRequest request;
+    request.caption = t("Dateien laden", "Load files");
+    if (!isBlankText(CurDir)) request.folder = CurDir;
+    request.filter = QStringLiteral("All|*.*");
+    QStringList chosen;
+    for (const QString& p : form_.prompts().openFiles(request))
+        if (QFileInfo(p).isFile()) chosen.append(p);
+    setLoadedFiles(chosen, QString());
+}
+
+void TFormFiles::ButtonLoadFolderClick()
+{
+    if (running()) return;
+    const QString folder = form_.prompts().chooseFolder(t("Ordner laden", "Load folder"), CurDir);
+    if (folder.isEmpty()) return;
+    const std::optional<QString> pattern =
+        form_.prompts().input(t("Ordner laden", "Load folder"),
+                              t("Dateimuster (mehrere durch ; getrennt):", "File pattern (separate several by ;):"),
+                              folderPattern);
+    if (!pattern) return;
+    if (!isBlankText(*pattern)) folderPattern = pattern->trimmed();
+    const QStringList files = filesBelow(folder, folderPattern);
+    setLoadedFiles(files, folder);
+    if (files.isEmpty()) message(t("Keine passenden Dateien gefunden.", "No matching files found."));
+}
+
+void TFormFiles::BitBtn5Click()
+{
+    if (running()) return;
+    const QList<QListWidgetItem*> selected = ListBoxSearch->selectedItems();
+    if (selected.isEmpty()) return;
+    for (QListWidgetItem* item : selected) {
+        const QString path = pathOf(item);
+        for (int i = 0; i < ListBox1->count(); ++i) {
+            if (ListBox1->item(i)->text() == path) {
+                delete ListBox1->takeItem(i);
+                break;
+            }
+        }
+        delete item;
+    }
+    Edit1->setText(QString::number(ListBoxSearch->count()));
+}
+
+void TFormFiles::BtnBackToSearchClick()
+{
+    if (running()) return;
+    while (ListBoxResult->count() > 0) ListBoxSearch->addItem(ListBoxResult->takeItem(0));
+    Edit2->clear();
+    EditTreffer->clear();
+    Edit1->setText(QString::number(ListBoxSearch->count()));
+}
+
+void TFormFiles::showFile(QListWidget* list, const QString& noSelectionText)
+{
+    if (running()) return;
+    QListWidgetItem* item = list->currentItem();
+    if (!item || !item->isSelected()) {
+        const QList<QListWidgetItem*> selected = list->selectedItems();
+        item = selected.isEmpty() ? nullptr : selected.first();
+    }
+    if (!item) {
+        message(noSelectionText);
+        return;
+    }
+    FileName = pathOf(item);
+    form_.setActiveView(0);
+    if (form_.editor()->modified()) form_.SaveDocument();
+    form_.PerformFileOpen(FileName);
+}
+
+void TFormFiles::ButtonSearchOpenClick()
+{
+    showFile(ListBoxSearch, t("Bitte markieren Sie eine Datei in der Suchliste", "Please select a file in the search list."));
+}
+
+void TFormFiles::ButtonResultOpenClick()
+{
+    showFile(ListBoxResult,
+             t("Bitte markieren Sie eine Datei in der Ergebnisliste", "Please select a file an the result list."));
+}
+
+void TFormFiles::SpeedButton1Click()
+{
+    form_.showHelpTopic(kHelpTopic);
+}
+
+void TFormFiles::setRunning(bool on)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn1, ButtonLoadFolder, BitBtn3, BitBtn4, BitBtn5,
+                                                      BtnBackToSearch, ButtonSearchOpen, ButtonResultOpen,
+                                                      EditSearch, EditReplace, CheckBoxCase, CheckBoxWord,
+                                                      CheckBoxSearch, CheckBoxAll})
+        w->setEnabled(!on);
+    ButtonStop->setEnabled(on);
+}
+
+void TFormFiles::BitBtn3Click()
+{
+    if (running()) return;
+    EditTreffer->clear();
+    total_ = 0;
+    ProgressBar1->setValue(0);
+    ListBoxResult->clear();
+    FileName.clear();
+    failures_.clear();
+    documentWritten_ = false;
+    rememberedDocument_ = form_.FFileName.trimmed();
+
+    if (ListBoxSearch->count() == 0)
+        message(t("Bitte Dateien laden, um die Suche zu starten.", "Please load files to start operation."));
+    ProgressBar1->setMaximum(std::max(1, ListBox1->count()));
+    if (isBlankText(EditSearch->text())) {
+        message(t("Bitte Suchtext angeben.", "Please enter a search string."));
+        return;
+    }
+    if (ListBoxSearch->count() == 0) {
+        finishRun();
+        return;
+    }
+
+    MultiReplaceOptions options;
+    options.search = EditSearch->text();
+    options.replacement = EditReplace->text();
+    options.caseSensitive = CheckBoxCase->isChecked();
+    options.wholeWord = CheckBoxWord->isChecked();
+    options.replace = !CheckBoxSearch->isChecked();
+    options.all = CheckBoxAll->isChecked();
+
+    QStringList paths;
+    for (int i = 0; i < ListBox1->count(); ++i) paths.append(ListBox1->item(i)->text());
+
+    if (options.replace) {
+        const QString question =
+            isEnglish(Sprache)
+                ? QStringLiteral("Replace the search text in %1 files on disk? This cannot be undone.").arg(paths.size())
+                : QStringLiteral("Den Suchtext in %1 Dateien auf der Festplatte ersetzen? Das kann nicht rückgängig "
+                                 "gemacht werden.")
+                      .arg(paths.size());
+        if (form_.prompts().message(question, windowTitle(), Prompts::Icon::Question, Prompts::Buttons::YesNo)
+            != Prompts::Answer::Yes)
+            return;
+        // The open document's unsaved edits must reach its file before the file is changed
+        // on disk and read back into the editor.
+        if (form_.hasFileName() && form_.editor()->modified()) {
+            for (const QString& p : paths) {
+                if (sameFile(p, rememberedDocument_)) {
+                    form_.SaveDocument();
+                    break;
+                }
+            }
+        }
+    }
+
+    stop_ = false;
+    setRunning(true);
+    worker_ = QThread::create([this, paths, options]() {
+        for (const QString& path : paths) {
+            if (stop_) break;
+            const FileOutcome outcome = processFile(path, options);
+            QMetaObject::invokeMethod(this, [this, path, outcome]() { fileDone(path, outcome); }, Qt::QueuedConnection);
+        }
+    });
+    connect(worker_, &QThread::finished, this, &TFormFiles::finishRun, Qt::QueuedConnection);
+    worker_->start();
+}
+
+void TFormFiles::ButtonStopClick()
+{
+    stop_ = true;
+}
+
+void TFormFiles::fileDone(const QString& path, const FileOutcome& outcome)
+{
+    FileName = path;
+    ProgressBar1->setValue(ProgressBar1->value() + 1);
+    total_ += outcome.matches;
+    if (outcome.written && sameFile(path, rememberedDocument_)) documentWritten_ = true;
+    if (outcome.status == FileOutcome::Status::ReadFailed)
+        failures_.append(QDir::toNativeSeparators(path) + t(" (nicht lesbar: ", " (cannot be read: ") + outcome.error + ')');
+    else if (outcome.status == FileOutcome::Status::WriteFailed)
+        failures_.append(QDir::toNativeSeparators(path) + t(" (nicht geschrieben: ", " (not written: ") + outcome.error
+                         + ')');
+    if (outcome.matches == 0) return;
+    ListBoxResult->addItem(makeItem(path));
+    for (int i = 0; i < ListBoxSearch->count(); ++i) {
+        if (pathOf(ListBoxSearch->item(i)) == path) {
+            delete ListBoxSearch->takeItem(i);
+            break;
+        }
+    }
+}
+
+void TFormFiles::finishRun()
+{
+    if (worker_) {
+        worker_->wait();
+        delete worker_;
+        worker_ = nullptr;
+        setRunning(false);
+    }
+    updateCounts();
+    EditTreffer->setText(QString::number(total_));
+
+    // Replacements in the open document show at once; its name does not change.
+    const QString doc = rememberedDocument_;
+    if (documentWritten_ && !doc.isEmpty() && doc.toLower() != QLatin1String("untitled")
+        && !form_.editor()->modified()) {
+        QString error;
+        std::optional<DecodedText> decoded = readTextFile(doc, &error);
+        if (decoded) {
+            form_.editor()->loadText(decoded->text);
+            form_.documentFormat = decoded->format;
+        } else {
+            form_.prompts().show(QStringLiteral("Systemfehler: ") + error, QStringLiteral("Tavrino"),
+                                 Prompts::Icon::Error);
+        }
+    }
+    documentWritten_ = false;
+
+    if (!failures_.isEmpty()) {
+        QStringList shown = failures_.mid(0, kMaxNamedFailures);
+        if (failures_.size() > kMaxNamedFailures)
+            shown.append(t("... und %1 weitere", "... and %1 more").arg(failures_.size() - kMaxNamedFailures));
+        const QString text = t("Diese Dateien wurden übersprungen:", "These files were skipped:") + QStringLiteral("\n")
+            + shown.join(QLatin1Char('\n'));
+        failures_.clear();
+        form_.prompts().show(text, windowTitle(), Prompts::Icon::Error);
+    }
+    emit runFinished();
+}
+
+void TFormFiles::stopAndWait()
+{
+    if (!worker_) return;
+    stop_ = true;
+    worker_->wait();
+}

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <QDialog>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+
+#include "tools/multi_replace.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QProgressBar;
+class QPushButton;
+class QThread;
+class TMainForm;
+
+// Multi-file search and replace: a non-modal window that searches a text in the loaded
+// files and optionally replaces it on disk. The file work runs on a worker thread, one
+// file after the other; results come back to this window as queued calls, so the window
+// stays usable and the run can be stopped. Nothing touches a widget off the UI thread.
+class TFormFiles : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TFormFiles(TMainForm& form, QWidget* parent = nullptr);
+    ~TFormFiles() override;
+
+    // Public fields.
+    QString FileName;  // the file being processed, or the file chosen for opening
+    QString CurDir;    // folder in which the file dialogs start
+    int Sprache = 0;   // 0 German, otherwise English
+
+    // Handlers.
+    void FormShow();
+    void ApplyLanguage();
+    void BitBtn1Click();           // load files
+    void ButtonLoadFolderClick();  // load every matching file below a folder
+    void BitBtn3Click();           // start
+    void ButtonStopClick();
+    void BitBtn4Click();  // new (reset)
+    void BitBtn5Click();  // remove the selected files of the search list
+    void BtnBackToSearchClick();
+    void ButtonSearchOpenClick();
+    void ButtonResultOpenClick();
+    void SpeedButton1Click();  // help
+
+    bool running() const { return worker_ != nullptr; }
+    // The pattern proposed by "Load folder".
+    QString folderPattern = QStringLiteral("*.htm;*.html");
+
+    // Controls (object names as the members).
+    QGroupBox* GroupBox1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* LabelTreffer = nullptr;
+    QLabel* LabelFiles1 = nullptr;
+    QLabel* LabelFiles2 = nullptr;
+    QLabel* StaticText1 = nullptr;
+    QLabel* StaticText2 = nullptr;
+    QLineEdit* EditSearch = nullptr;
+    QLineEdit* EditReplace = nullptr;
+    QLineEdit* EditTreffer = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+    QCheckBox* CheckBoxCase = nullptr;
+    QCheckBox* CheckBoxWord = nullptr;
+    QCheckBox* CheckBoxSearch = nullptr;
+    QCheckBox* CheckBoxAll = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QPushButton* ButtonLoadFolder = nullptr;
+    QPushButton* BitBtn2 = nullptr;
+    QPushButton* BitBtn3 = nullptr;
+    QPushButton* ButtonStop = nullptr;
+    QPushButton* BitBtn4 = nullptr;
+    QPushButton* BitBtn5 = nullptr;
+    QPushButton* BtnBackToSearch = nullptr;
+    QPushButton* ButtonSearchOpen = nullptr;
+    QPushButton* ButtonResultOpen = nullptr;
+    QPushButton* SpeedButton1 = nullptr;
+    QListWidget* ListBox1 = nullptr;  // loaded paths (hidden)
+    QListWidget* ListBoxSearch = nullptr;
+    QListWidget* ListBoxResult = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+
+signals:
+    // A run (or a Start that processed nothing) has ended and the counters are set.
+    void runFinished();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QString t(const char* german, const char* english) const;
+    void message(const QString& text);
+    void setLoadedFiles(const QStringList& paths, const QString& baseFolder);
+    QListWidgetItem* makeItem(const QString& path) const;
+    void updateCounts();
+    void showFile(QListWidget* list, const QString& noSelectionText);
+    void setRunning(bool running);
+    void fileDone(const QString& path, const FileOutcome& outcome);
+    void finishRun();
+    void stopAndWait();
+
+    TMainForm& form_;
+    QHash<QString, QString> displayText_;  // loaded path -> text of its list items
+    // During a run.
+    QThread* worker_ = nullptr;
+    std::atomic<bool> stop_{false};
+    int total_ = 0;
+    QString rememberedDocument_;
+    bool documentWritten_ = false;
+    QStringList failures_;
+};

@@ -1,0 +1,154 @@
+#include "tools/site_tools_commands.h"
+
+#include "app/controller_registry.h"
+#include "app/main_form.h"
+#include "app/platform.h"
+#include "tools/about_box.h"
+#include "tools/external_tools.h"
+#include "tools/files_dialog.h"
+#include "tools/sitemap_dialog.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+const QString kCaption = QStringLiteral("Tavrino");
+}  // namespace
+
+SiteToolsCommands::SiteToolsCommands(TMainForm& form) : QObject(&form), form_(form)
+{
+    setObjectName(QStringLiteral("SiteToolsCommands"));
+    form.connectAction(QStringLiteral("MultiReplace1"), this, &SiteToolsCommands::MultiReplace1Click);
+    form.connectAction(QStringLiteral("OfflineSitemapGenerator1"), this,
+                       &SiteToolsCommands::OfflineSitemapGenerator1Click);
+    form.connectAction(QStringLiteral("FTP1"), this, &SiteToolsCommands::FTP1Click);
+    form.connectAction(QStringLiteral("ToolButtonFtp"), this, &SiteToolsCommands::FTP1Click);
+    form.connectAction(QStringLiteral("ToolButtonBrowser1"), this, &SiteToolsCommands::ToolButtonBrowserClick);
+    form.connectAction(QStringLiteral("NachUpdatesuchen1"), this, &SiteToolsCommands::NachUpdatesuchen1Click);
+    form.connectAction(QStringLiteral("HelpAboutItem"), this, &SiteToolsCommands::HelpAbout);
+    // The sitemap generator's menu item stays hidden; the command line reaches it.
+    if (QAction* a = form.action(QStringLiteral("OfflineSitemapGenerator1"))) a->setVisible(false);
+    form.hooks.RequestUpdaterDelete = [this](const QString& path) { RequestUpdaterDelete(path); };
+    connect(&form, &TMainForm::languageApplied, this, &SiteToolsCommands::applyLanguage);
+}
+
+TFormFiles* SiteToolsCommands::formFiles()
+{
+    if (!files_) files_ = new TFormFiles(form_, &form_);
+    return files_;
+}
+
+TFormMap* SiteToolsCommands::formMap()
+{
+    if (!map_) map_ = new TFormMap(form_, &form_);
+    return map_;
+}
+
+TAboutBox* SiteToolsCommands::aboutBox()
+{
+    if (!about_) about_ = new TAboutBox(&form_);
+    return about_;
+}
+
+void SiteToolsCommands::applyLanguage()
+{
+    // Open windows follow a language switch at once.
+    if (files_ && files_->isVisible()) {
+        files_->Sprache = form_.UiLanguage;
+        files_->ApplyLanguage();
+    }
+}
+
+void SiteToolsCommands::MultiReplace1Click()
+{
+    if (form_.activeView() == 1) form_.designer().SwitchToEditorView();
+    TFormFiles* dialog = formFiles();
+    if (form_.hasFileName()) dialog->CurDir = QFileInfo(form_.FFileName.trimmed()).absolutePath();
+    dialog->Sprache = form_.UiLanguage;
+    if (dialog->isVisible()) {
+        dialog->ApplyLanguage();
+    } else {
+        dialog->show();
+    }
+    dialog->raise();
+    dialog->activateWindow();
+}
+
+void SiteToolsCommands::OfflineSitemapGenerator1Click()
+{
+    TFormMap* dialog = formMap();
+    dialog->Language = form_.UiLanguage;
+    dialog->EditUrl->setText(form_.settings.FtpServer);
+    dialog->exec();
+}
+
+void SiteToolsCommands::FTP1Click()
+{
+    const AppSettings& s = form_.settings;
+    const ExternalLaunch launch = ftpLaunch({s.FtpServer, s.FtpUser, s.FtpPassword, s.FtpLoginMode, s.FtpClient});
+    if (launch.none) return;
+    // The address holds the password: it goes only to the client, never to a message or log.
+    if (launch.desktop)
+        Platform::openWithDesktop(launch.target);
+    else
+        Platform::startProgram(launch.program, launch.arguments);
+}
+
+void SiteToolsCommands::ToolButtonBrowserClick()
+{
+    const ExternalLaunch launch = browserLaunch(form_.FFileName, form_.settings.ExternalBrowser);
+    if (launch.none) {
+        form_.prompts().show(form_.msg(MsgNoPageLoaded), kCaption, Prompts::Icon::Error);
+        return;
+    }
+    if (launch.desktop)
+        form_.OpenWithShell(launch.target);
+    else
+        Platform::startProgram(launch.program, launch.arguments);
+}
+
+QString SiteToolsCommands::updaterProgram()
+{
+    const QString name = QStringLiteral(TAVRINO_UPDATER_PROGRAM).trimmed();
+    if (name.isEmpty()) return {};
+    const QString path = Platform::programFolder() + name;
+    return QFileInfo(path).isFile() ? path : QString();
+}
+
+void SiteToolsCommands::startUpdater(const QString& path, const QString& action)
+{
+    const QString program = updaterProgram();
+    if (program.isEmpty()) return;
+    UpdaterRequest request;
+    request.productId = QString::fromLatin1(kUpdaterProductId);
+    request.version = versionText(QStringLiteral(TAVRINO_VERSION));
+    request.programName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    request.uiLanguage = form_.UiLanguage;
+    request.path = path;
+    request.action = action;
+    if (!Platform::startProgram(program, updaterArguments(request)))
+        form_.prompts().show(form_.msg(MsgUpdateFailed), kCaption, Prompts::Icon::Error);
+}
+
+void SiteToolsCommands::NachUpdatesuchen1Click()
+{
+    startUpdater(QString(), QString());
+}
+
+void SiteToolsCommands::RequestUpdaterDelete(const QString& path)
+{
+    startUpdater(path, QStringLiteral("del"));
+}
+
+void SiteToolsCommands::HelpAbout()
+{
+    TAboutBox* box = aboutBox();
+    box->LabelVersion->setText(versionText(QStringLiteral(TAVRINO_VERSION)));
+    box->ALanguage = form_.UiLanguage;
+    box->exec();
+}
+
+TAVRINO_REGISTER_CONTROLLER(90, [](TMainForm& f) { new SiteToolsCommands(f); });

@@ -1,0 +1,378 @@
+#include "tools/sitemap_dialog.h"
+
+#include "app/main_form.h"
+#include "app/platform.h"
+#include "document/text_file.h"
+#include "tools/sitemap_code.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSplitter>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kHelpTopic = 230;
+const QString kCaption = QStringLiteral("Sitemap Generator");
+
+template <typename W>
+W* named(W* widget, const char* name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+// The memo shows the text with plain line feeds; the files get CR LF after every line.
+QByteArray fileBytes(const QString& memoText)
+{
+    QString text = memoText;
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    text += QStringLiteral("\r\n");
+    return text.toUtf8();
+}
+
+QString memoText(QString text)
+{
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+}  // namespace
+
+// ---- TFormSelMap -------------------------------------------------------------
+
+TFormSelMap::TFormSelMap(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FormSelMap"));
+    setWindowTitle(QStringLiteral("Sitemap"));
+    setModal(true);
+    RadioGroup1 = named(new QGroupBox(this), "RadioGroup1");
+    RadioGzip = named(new QRadioButton(QStringLiteral("google_sitemap.xml.gz"), RadioGroup1), "RadioGzip");
+    RadioXml = named(new QRadioButton(QStringLiteral("sitemap.xml"), RadioGroup1), "RadioXml");
+    RadioGzip->setChecked(true);
+    auto* group = new QVBoxLayout(RadioGroup1);
+    group->addWidget(RadioGzip);
+    group->addWidget(RadioXml);
+    ButtonOk = named(new QPushButton(QStringLiteral("OK"), this), "ButtonOk");
+    ButtonCancel = named(new QPushButton(this), "ButtonCancel");
+    ButtonOk->setDefault(true);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ButtonOk);
+    buttons->addWidget(ButtonCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(RadioGroup1);
+    layout->addLayout(buttons);
+    connect(ButtonOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
+    ApplyLanguage();
+}
+
+void TFormSelMap::ApplyLanguage()
+{
+    const bool en = Language != 0;
+    RadioGroup1->setTitle(en ? QStringLiteral("Select File") : QStringLiteral("Datei wählen"));
+    ButtonCancel->setText(en ? QStringLiteral("Cancel") : QStringLiteral("Abbrechen"));
+}
+
+void TFormSelMap::showEvent(QShowEvent* event)
+{
+    ApplyLanguage();
+    QDialog::showEvent(event);
+}
+
+QString TFormSelMap::chosenFile() const
+{
+    return RadioXml->isChecked() ? RadioXml->text() : RadioGzip->text();
+}
+
+// ---- TFormMap ----------------------------------------------------------------
+
+TFormMap::TFormMap(TMainForm& form, QWidget* parent) : QDialog(parent), form_(form)
+{
+    setObjectName(QStringLiteral("FormMap"));
+    setWindowTitle(QStringLiteral("Offline Sitemap Generator"));
+    setModal(true);
+
+    auto tool = [this](const char* name, const char* icon) {
+        auto* b = named(new QToolButton(this), name);
+        b->setIcon(QIcon::fromTheme(QString::fromLatin1(icon)));
+        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        b->setAutoRaise(true);
+        return b;
+    };
+    ButtonFolder = tool("ButtonFolder", "folder-new");
+    ButtonDel = tool("ButtonDel", "list-remove");
+    ButtonDelFile = tool("ButtonDelFile", "user-trash");
+    ButtonClear = tool("ButtonClear", "edit-clear");
+    ButtonCreate = tool("ButtonCreate", "system-run");
+    ButtonSave = tool("ButtonSave", "document-save");
+    ButtonGoogle = tool("ButtonGoogle", "network-transmit");
+    ButtonHelp = tool("ButtonHelp", "help-contents");
+    ButtonQuit = tool("ButtonQuit", "application-exit");
+    auto* toolbar = new QHBoxLayout;
+    for (QToolButton* b : {ButtonFolder, ButtonDel, ButtonDelFile, ButtonClear, ButtonCreate, ButtonSave, ButtonGoogle,
+                           ButtonHelp, ButtonQuit})
+        toolbar->addWidget(b);
+    toolbar->addStretch();
+
+    LabelUrl = named(new QLabel(this), "LabelUrl");
+    EditUrl = named(new QLineEdit(this), "EditUrl");
+    LabelFolders = named(new QLabel(this), "LabelFolders");
+    ListBox1 = named(new QListWidget(this), "ListBox1");
+    FileList = named(new QListWidget(this), "FileList");
+    LabelXml = named(new QLabel(this), "LabelXml");
+    Memo1 = named(new QPlainTextEdit(this), "Memo1");
+    LabelHtml = named(new QLabel(this), "LabelHtml");
+    MemoHtml = named(new QPlainTextEdit(this), "MemoHtml");
+    for (QPlainTextEdit* m : {Memo1, MemoHtml}) {
+        m->setLineWrapMode(QPlainTextEdit::NoWrap);
+        m->setFont(QFont(QStringLiteral("Monospace")));
+    }
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(LabelUrl);
+    left->addWidget(EditUrl);
+    left->addWidget(LabelFolders);
+    left->addWidget(ListBox1, 1);
+    left->addWidget(FileList, 2);
+    auto* right = new QVBoxLayout;
+    right->addWidget(LabelXml);
+    right->addWidget(Memo1, 1);
+    right->addWidget(LabelHtml);
+    right->addWidget(MemoHtml, 1);
+    auto* body = new QHBoxLayout;
+    body->addLayout(left, 1);
+    body->addLayout(right, 2);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(toolbar);
+    layout->addLayout(body, 1);
+
+    connect(ButtonFolder, &QToolButton::clicked, this, &TFormMap::ButtonFolderClick);
+    connect(ButtonDel, &QToolButton::clicked, this, &TFormMap::ButtonDelClick);
+    connect(ButtonDelFile, &QToolButton::clicked, this, &TFormMap::ButtonDelFileClick);
+    connect(ButtonClear, &QToolButton::clicked, this, &TFormMap::ButtonClearClick);
+    connect(ButtonCreate, &QToolButton::clicked, this, &TFormMap::ButtonCreateClick);
+    connect(ButtonSave, &QToolButton::clicked, this, &TFormMap::ButtonSaveClick);
+    connect(ButtonGoogle, &QToolButton::clicked, this, &TFormMap::ButtonGoogleClick);
+    connect(ButtonHelp, &QToolButton::clicked, this, &TFormMap::ButtonHelpClick);
+    connect(ButtonQuit, &QToolButton::clicked, this, &QDialog::close);
+    connect(ListBox1, &QListWidget::itemClicked, this, [this](QListWidgetItem*) { ListBox1Click(); });
+
+    ApplyLanguage();
+    resize(900, 600);
+}
+
+QString TFormMap::t(const char* german, const char* english) const
+{
+    return Language != 0 ? QString::fromUtf8(english) : QString::fromUtf8(german);
+}
+
+void TFormMap::error(const QString& text)
+{
+    form_.prompts().show(text, kCaption, Prompts::Icon::Error);
+}
+
+void TFormMap::ApplyLanguage()
+{
+    LabelUrl->setText(t("Url Ihrer Webseite", "Url of your webpage"));
+    LabelFolders->setText(t("Lokale HTML Ordner", "Local HTML folder"));
+    LabelXml->setText(t("Sitemap XML Code", "Sitemap code"));
+    LabelHtml->setText(QStringLiteral("Sitemap HTML Code"));
+    struct Hint {
+        QToolButton* button;
+        const char* german;
+        const char* english;
+    };
+    const Hint hints[] = {
+        {ButtonFolder, "Lokale HTML Ordner auswählen", "Select local HTML folder(s)"},
+        {ButtonDel, "Markierten Ordner aus der Liste löschen", "Remove selected folder from list"},
+        {ButtonDelFile, "Markierte Datei aus der Liste löschen", "Remove selected file from list"},
+        {ButtonClear, "Alle Felder löschen", "Clear all"},
+        {ButtonCreate, "Sitemap generieren", "Create sitemap"},
+        {ButtonSave, "Sitemap speichern", "Save sitemap"},
+        {ButtonGoogle, "Sitemap bei Google anmelden", "Sitemap bei Google anmelden"},
+        {ButtonHelp, "Hilfe", "Help"},
+        {ButtonQuit, "Beenden", "Quit"},
+    };
+    for (const Hint& h : hints) {
+        h.button->setToolTip(t(h.german, h.english));
+        h.button->setText(h.button->toolTip());
+    }
+}
+
+void TFormMap::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous()) FormShow();
+    QDialog::showEvent(event);
+}
+
+void TFormMap::FormShow()
+{
+    ListBox1->clear();
+    FileList->clear();
+    shownFolder_.clear();
+    Memo1->clear();
+    MemoHtml->clear();
+    ApplyLanguage();
+}
+
+void TFormMap::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F1) {
+        ButtonHelpClick();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TFormMap::showFolder(const QString& folder)
+{
+    shownFolder_ = folder;
+    FileList->clear();
+    FileList->addItems(listFolderFiles(folder));
+}
+
+void TFormMap::ButtonFolderClick()
+{
+    const QString start = ListBox1->count() > 0 ? ListBox1->item(ListBox1->count() - 1)->text() : QString();
+    const QString folder = form_.prompts().chooseFolder(t("Lokale HTML Ordner auswählen", "Select local HTML folder(s)"),
+                                                        start);
+    if (folder.isEmpty()) return;
+    const QString path = QDir::toNativeSeparators(QDir::cleanPath(folder));
+    ListBox1->addItem(path);
+    ListBox1->setCurrentRow(ListBox1->count() - 1);
+    showFolder(path);
+}
+
+void TFormMap::ListBox1Click()
+{
+    if (QListWidgetItem* item = ListBox1->currentItem()) showFolder(item->text());
+}
+
+void TFormMap::ButtonDelClick()
+{
+    QListWidgetItem* item = ListBox1->currentItem();
+    if (!item) return;
+    delete item;
+    if (ListBox1->count() == 0) {
+        FileList->clear();
+        shownFolder_.clear();
+        return;
+    }
+    ListBox1->setCurrentRow(0);
+    showFolder(ListBox1->item(0)->text());
+}
+
+void TFormMap::ButtonDelFileClick()
+{
+    QListWidgetItem* item = FileList->currentItem();
+    if (!item || shownFolder_.isEmpty()) return;
+    if (form_.prompts().message(t("Markierte Datei wirklich löschen?", "Delete selected file?"), kCaption,
+                                Prompts::Icon::Question, Prompts::Buttons::YesNo)
+        != Prompts::Answer::Yes)
+        return;
+    const QString path = QDir(shownFolder_).filePath(item->text());
+    if (QFile::moveToTrash(path)) {
+        delete item;
+    } else {
+        error(t("Fehler beim löschen der Datei", "Error deleting file") + QLatin1Char(' ')
+              + QDir::toNativeSeparators(path));
+    }
+}
+
+void TFormMap::ButtonClearClick()
+{
+    ListBox1->clear();
+    FileList->clear();
+    shownFolder_.clear();
+    Memo1->clear();
+    EditUrl->clear();
+}
+
+void TFormMap::ButtonCreateClick()
+{
+    Memo1->clear();
+    const QString site = EditUrl->text().trimmed();
+    if (site.isEmpty() || FileList->count() == 0) {
+        error(t("Keine Url angegeben und/oder Dateiliste leer", "No Url specified or blank file list"));
+        return;
+    }
+    QList<SitemapFolder> folders;
+    for (int i = 0; i < ListBox1->count(); ++i) {
+        const QString path = ListBox1->item(i)->text();
+        folders.append({path, listFolderFiles(path)});
+    }
+    // Like walking through the folders one by one, the last one stays shown.
+    if (!folders.isEmpty()) {
+        ListBox1->setCurrentRow(int(folders.size()) - 1);
+        shownFolder_ = folders.last().path;
+        FileList->clear();
+        FileList->addItems(folders.last().files);
+    }
+    const QDateTime now = clock ? clock() : QDateTime::currentDateTime();
+    Memo1->setPlainText(memoText(buildSitemapXml(site, folders, now)));
+    MemoHtml->setPlainText(memoText(buildSitemapHtml(site, folders, now)));
+}
+
+bool TFormMap::writeFile(const QString& path, const QByteArray& bytes)
+{
+    QString why;
+    if (writeFileAtomic(path, bytes, &why)) return true;
+    error(t("Fehler beim Schreiben der Datei ", "Error writing file ") + QDir::toNativeSeparators(path)
+          + QStringLiteral(": ") + why);
+    return false;
+}
+
+void TFormMap::ButtonSaveClick()
+{
+    if (isBlankText(Memo1->toPlainText())) return;
+    Prompts::FileRequest request;
+    request.caption = t("Sitemap speichern", "Save sitemap");
+    if (ListBox1->count() > 0) request.folder = ListBox1->item(0)->text();
+    request.fileName = QStringLiteral("sitemap.xml");
+    request.filter = QStringLiteral("XML|*.xml|All|*.*");
+    request.defaultSuffix = QStringLiteral("xml");
+    const QString path = form_.prompts().saveFile(request);
+    if (path.isEmpty()) return;
+
+    const QByteArray xml = fileBytes(Memo1->toPlainText());
+    if (!writeFile(path, xml)) return;
+    if (!isBlankText(MemoHtml->toPlainText())) {
+        if (!writeFile(sitemapHtmlPath(path), fileBytes(MemoHtml->toPlainText()))) return;
+    }
+    const QByteArray gz = gzipBytes(xml);
+    if (gz.isEmpty() || !writeFileAtomic(sitemapGzipPath(path), gz))
+        error(t("Fehler beim Erstellen des GZip Archivs!", "Error creating GZIP archive!"));
+}
+
+void TFormMap::ButtonGoogleClick()
+{
+    const QString base = sitemapSubmitBase(EditUrl->text());
+    if (base.isEmpty()) return;
+    if (!FormSelMap) FormSelMap = new TFormSelMap(this);
+    FormSelMap->Language = Language;
+    if (FormSelMap->exec() != QDialog::Accepted) return;
+    const QString sitemapUrl = base + FormSelMap->chosenFile();
+    const QString question = Language != 0
+        ? QStringLiteral("Register ") + QLatin1Char(' ') + sitemapUrl + QLatin1Char(' ') + QStringLiteral("with Google?")
+        : sitemapUrl + QLatin1Char(' ') + QStringLiteral("bei Google anmelden?");
+    if (form_.prompts().message(question, kCaption, Prompts::Icon::Question, Prompts::Buttons::YesNo)
+        != Prompts::Answer::Yes)
+        return;
+    Platform::openWithDesktop(sitemapPingUrl(sitemapUrl));
+}
+
+void TFormMap::ButtonHelpClick()
+{
+    form_.showHelpTopic(kHelpTopic);
+}
