@@ -1,0 +1,79 @@
+#include "document/new_page_templates_commands.h"
+
+#include <QAction>
+#include <QLineEdit>
+
+#include "app/controller_registry.h"
+#include "app/main_form.h"
+#include "app/source_editor.h"
+#include "document/new_page_templates.h"
+#include "document/sel_page_dialog.h"
+
+NewPageCommands::NewPageCommands(TMainForm& form) : QObject(&form), form_(form)
+{
+    setObjectName(QStringLiteral("NewPageCommands"));
+    form.connectAction(QStringLiteral("FileNewItem"), this, &NewPageCommands::FileNew);
+    form.connectAction(QStringLiteral("ToolButton1"), this, &NewPageCommands::FileNew);
+}
+
+TFormSelPage* NewPageCommands::selPageDialog()
+{
+    if (!selPage_) selPage_ = new TFormSelPage(&form_);
+    return selPage_;
+}
+
+void NewPageCommands::FileNew() { newDocument(nullptr); }
+
+void NewPageCommands::FileNewFrameset(const QString& framesetPage) { newDocument(&framesetPage); }
+
+void NewPageCommands::newDocument(const QString* framesetPage)
+{
+    if (!form_.confirmScriptsRemoved()) return;
+    SourceEditor* editor = form_.editor();
+    if (editor->modified()) {
+        form_.SaveCancelled = false;
+        form_.QuerySaveChanges();
+        if (form_.SaveCancelled) return;
+    }
+    form_.designer().clearTextExtraction();
+    editor->clearBookmarks();
+    if (form_.hooks.ClearBookmarks) form_.hooks.ClearBookmarks();
+
+    if (form_.activeView() == 1) {
+        // Show the empty page through the address box, as a typed address would be.
+        if (auto* box = qobject_cast<QLineEdit*>(form_.designer().addressBox())) box->setText(QStringLiteral("about:blank"));
+        QAction* go = form_.action(QStringLiteral("ButtonUrl"));
+        if (go && go->isEnabled() && form_.designer().addressBox())
+            go->trigger();
+        else
+            form_.designer().navigate(QStringLiteral("about:blank"));
+        form_.designer().SwitchToEditorView();
+    }
+
+    editor->setHighlighter(SourceEditor::Highlighter::Html);
+    form_.SetFileName(form_.msg(MsgUntitled));
+    editor->loadText(QString());
+    editor->setModified(false);
+    editor->setCaretPosition(0);
+
+    if (framesetPage) {
+        editor->loadText(*framesetPage);
+    } else {
+        TFormSelPage* dlg = selPageDialog();
+        dlg->Language = form_.UiLanguage;
+        if (dlg->exec() == QDialog::Accepted) {
+            const auto kind = dlg->itemIndex() == 0 ? NewPageTemplates::Kind::Default : NewPageTemplates::Kind::Mobile;
+            editor->loadText(NewPageTemplates::page(kind, form_.settings.HtmlCharset, form_.UiLanguage));
+        }
+    }
+    editor->setCaretPosition(0);
+    editor->setModified(true);
+}
+
+void FileNewFrameset(TMainForm& form, const QString& framesetPage)
+{
+    if (auto* commands = form.findChild<NewPageCommands*>(QString(), Qt::FindDirectChildrenOnly))
+        commands->FileNewFrameset(framesetPage);
+}
+
+TAVRINO_REGISTER_CONTROLLER(12, [](TMainForm& f) { new NewPageCommands(f); });

@@ -1,0 +1,117 @@
+#include "document/recent_files_commands.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+
+#include "app/controller_registry.h"
+#include "app/main_form.h"
+#include "app/platform.h"
+#include "app/source_editor.h"
+#include "document/text_file.h"
+
+namespace {
+
+const char* const kSlotActions[RecentFiles::kSlots] = {"file11", "file21", "file31", "file41"};
+
+bool isFile(const QString& path)
+{
+    return !path.isEmpty() && QFileInfo(path).isFile();
+}
+
+}  // namespace
+
+RecentFilesCommands::RecentFilesCommands(TMainForm& form) : QObject(&form), form_(form)
+{
+    setObjectName(QStringLiteral("RecentFilesCommands"));
+    form.hooks.ClearRecentFiles = [this] { ClearRecentFiles(); };
+    form.hooks.LoadRecentFiles = [this] { LoadRecentFiles(); };
+    form.hooks.SaveRecentFiles = [this] { SaveRecentFiles(); };
+    form.hooks.AddRecentFile = [this](const QString& path) { AddRecentFile(path); };
+    form.connectAction(QStringLiteral("file11"), this, &RecentFilesCommands::file11Click);
+    form.connectAction(QStringLiteral("file21"), this, &RecentFilesCommands::file21Click);
+    form.connectAction(QStringLiteral("file31"), this, &RecentFilesCommands::file31Click);
+    form.connectAction(QStringLiteral("file41"), this, &RecentFilesCommands::file41Click);
+    form.connectAction(QStringLiteral("DelLast"), this, &RecentFilesCommands::DelLastClick);
+    refreshMenu();
+}
+
+QString RecentFilesCommands::filePath()
+{
+    return QDir(Platform::dataFolder()).filePath(QLatin1String(RecentFiles::kFileName));
+}
+
+void RecentFilesCommands::refreshMenu()
+{
+    for (int i = 0; i < RecentFiles::kSlots; ++i) {
+        QAction* item = form_.action(QLatin1String(kSlotActions[i]));
+        if (!item) continue;
+        const bool visible = !list_.isEmpty(i);
+        if (visible) {
+            const RecentFiles::Entry& e = list_.slot(i);
+            // "&" would turn the next letter into a shortcut.
+            item->setText(QString(e.name).replace(QLatin1Char('&'), QLatin1String("&&")));
+            item->setStatusTip(e.path);
+            item->setToolTip(e.path);
+        }
+        item->setVisible(visible);
+    }
+    if (QAction* del = form_.action(QStringLiteral("DelLast"))) del->setVisible(list_.anyVisible());
+}
+
+void RecentFilesCommands::AddRecentFile(const QString& path)
+{
+    list_.add(path);
+    refreshMenu();
+}
+
+void RecentFilesCommands::ClearRecentFiles()
+{
+    list_.clear();
+    refreshMenu();
+}
+
+void RecentFilesCommands::LoadRecentFiles()
+{
+    const std::optional<QByteArray> bytes = readFileBytes(filePath());
+    if (!bytes) return;
+    list_.load(linesFromFileBytes(*bytes), isFile);
+    refreshMenu();
+}
+
+void RecentFilesCommands::SaveRecentFiles()
+{
+    const QString path = filePath();
+    const QByteArray bytes = fileBytesFromLines(list_.toLines());
+    if (writeFileAtomic(path, bytes)) return;
+    if (form_.hooks.RequestUpdaterDelete) {
+        form_.hooks.RequestUpdaterDelete(path);
+        QThread::msleep(400);
+    }
+    writeFileAtomic(path, bytes);
+}
+
+void RecentFilesCommands::DelLastClick()
+{
+    const QString path = filePath();
+    if (QFileInfo::exists(path)) QFile::remove(path);
+    ClearRecentFiles();
+}
+
+void RecentFilesCommands::openSlot(int slot)
+{
+    if (!form_.confirmScriptsRemoved()) return;
+    if (form_.editor()->modified()) {
+        form_.SaveCancelled = false;
+        form_.QuerySaveChanges();
+        if (form_.SaveCancelled) return;
+    }
+    const QString path = list_.slot(slot).path;
+    if (!isFile(path)) return;
+    form_.PerformFileOpen(path);
+    if (form_.activeView() == 1) form_.designer().navigate(path);
+}
+
+TAVRINO_REGISTER_CONTROLLER(14, [](TMainForm& f) { new RecentFilesCommands(f); });

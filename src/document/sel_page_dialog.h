@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDialog>
+
+class QGroupBox;
+class QPushButton;
+class QRadioButton;
+
+// File > New: the choice between the two built-in pages. The dialog is kept, so it
+// offers the last choice again next time.
+class TFormSelPage : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TFormSelPage(QWidget* parent = nullptr);
+
+    int Language = 0;  // 0 German, otherwise English; set before showing
+
+    // RadioGroup1's selected item: 0 Default, 1 Mobile.
+    int itemIndex() const;
+    void setItemIndex(int index);
+
+    QGroupBox* RadioGroup1;
+    QRadioButton* RadioItem0;
+    QRadioButton* RadioItem1;
+    QPushButton* OKBtn;
+    QPushButton* CancelBtn;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FormShow();
+};

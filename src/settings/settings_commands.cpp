@@ -1,0 +1,138 @@
+#include "settings/settings_commands.h"
+
+#include <QDir>
+#include <QLocale>
+#include <QScreen>
+#include <QThread>
+
+#include <Qsci/qscilexerhtml.h>
+
+#include <stdexcept>
+
+#include "app/controller_registry.h"
+#include "app/main_form.h"
+#include "app/platform.h"
+#include "app/source_editor.h"
+#include "settings/setup_dialog.h"
+
+using namespace SettingsStore;
+
+namespace {
+
+QColor colorFromValue(int value)
+{
+    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
+
+// The system language in its own words ("Deutsch" on a German system).
+QString systemLanguageInOwnWords()
+{
+    return QLocale(QLocale::system().language()).nativeLanguageName();
+}
+
+}  // namespace
+
+SettingsCommands::SettingsCommands(TMainForm& form) : QObject(&form), form_(form)
+{
+    setObjectName(QStringLiteral("SettingsCommands"));
+    form.hooks.LoadSettings = [this] { LoadSettings(); };
+    form.hooks.SaveSessionSettings = [this] { SaveSessionSettings(); };
+    form.connectAction(QStringLiteral("Settings2"), this, &SettingsCommands::Settings2Click);
+}
+
+QString SettingsCommands::settingsPath()
+{
+    return QDir(Platform::dataFolder()).filePath(QLatin1String(kFileName));
+}
+
+void SettingsCommands::LoadSettings()
+{
+    if (!shippedFileChecked_) {
+        // First start: settings shipped beside the program become the first settings.
+        shippedFileChecked_ = true;
+        copyShippedSettings(Platform::dataFolder(), Platform::programFolder());
+    }
+    QSize screen;
+    if (QScreen* s = form_.screen()) screen = s->geometry().size();
+    apply(loadSettings(ReadSettingsLines(settingsPath()), form_.settings, screen, systemLanguageInOwnWords()));
+}
+
+void SettingsCommands::apply(const LoadedSettings& loaded)
+{
+    form_.settings = loaded.settings;
+    form_.UiLanguage = loaded.uiLanguage;
+
+    SourceEditor* editor = form_.editor();
+    if (loaded.fontName || loaded.fontSize) {
+        QFont font = editor->editorFont();
+        if (loaded.fontName) font.setFamily(*loaded.fontName);
+        if (loaded.fontSize) font.setPointSize(*loaded.fontSize);
+        editor->setEditorFont(font);
+    }
+    if (loaded.lineNumbers) editor->setLineNumbersVisible(*loaded.lineNumbers);
+
+    bool colorsChanged = false;
+    for (int i = 0; i < 5; ++i) {
+        if (!loaded.colors[i]) continue;
+        colors_[i] = colorFromValue(*loaded.colors[i]);
+        colorsChanged = true;
+    }
+    if (colorsChanged) {
+        const std::array<QColor, 5> c = htmlColors();
+        editor->setHtmlColors(c[0], c[1], c[2], c[3], c[4]);
+    }
+
+    if (loaded.windowHeight || loaded.windowWidth) {
+        // The file holds the outer size; resize() sets the inner one.
+        const QSize frame = form_.frameGeometry().size() - form_.size();
+        const int height = loaded.windowHeight ? *loaded.windowHeight - frame.height() : form_.height();
+        const int width = loaded.windowWidth ? *loaded.windowWidth - frame.width() : form_.width();
+        form_.resize(width, height);
+    }
+}
+
+std::array<QColor, 5> SettingsCommands::htmlColors() const
+{
+    static const int styles[5] = {QsciLexerHTML::Tag, QsciLexerHTML::Attribute, QsciLexerHTML::HTMLDoubleQuotedString,
+                                  QsciLexerHTML::HTMLComment, QsciLexerHTML::Entity};
+    QsciLexerHTML defaults;
+    std::array<QColor, 5> out;
+    for (int i = 0; i < 5; ++i) out[i] = colors_[i] ? *colors_[i] : defaults.defaultColor(styles[i]);
+    return out;
+}
+
+int SettingsCommands::outerHeight() const { return form_.frameGeometry().height(); }
+int SettingsCommands::outerWidth() const { return form_.frameGeometry().width(); }
+
+void SettingsCommands::SaveSessionSettings()
+{
+    const QString path = settingsPath();
+    const QStringList lines = sessionSettingsLines(ReadSettingsLines(path).value_or(QStringList()), form_.settings,
+                                                   form_.UiLanguage, outerHeight(), outerWidth());
+    if (WriteSettingsLines(path, lines)) return;
+    if (form_.hooks.RequestUpdaterDelete) {
+        form_.hooks.RequestUpdaterDelete(path);
+        QThread::msleep(400);
+    }
+    if (!WriteSettingsLines(path, lines)) throw std::runtime_error("settings not written");
+}
+
+void SettingsCommands::Settings2Click()
+{
+    if (!setup_) setup_ = new TFormSetup(form_);
+    TFormSetup& dlg = *setup_;
+    dlg.PLanguage = form_.UiLanguage;
+    const std::array<QColor, 5> colors = htmlColors();
+    QString boxes[5];
+    for (int i = 0; i < 5; ++i) boxes[i] = QString::number(colorValue(colors[i].red(), colors[i].green(), colors[i].blue()));
+    dlg.setColorBoxes(boxes);
+    const QFont font = form_.editor()->editorFont();
+    dlg.setFontBoxes(font.family(), QString::number(font.pointSize()));
+    // Carried through so that confirming never switches back to an older window size.
+    dlg.Aufloesung = QString::number(outerHeight()) + QLatin1Char(';') + QString::number(outerWidth());
+    dlg.IniPath = Platform::dataFolder();
+    dlg.exec();
+    LoadSettings();
+}
+
+TAVRINO_REGISTER_CONTROLLER(10, [](TMainForm& f) { new SettingsCommands(f); });

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QPointer>
+
+#include <array>
+#include <optional>
+
+#include "settings/settings_store.h"
+
+class TMainForm;
+class TFormSetup;
+
+// The main window's side of the settings file: the loader and the closing writer
+// (installed as the window's hooks) and the Extras > Settings command.
+class SettingsCommands : public QObject {
+    Q_OBJECT
+
+public:
+    explicit SettingsCommands(TMainForm& form);
+
+    // Reads the settings file and applies it to the window and the editor at once.
+    void LoadSettings();
+    // Writes the language and the window size back at close (throws when the file cannot
+    // be written even after the retry, so that the closing steps end there).
+    void SaveSessionSettings();
+    void Settings2Click();
+
+    // The settings file in the data folder.
+    static QString settingsPath();
+    // The colours of the editor's HTML highlighter now: keyword, parameter, value,
+    // comment, entity.
+    std::array<QColor, 5> htmlColors() const;
+    // The window's outer height and width.
+    int outerHeight() const;
+    int outerWidth() const;
+
+    TFormSetup* setupDialog() const { return setup_; }
+
+private:
+    void apply(const SettingsStore::LoadedSettings& loaded);
+
+    TMainForm& form_;
+    QPointer<TFormSetup> setup_;
+    bool shippedFileChecked_ = false;
+    std::array<std::optional<QColor>, 5> colors_;  // set by the settings; empty = highlighter default
+};

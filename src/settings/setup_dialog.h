@@ -1,0 +1,110 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include "settings/setup_values.h"
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+class TMainForm;
+
+// Extras > Settings: edits the settings file. Every showing reads the file afresh;
+// OK writes lines 0 to 17 of it, enciphered.
+class TFormSetup : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TFormSetup(TMainForm& form);
+
+    // Public fields set by the caller before showing and read after it.
+    QString IniPath;       // the data folder
+    int PLanguage = 0;     // 0 German, otherwise English
+    QString Schrift;       // font name at the last confirmation
+    QString Sgroesse;      // font size at the last confirmation
+    bool ZeilenNummern = true;
+    QString Aufloesung;    // window size "height;width" written to line 16
+
+    // Opening step: the highlighter's colours and the editor's font as they are now.
+    void setColorBoxes(const QString (&values)[5]);
+    void setFontBoxes(const QString& name, const QString& size);
+
+    // Handlers.
+    void FormShow();
+    void BitBtn1Click();  // OK: write the file, then close
+    void BitBtn2Click();  // Cancel
+    void BitBtn3Click();  // font dialog
+    void BitBtn4Click();  // browse for the external browser
+    void BitBtn10Click(); // browse for the FTP client
+    void colorButtonClick(int index);  // BitBtn5..BitBtn9
+    void ComboISOChange();
+    void CheckAnonymClick();
+    void SpeedButton1Click();  // help
+
+    // The controls, named as their objects.
+    QLineEdit* EditFontName;
+    QLineEdit* EditFontSize;
+    QPushButton* BitBtn3;
+    QGroupBox* GroupBox1;
+    QRadioButton* RadioButton1;
+    QRadioButton* RadioButton2;
+    QLineEdit* EditUser;
+    QLineEdit* MaskEditPass;
+    QLineEdit* EditServer;
+    QCheckBox* CheckAnonym;
+    QComboBox* ComboISO;
+    QLabel* LabelIso;
+    QLineEdit* EditBrowser;
+    QPushButton* BitBtn4;
+    QGroupBox* GroupBox3;
+    QLineEdit* EditIdentifier;
+    QLineEdit* EditParameter;
+    QLineEdit* EditValue;
+    QLineEdit* EditComment;
+    QLineEdit* EditAnd;
+    QFrame* Panel1;
+    QFrame* Panel2;
+    QFrame* Panel3;
+    QFrame* Panel4;
+    QFrame* Panel5;
+    QPushButton* BitBtn5;
+    QPushButton* BitBtn6;
+    QPushButton* BitBtn7;
+    QPushButton* BitBtn8;
+    QPushButton* BitBtn9;
+    QLineEdit* EditClient;
+    QPushButton* BitBtn10;
+    QPushButton* BitBtn1;
+    QPushButton* BitBtn2;
+    QToolButton* SpeedButton1;
+    QLabel* Label2;
+    QLabel* Label5;
+    QLabel* Label6;
+    QLabel* Label8;
+    QLabel* Label10;
+    QLabel* Label12;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void setCaptions();
+    SetupValues values() const;
+    void showValues(const SetupValues& v);
+    void updateSwatches();
+    QLineEdit* colorBox(int index) const;
+    QFrame* swatch(int index) const;
+    QString browseProgram(const QString& current);
+
+    TMainForm& form_;
+    // Lines 12 to 14 as read, written back unchanged.
+    QString reserved_[3];
+};
