@@ -1,8 +1,8 @@
 #include "dialogs/table_code.h"
 
-namespace {
+#include "commands/format_text.h"
 
-const QString kCrLf = QStringLiteral("\r\n");
+namespace {
 
 void appendAttribute(QString& out, const char* name, const QString& value)
 {
@@ -103,13 +103,7 @@ QString buildTableHtml(const TableSpec& in)
     return out;
 }
 
-QString asciiLower(const QString& text)
-{
-    QString out = text;
-    for (QChar& ch : out)
-        if (ch >= u'A' && ch <= u'Z') ch = QChar(ch.unicode() + 32);
-    return out;
-}
+
 
 QString defaultBrowserTableHtml()
 {

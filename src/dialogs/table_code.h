@@ -41,8 +41,7 @@ void repairTableSpec(TableSpec& in);
 // a row or cell count of zero or below gives no rows or no cells.
 QString buildTableHtml(const TableSpec& in);
 
-// Lower-cases ASCII letters A to Z only; umlauts and every other character stay.
-QString asciiLower(const QString& text);
+
 
 // The Browser view's one-cell table.
 QString defaultBrowserTableHtml();

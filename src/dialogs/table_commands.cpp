@@ -5,6 +5,7 @@
 #include "app/controller_registry.h"
 #include "app/main_form.h"
 #include "app/source_editor.h"
+#include "commands/format_text.h"
 #include "dialogs/table_code.h"
 #include "dialogs/table_dialog.h"
 

@@ -1,0 +1,197 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "app/source_editor.h"
+#include "support/form_fixture.h"
+
+using Documents = FormFixture;
+
+TEST_F(Documents, OpeningAndSavingAnUntouchedFileKeepsEveryByte)
+{
+    QByteArray all;
+    for (int i = 0; i < 256; ++i) all.append(char(i));
+    const QByteArray utf16le("\xFF\xFE<\0p\0>\0\xE4\0\r\0\n\0x\0", 16);
+    const QByteArray cases[] = {
+        QByteArray("\xEF\xBB\xBF<p>Gr\xC3\xB6\xC3\x9F" "e</p>\r\n<p>\xE2\x82\xAC</p>\r\n"),
+        QByteArray("<p>Gr\xC3\xB6\xC3\x9F" "e</p>\n<p>x</p>\n"),
+        QByteArray("<p>Gr\xF6\xDF" "e \x80</p>\r<p>y</p>\r"),
+        utf16le,
+        QByteArray("\xFE\xFF\0<\0p\0>\0\xE4\0\r", 11),  // big-endian with an odd byte count
+        all,
+        QByteArray("bin\0\0\x01\xFFtail\r\nmixed\nbreaks\r", 26),
+    };
+    TMainForm& form = makeForm();
+    int n = 0;
+    for (const QByteArray& bytes : cases) {
+        const QString path = tempFile(QStringLiteral("case%1.html").arg(n++), bytes);
+        ASSERT_TRUE(form.PerformFileOpen(path));
+        form.SaveDocument();
+        EXPECT_EQ(fileBytes(path), bytes) << n;
+        EXPECT_FALSE(form.editor()->modified());
+    }
+    EXPECT_TRUE(prompts->messages().isEmpty()) << prompts->messages().join(u'\n').toStdString();
+}
+
+TEST_F(Documents, AFileThatCannotBeReadLeavesTheDocumentAsItWas)
+{
+    const QString good = tempFile(QStringLiteral("good.html"), "<p>good</p>");
+    TMainForm& form = makeForm();
+    ASSERT_TRUE(form.PerformFileOpen(good));
+    for (const QString& bad : {QDir(workDir.path()).filePath(QStringLiteral("missing.html")), workDir.path()}) {
+        prompts->clear();
+        EXPECT_FALSE(form.PerformFileOpen(bad));
+        ASSERT_EQ(prompts->messages().size(), 1);
+        EXPECT_EQ(prompts->messages()[0], QStringLiteral("Datei kann nicht geöffnet werden:") + bad);
+        EXPECT_EQ(prompts->shown[0].icon, Prompts::Icon::Error);
+        EXPECT_EQ(form.FFileName, good);
+        EXPECT_EQ(form.editor()->text(), QStringLiteral("<p>good</p>"));
+    }
+}
+
+TEST_F(Documents, BackupIsMadeOnceAndSharedByNamesWithOtherExtensions)
+{
+    const QString htm = tempFile(QStringLiteral("a.htm"), "from htm"), html = tempFile(QStringLiteral("a.html"), "from html");
+    TMainForm& form = makeForm();
+    form.PerformFileOpen(htm);
+    form.PerformFileOpen(html);
+    const QString backup = QDir(workDir.path()).filePath(QStringLiteral("a.BAK"));
+    EXPECT_EQ(fileBytes(backup), QByteArray("from htm"));
+    form.editor()->setText(QStringLiteral("changed"));
+    form.SaveDocument();
+    form.PerformFileOpen(html);
+    EXPECT_EQ(fileBytes(backup), QByteArray("from htm"));
+}
+
+TEST_F(Documents, HighlighterFollowsTheLowercasedExtension)
+{
+    TMainForm& form = makeForm();
+    struct Case {
+        const char* name;
+        SourceEditor::Highlighter kind;
+    } cases[] = {{"style.CSS", SourceEditor::Highlighter::Css},   {"app.js", SourceEditor::Highlighter::JavaScript},
+                 {"feed.XSD", SourceEditor::Highlighter::Xml},    {"notes.rtf", SourceEditor::Highlighter::Html},
+                 {"noextension", SourceEditor::Highlighter::Html}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(form.PerformFileOpen(tempFile(QString::fromLatin1(c.name), "x")));
+        EXPECT_EQ(form.editor()->highlighter(), c.kind) << c.name;
+    }
+}
+
+TEST_F(Documents, SaveQuestionAnswers)
+{
+    const QString path = tempFile(QStringLiteral("q.html"), "old");
+    TMainForm& form = makeForm();
+    form.PerformFileOpen(path);
+    form.editor()->setText(QStringLiteral("new"));
+
+    prompts->answers = {Prompts::Answer::No};
+    form.QuerySaveChanges();
+    EXPECT_FALSE(form.SaveCancelled);
+    EXPECT_EQ(fileBytes(path), QByteArray("old"));
+
+    prompts->answers = {};  // closing the question counts as Cancel
+    form.QuerySaveChanges();
+    EXPECT_TRUE(form.SaveCancelled);
+
+    prompts->answers = {Prompts::Answer::Yes};
+    form.QuerySaveChanges();
+    EXPECT_FALSE(form.SaveCancelled);
+    EXPECT_EQ(fileBytes(path), QByteArray("new"));
+    EXPECT_FALSE(form.editor()->modified());
+}
+
+TEST_F(Documents, SaveWithAnEmptyEditorDoesNothingAtAll)
+{
+    TMainForm& form = makeForm();
+    form.SaveDocument();
+    EXPECT_TRUE(prompts->shown.isEmpty());
+}
+
+TEST_F(Documents, SaveAsOntoAnExistingFileAsksFirst)
+{
+    const QString existing = tempFile(QStringLiteral("exists.html"), "keep me");
+    TMainForm& form = makeForm();
+    form.editor()->setText(QStringLiteral("<p>new</p>"));
+
+    prompts->files = {{existing}};
+    prompts->answers = {Prompts::Answer::Cancel};
+    form.SaveDocumentAs();
+    EXPECT_EQ(fileBytes(existing), QByteArray("keep me"));
+    EXPECT_TRUE(form.FFileName.isEmpty());
+    EXPECT_EQ(prompts->messages().last(), QStringLiteral("OK zum Überschreiben von exists.html"));
+
+    prompts->files = {{existing}};
+    prompts->answers = {Prompts::Answer::Ok};
+    form.SaveDocumentAs();
+    EXPECT_EQ(fileBytes(existing), QByteArray("<p>new</p>"));
+    EXPECT_EQ(form.FFileName, existing);
+    EXPECT_FALSE(form.editor()->modified());
+}
+
+TEST_F(Documents, SaveAsTextDropsTheByteOrderMark)
+{
+    const QString source = tempFile(QStringLiteral("bom.html"), "\xEF\xBB\xBF<p>\xC3\xA4</p>");
+    TMainForm& form = makeForm();
+    form.PerformFileOpen(source);
+    for (const char* name : {"readme.txt", "backupTXT"}) {
+        const QString target = QDir(workDir.path()).filePath(QString::fromLatin1(name));
+        prompts->files = {{target}};
+        form.SaveDocumentAs();
+        EXPECT_EQ(fileBytes(target), QByteArray("<p>\xC3\xA4</p>")) << name;
+        EXPECT_EQ(form.editor()->text(), QStringLiteral("<p>ä</p>"));
+    }
+}
+
+TEST_F(Documents, AFailedSaveReportsThePathAndKeepsTheModifiedFlag)
+{
+    QTemporaryDir gone;
+    const QString path = QDir(gone.path()).filePath(QStringLiteral("page.html"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("on disk");
+    f.close();
+    TMainForm& form = makeForm();
+    form.PerformFileOpen(path);
+    form.editor()->setText(QStringLiteral("edited"));
+    ASSERT_TRUE(gone.remove());
+    prompts->clear();
+    form.SaveDocument();
+    ASSERT_EQ(prompts->messages().size(), 1);
+    EXPECT_EQ(prompts->messages()[0], QStringLiteral("Datei kann nicht gespeichert werden: ") + path);
+    EXPECT_TRUE(form.editor()->modified());
+}
+
+TEST_F(Documents, ExportsJoinLinesWithCrLfAndLeaveTheDocumentAlone)
+{
+    const QString path = tempFile(QStringLiteral("doc.html"), "a\n\xC5\x82\n\xE2\x82\xAC\n");
+    TMainForm& form = makeForm();
+    form.PerformFileOpen(path);
+    const QString ansi = QDir(workDir.path()).filePath(QStringLiteral("out.txt"));
+    const QString utf8 = QDir(workDir.path()).filePath(QStringLiteral("out8.txt"));
+    prompts->files = {{ansi}, {utf8}};
+    form.ASCIITextspeichern1Click();
+    form.Utf8speichern1Click();
+    EXPECT_EQ(fileBytes(ansi), QByteArray("a\r\n?\r\n\x80"));
+    EXPECT_EQ(fileBytes(utf8), QByteArray("\xEF\xBB\xBF" "a\r\n\xC5\x82\r\n\xE2\x82\xAC"));
+    EXPECT_EQ(form.FFileName, path);
+    EXPECT_FALSE(form.editor()->modified());
+}
+
+TEST_F(Documents, DeleteBackupFilesAfterTheQuestion)
+{
+    const QString one = tempFile(QStringLiteral("one.BAK"), "1"), two = tempFile(QStringLiteral("two.bak"), "2");
+    TMainForm& form = makeForm();
+    prompts->files = {{one, two}};
+    prompts->answers = {Prompts::Answer::No};
+    form.Deletebackupfiles1Click();
+    EXPECT_TRUE(QFileInfo::exists(one));
+    EXPECT_EQ(prompts->shown.last().text, QStringLiteral("one.BAK\r\ntwo.bak\r\n"));
+    EXPECT_EQ(prompts->shown.last().caption, QStringLiteral("Sicherungsdatei(en) löschen?"));
+
+    prompts->files = {{one, two}};
+    prompts->answers = {Prompts::Answer::Yes};
+    form.Deletebackupfiles1Click();
+    EXPECT_FALSE(QFileInfo::exists(one));
+    EXPECT_FALSE(QFileInfo::exists(two));
+}

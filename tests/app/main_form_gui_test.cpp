@@ -1,0 +1,160 @@
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolBar>
+
+#include "app/source_editor.h"
+#include "support/form_fixture.h"
+
+namespace {
+
+QString panel(TMainForm& form, int i)
+{
+    return form.findChild<QLabel*>(QStringLiteral("StatusPanel%1").arg(i))->text();
+}
+
+}  // namespace
+
+using MainForm = FormFixture;
+
+TEST_F(MainForm, StartsEmptyInTheEditorViewAndClosesWithoutAQuestion)
+{
+    TMainForm& form = makeForm({QStringLiteral("/no/such/file.html")});
+    EXPECT_EQ(form.activeView(), 0);
+    EXPECT_TRUE(form.editor()->text().isEmpty());
+    EXPECT_TRUE(form.FFileName.isEmpty());
+    EXPECT_TRUE(panel(form, 3).isEmpty());
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Tavrino"));
+    EXPECT_TRUE(form.close());
+    EXPECT_TRUE(prompts->shown.isEmpty());
+}
+
+TEST_F(MainForm, OpensTheFileNamedOnTheCommandLine)
+{
+    const QString path = tempFile(QStringLiteral("start.htm"), "<p>x</p>");
+    TMainForm& form = makeForm({path});
+    EXPECT_EQ(form.editor()->text(), QStringLiteral("<p>x</p>"));
+    EXPECT_EQ(form.FFileName, path);
+    EXPECT_EQ(panel(form, 3), path);
+    EXPECT_FALSE(form.editor()->modified());
+}
+
+TEST_F(MainForm, LanguageSwitchWordsMenusHintsTabAndBookmarks)
+{
+    TMainForm& form = makeForm();
+    EXPECT_EQ(form.menu(QStringLiteral("FileMenu"))->title(), QStringLiteral("Datei"));
+    EXPECT_EQ(form.PageControl1->tabText(0), QStringLiteral("Quellcode"));
+    form.Englisch1Click();
+    const auto captions = [&form] {
+        QStringList all;
+        for (QAction* a : form.findChildren<QAction*>()) all.append(a->objectName() + u'=' + a->text() + u'|' + a->toolTip());
+        for (QMenu* m : form.findChildren<QMenu*>()) all.append(m->objectName() + u'=' + m->title());
+        all.append(form.PageControl1->tabText(0));
+        all.sort();
+        return all;
+    };
+    const QStringList once = captions();
+    form.Englisch1Click();
+    EXPECT_EQ(captions(), once);
+
+    EXPECT_EQ(form.menu(QStringLiteral("FileMenu"))->title(), QStringLiteral("File"));
+    EXPECT_EQ(form.menu(QStringLiteral("HTML1"))->title(), QStringLiteral("HTML"));  // design caption in both languages
+    EXPECT_EQ(form.action(QStringLiteral("ToolButtonLine1"))->toolTip(), QStringLiteral("Insert non breaking space"));
+    EXPECT_EQ(form.action(QStringLiteral("FileSaveAsItem"))->text(), QStringLiteral("Save as..."));
+    EXPECT_EQ(form.PageControl1->tabText(0), QStringLiteral("Source"));
+    EXPECT_EQ(form.msg(MsgUntitled), QStringLiteral("Untitled"));
+
+    form.editor()->loadText(QStringLiteral("ab\ncd"));
+    form.editor()->setCaretLineColumn(1, 1);
+    form.UpdateCaretStatus();
+    EXPECT_EQ(panel(form, 0), QStringLiteral("Row   2   Col:   2"));
+    form.Deutsch1Click();
+    EXPECT_EQ(panel(form, 0), QStringLiteral("Zeile:   2   Spalte:   2"));
+    EXPECT_EQ(form.action(QStringLiteral("ToolButtonLine1"))->toolTip(), QStringLiteral("Geschütztes Leerzeichen einfügen"));
+}
+
+TEST_F(MainForm, WordWrapButtonAlternatesOnlyInTheEditorView)
+{
+    TMainForm& form = makeForm();
+    form.ToolButton3Click();
+    EXPECT_EQ(panel(form, 2), QStringLiteral("WW=on"));
+    EXPECT_TRUE(form.editor()->wordWrap());
+    form.ToolButton3Click();
+    EXPECT_EQ(panel(form, 2), QStringLiteral("WW=off"));
+    form.setActiveView(1);
+    form.ToolButton3Click();
+    EXPECT_EQ(panel(form, 2), QStringLiteral("WW=off"));
+    EXPECT_FALSE(form.editor()->wordWrap());
+}
+
+TEST_F(MainForm, DroppingFilesOpensOnlyTheFirstAfterTheSaveQuestion)
+{
+    const QString a = tempFile(QStringLiteral("a.html"), "A"), b = tempFile(QStringLiteral("b.html"), "B"),
+                  c = tempFile(QStringLiteral("c.html"), "C");
+    TMainForm& form = makeForm();
+    form.editor()->setText(QStringLiteral("changed"));
+    form.editor()->setModified(true);
+
+    prompts->answers = {Prompts::Answer::Cancel};
+    form.dropFiles({a, b, c});
+    EXPECT_EQ(form.editor()->text(), QStringLiteral("changed"));
+    EXPECT_TRUE(form.SaveCancelled);
+
+    prompts->answers = {Prompts::Answer::No};
+    form.dropFiles({a, b, c});
+    EXPECT_EQ(form.editor()->text(), QStringLiteral("A"));
+    EXPECT_EQ(form.FFileName, a);
+}
+
+TEST_F(MainForm, CloseStepsAskForScriptsAndUnsavedChanges)
+{
+    TMainForm& form = makeForm();
+    form.scripts.ScriptsSaved = true;
+    prompts->answers = {Prompts::Answer::No};
+    EXPECT_FALSE(form.close());
+    ASSERT_EQ(prompts->shown.size(), 1);
+    EXPECT_EQ(prompts->shown[0].text, form.msg(MsgScriptsRemovedQuery));
+
+    form.scripts.ScriptsSaved = false;
+    form.editor()->setText(QStringLiteral("<p>new</p>"));
+    prompts->clear();
+    prompts->answers = {Prompts::Answer::Cancel};
+    EXPECT_FALSE(form.close());
+    ASSERT_EQ(prompts->shown.size(), 1);
+    EXPECT_EQ(prompts->shown[0].text, QStringLiteral("Änderungen speichern in: untitled.html"));
+    EXPECT_EQ(prompts->shown[0].buttons, Prompts::Buttons::YesNoCancel);
+
+    prompts->answers = {Prompts::Answer::No};
+    EXPECT_TRUE(form.close());
+}
+
+TEST_F(MainForm, ClosingInTheBrowserViewWithoutDesignModeAsksNothing)
+{
+    const QString path = tempFile(QStringLiteral("view.html"), "<p>saved</p>");
+    TMainForm& form = makeForm({path});
+    form.setActiveView(1);
+    ASSERT_EQ(form.activeView(), 1);
+    form.editor()->setText(QStringLiteral("<p>changed behind the page</p>"));
+    prompts->clear();
+    EXPECT_TRUE(form.close());
+    EXPECT_TRUE(prompts->shown.isEmpty());
+}
+
+TEST_F(MainForm, EveryActionOfTheTableExistsOnceWithItsName)
+{
+    TMainForm& form = makeForm();
+    QSet<QString> names;
+    for (QAction* a : form.actions()) {
+        if (a->objectName().isEmpty()) continue;
+        EXPECT_FALSE(names.contains(a->objectName())) << a->objectName().toStdString();
+        names.insert(a->objectName());
+    }
+    for (const char* name : {"FileOpenItem", "OpenButton", "SaveButton", "BoldButton", "ToolButtonLine1", "Englisch1"})
+        EXPECT_TRUE(names.contains(QString::fromLatin1(name))) << name;
+    EXPECT_TRUE(form.action(QStringLiteral("FileOpenItem"))->isEnabled());
+    EXPECT_EQ(form.action(QStringLiteral("FileOpenItem"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+    EXPECT_EQ(form.action(QStringLiteral("FileExitItem"))->shortcut(), QKeySequence(QStringLiteral("Alt+X")));
+}
