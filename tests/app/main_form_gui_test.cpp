@@ -6,6 +6,7 @@
 #include <QTabWidget>
 #include <QToolBar>
 
+#include "app/help_window.h"
 #include "app/source_editor.h"
 #include "support/form_fixture.h"
 
@@ -157,4 +158,14 @@ TEST_F(MainForm, EveryActionOfTheTableExistsOnceWithItsName)
     EXPECT_TRUE(form.action(QStringLiteral("FileOpenItem"))->isEnabled());
     EXPECT_EQ(form.action(QStringLiteral("FileOpenItem"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
     EXPECT_EQ(form.action(QStringLiteral("FileExitItem"))->shortcut(), QKeySequence(QStringLiteral("Alt+X")));
+}
+
+TEST(HelpPages, EveryTopicHasItsOwnPageInBothLanguages)
+{
+    for (int language : {0, 1})
+        for (int topic : {60, 70, 80, 90, 140, 150, 200, 210, 220, 230}) {
+            const QString page = HelpWindow::pagePath(language, topic);
+            EXPECT_TRUE(page.endsWith(QStringLiteral("/%1.html").arg(topic))) << page.toStdString();
+        }
+    EXPECT_TRUE(HelpWindow::pagePath(1, 12345).endsWith(QStringLiteral("en/0.html")));
 }
