@@ -5,3 +5,9 @@ tavrino_unit_test(NAME dialogs_b_code SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/div_code_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/font_span_code_test.cpp
     LIBS core_dialogs_b)
+
+tavrino_gui_test(NAME dialogs_b_gui SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/frames_gui_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/form_gui_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/object_gui_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/div_gui_test.cpp)

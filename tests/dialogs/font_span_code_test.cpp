@@ -34,3 +34,16 @@ TEST(FontSpan, FontDialogPairs)
     EXPECT_EQ(WrapInTags(span, QStringLiteral("x")),
               QStringLiteral("<span style=\" font-family: Times; font-size: 12px; color: #0000FF\">x</span>"));
 }
+
+TEST(FontSpan, ToolbarFontChoice)
+{
+    const QStringList fonts = {QStringLiteral("Arial Black"), QStringLiteral("arial"), QStringLiteral("Arial Narrow"),
+                               QStringLiteral("Courier")};
+    EXPECT_EQ(ToolbarFontIndex(fonts, QStringLiteral("Arial")), 1);
+    EXPECT_EQ(ToolbarFontIndex({QStringLiteral("Arial Black"), QStringLiteral("Liberation Arial Sans"),
+                                QStringLiteral("Courier")},
+                               QStringLiteral("Arial")),
+              1);
+    EXPECT_EQ(ToolbarFontIndex({QStringLiteral("Courier"), QStringLiteral("Times")}, QStringLiteral("Arial")), 0);
+    EXPECT_EQ(ToolbarFontIndex({}, QStringLiteral("Arial")), -1);
+}

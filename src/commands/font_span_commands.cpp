@@ -1,0 +1,203 @@
+#include "commands/font_span_commands.h"
+
+#include <QComboBox>
+#include <QFontComboBox>
+#include <QPainter>
+#include <QPixmap>
+#include <QToolBar>
+
+#include "app/controller_registry.h"
+#include "app/main_form.h"
+#include "app/source_editor.h"
+#include "commands/font_span_code.h"
+#include "dialogs/color_choice_widget.h"
+#include "dialogs/color_code.h"
+#include "dialogs/div_dialog.h"
+#include "dialogs/frage_dialog.h"
+
+namespace {
+
+QIcon colorIcon(const QColor& color)
+{
+    QPixmap pix(14, 14);
+    pix.fill(color);
+    QPainter p(&pix);
+    p.setPen(Qt::darkGray);
+    p.drawRect(0, 0, 13, 13);
+    return QIcon(pix);
+}
+
+}  // namespace
+
+FontSpanCommands::FontSpanCommands(TMainForm& form) : QObject(&form), form_(form)
+{
+    setObjectName(QStringLiteral("FontSpanCommands"));
+
+    ComboFont1 = new QFontComboBox(&form);
+    ComboFont1->setObjectName(QStringLiteral("ComboFont1"));
+    ComboFont1->setEditable(false);
+    ComboFont1->setMaximumWidth(180);
+
+    ComboBoxSize = new QComboBox(&form);
+    ComboBoxSize->setObjectName(QStringLiteral("ComboBoxSize"));
+    ComboBoxSize->addItems(FontSizeItems());
+    ComboBoxSize->setCurrentIndex(kDefaultFontSizeIndex);
+
+    ComboColor = new QComboBox(&form);
+    ComboColor->setObjectName(QStringLiteral("ComboColor"));
+    for (const NamedColor& c : StandardColors()) {
+        const QColor q = toQColor(c.value);
+        ComboColor->addItem(colorIcon(q), c.name, c.value);
+    }
+    ComboColor->addItem(CustomColorItem());
+    ComboColor->setCurrentIndex(0);
+
+    if (QToolBar* bar = form.toolBar(QStringLiteral("MainToolBar"))) {
+        QAction* before = form.action(QStringLiteral("ToolButtonFont1"));
+        if (before && bar->actions().contains(before)) {
+            bar->insertWidget(before, ComboFont1);
+            bar->insertWidget(before, ComboBoxSize);
+            bar->insertWidget(before, ComboColor);
+        } else {
+            bar->addWidget(ComboFont1);
+            bar->addWidget(ComboBoxSize);
+            bar->addWidget(ComboColor);
+        }
+    }
+
+    form.connectAction(QStringLiteral("Span1"), this, &FontSpanCommands::spanFromMenu);
+    form.connectAction(QStringLiteral("ToolButtonFont1"), this, &FontSpanCommands::spanFromToolbar);
+    form.connectAction(QStringLiteral("Font3"), this, &FontSpanCommands::fontFromMenu);
+    connect(ComboFont1, &QComboBox::activated, this, &FontSpanCommands::ComboFont1Change);
+    connect(ComboBoxSize, &QComboBox::activated, this, &FontSpanCommands::ComboBoxSizeChange);
+    connect(ComboColor, &QComboBox::activated, this, &FontSpanCommands::comboColorActivated);
+
+    form.hooks.SelectToolbarFont = [this] { SelectToolbarFont(QStringLiteral("Arial")); };
+}
+
+int FontSpanCommands::colorValue() const
+{
+    const QVariant v = ComboColor->currentData();
+    return v.isValid() ? v.toInt() : 0;
+}
+
+void FontSpanCommands::SelectToolbarFont(const QString& wanted)
+{
+    QStringList items;
+    items.reserve(ComboFont1->count());
+    for (int i = 0; i < ComboFont1->count(); ++i) items.append(ComboFont1->itemText(i));
+    const int index = ToolbarFontIndex(items, wanted);
+    if (index >= 0) ComboFont1->setCurrentIndex(index);
+}
+
+void FontSpanCommands::Span1Click(Sender sender)
+{
+    QString open;
+    if (sender == Sender::ToolButtonFont1) {
+        open = ToolbarSpanTags(ComboFont1->currentText(), ComboBoxSize->currentText(), Color2HTML(colorValue())).open;
+    } else {
+        TFormDIV* d = TFormDIV::of(form_);
+        d->ClearAll();
+        d->Typ = 1;
+        d->InfoOnly = false;
+        d->Sprache = form_.UiLanguage;
+        d->exec();
+        open = d->HtmlCode;
+    }
+    if (open.trimmed().isEmpty()) return;
+    wrapSelection(open, QStringLiteral("</span>"));
+}
+
+void FontSpanCommands::wrapSelection(const QString& open, const QString& close)
+{
+    if (form_.activeView() == 1) {
+        DesignerHost& designer = form_.designer();
+        if (!designer.hasDocument()) return;
+        const QString type = designer.selectionType();
+        if (type != QLatin1String("Text") && type != QLatin1String("None")) return;
+        if (!designer.WrapDesignerSelection(open, close))
+            form_.prompts().show(form_.msg(MsgSelAcrossTables), QStringLiteral("Tavrino"), Prompts::Icon::Error);
+        return;
+    }
+    SourceEditor* ed = form_.editor();
+    ed->setSelText(open + ed->selText() + close);
+}
+
+void FontSpanCommands::Font3Click(Sender sender)
+{
+    if (form_.activeView() != 1) {
+        // Only the menu command writes a font in the source; the boxes change nothing there.
+        if (sender == Sender::Menu) editorFontPath();
+        return;
+    }
+    DesignerHost& designer = form_.designer();
+    const bool all = sender == Sender::Menu || sender == Sender::ToolButtonFont1;
+    if (all || sender == Sender::ComboFont1)
+        designer.execCommand(QStringLiteral("FontName"), false, ComboFont1->currentText());
+    if (all || sender == Sender::ComboBoxSize)
+        designer.execCommand(QStringLiteral("FontSize"), false, FontSizeCommandValue(ComboBoxSize->currentIndex()));
+    if (all || sender == Sender::ComboColor)
+        // The page engine reads colours as CSS text; the code names the same colour
+        // the box's display value stands for.
+        designer.execCommand(QStringLiteral("ForeColor"), false, Color2HTML(colorValue()));
+}
+
+void FontSpanCommands::editorFontPath()
+{
+    TFormFrage* frage = TFormFrage::of(form_);
+    frage->Language = form_.UiLanguage;
+    if (frage->exec() == QDialog::Rejected) return;
+    const bool fontTag = frage->RadioGroup1->itemIndex() == 1;
+
+    QFont initial(ComboFont1->currentText());
+    bool sizeOk = false;
+    const int points = ComboBoxSize->currentText().toInt(&sizeOk);
+    if (sizeOk && points > 0) initial.setPointSize(points);
+    const std::optional<QFont> font = form_.prompts().chooseFont(initial);
+    if (!font) return;
+    // The font dialog has no colour of its own; the colour dialog follows it.
+    const std::optional<QColor> color = form_.prompts().chooseColor(toQColor(colorValue()));
+    if (!color) return;
+
+    const int size = font->pointSize() > 0 ? font->pointSize() : qRound(font->pointSizeF());
+    const TagPair tags =
+        FontDialogTags(fontTag, font->family(), QString::number(size), Color2HTML(fromQColor(*color)));
+    SourceEditor* ed = form_.editor();
+    ed->setSelText(tags.open + ed->selText() + tags.close);
+}
+
+void FontSpanCommands::boxChanged(Sender sender)
+{
+    if (form_.activeView() != 1) return;
+    DesignerHost& designer = form_.designer();
+    if (!designer.designMode()) return;
+    if (designer.ReadDesignerSelection().trimmed().isEmpty()) return;
+    Font3Click(sender);
+}
+
+void FontSpanCommands::ComboFont1Change() { boxChanged(Sender::ComboFont1); }
+void FontSpanCommands::ComboBoxSizeChange() { boxChanged(Sender::ComboBoxSize); }
+void FontSpanCommands::ComboColorChange() { boxChanged(Sender::ComboColor); }
+
+void FontSpanCommands::comboColorActivated(int index)
+{
+    if (ComboColor->itemText(index) == CustomColorItem() && !ComboColor->itemData(index).isValid()) {
+        const QVariant last = ComboColor->itemData(lastColorIndex_);
+        const std::optional<QColor> chosen = form_.prompts().chooseColor(toQColor(last.isValid() ? last.toInt() : 0));
+        if (!chosen) {
+            ComboColor->setCurrentIndex(lastColorIndex_);
+            return;
+        }
+        const int value = fromQColor(*chosen);
+        int found = ComboColor->findData(value);
+        if (found < 0) {
+            found = ComboColor->count() - 1;  // custom colours go before "Custom..."
+            ComboColor->insertItem(found, colorIcon(*chosen), Color2HTML(value), value);
+        }
+        ComboColor->setCurrentIndex(found);
+    }
+    lastColorIndex_ = ComboColor->currentIndex();
+    ComboColorChange();
+}
+
+TAVRINO_REGISTER_CONTROLLER(70, [](TMainForm& f) { new FontSpanCommands(f); });

@@ -1,0 +1,90 @@
+// The Div, special character and document type commands of the HTML menu.
+#include <QObject>
+
+#include "app/controller_registry.h"
+#include "app/main_form.h"
+#include "app/source_editor.h"
+#include "commands/tag_text.h"
+#include "designer/engine.h"
+#include "dialogs/div_dialog.h"
+#include "dialogs/doctype_code.h"
+#include "dialogs/doctype_dialog.h"
+#include "dialogs/special_dialog.h"
+
+namespace {
+
+class DivCommands : public QObject {
+public:
+    explicit DivCommands(TMainForm& form) : QObject(&form), form_(form)
+    {
+        setObjectName(QStringLiteral("DivCommands"));
+        form.connectAction(QStringLiteral("Div1"), this, &DivCommands::Div1Click);
+        form.connectAction(QStringLiteral("Sonderzeichen1"), this, &DivCommands::Sonderzeichen1Click);
+        form.connectAction(QStringLiteral("Doctype1"), this, &DivCommands::Doctype1Click);
+    }
+
+    void Div1Click()
+    {
+        TFormDIV* d = TFormDIV::of(form_);
+        d->ClearAll();
+        d->Typ = 0;
+        d->InfoOnly = false;
+        d->Sprache = form_.UiLanguage;
+        d->exec();
+        const QString open = d->HtmlCode;
+        if (form_.activeView() == 1) {
+            wrapDesignerSelection(open);
+            return;
+        }
+        if (open.trimmed().isEmpty()) return;
+        SourceEditor* ed = form_.editor();
+        ed->setSelText(open + ed->selText() + QStringLiteral("</div>"));
+    }
+
+    void Sonderzeichen1Click()
+    {
+        TFormSpecial* d = TFormSpecial::of(form_);
+        d->Language = form_.UiLanguage;
+        if (d->exec() == QDialog::Rejected || d->sCode.isEmpty()) return;
+        // The code goes in front of the selected text, which stays in place.
+        SourceEditor* ed = form_.editor();
+        ed->setSelection(ed->selStart(), 0);
+        ed->setSelText(d->sCode);
+    }
+
+    void Doctype1Click()
+    {
+        if (form_.activeView() == 1) {
+            form_.prompts().show(form_.msg(MsgSwitchToSource), QStringLiteral("Tavrino"), Prompts::Icon::Warning);
+            return;
+        }
+        TFormDocT* d = TFormDocT::of(form_);
+        d->Sprache = form_.UiLanguage;
+        d->exec();
+        const QString declaration = DocTypeDeclaration(d->HtmlVersion);
+        if (declaration.isEmpty()) return;
+        SourceEditor* ed = form_.editor();
+        ed->setText(declaration + ed->text());
+        ed->setModified(true);
+    }
+
+private:
+    // Pastes the div with the selection's markup, flattened to one line, over the
+    // designer's text selection. Engine errors leave the page as it was, silently.
+    void wrapDesignerSelection(const QString& open)
+    {
+        Engine* engine = form_.designer().engine();
+        if (!engine || !form_.designer().hasDocument()) return;
+        const std::optional<Engine::SelectionInfo> info = engine->selectionInfo();
+        if (!info || (info->type != QLatin1String("Text") && info->type != QLatin1String("None"))) return;
+        const QString html = FlattenWhitespace(info->html);
+        if (open.trimmed().isEmpty()) return;
+        form_.designer().PasteDesignerHtml(open + html + QStringLiteral("</div>"));
+    }
+
+    TMainForm& form_;
+};
+
+}  // namespace
+
+TAVRINO_REGISTER_CONTROLLER(70, [](TMainForm& f) { new DivCommands(f); });

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class TMainForm;
+
+// The form dialog: a form element with optional sample fields. The element-properties
+// command also uses it to edit an existing form: it hides EditSubmit and Label4,
+// disables the four check boxes and reads the boxes back after OK.
+class TFormFormular : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TFormFormular(QWidget* parent = nullptr);
+    static TFormFormular* of(TMainForm& form);
+
+    QString FormCode;  // empty after a cancel
+    int Sprache = 0;
+
+    void MakeForm();  // builds FormCode from the boxes
+
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label5;
+    QLabel* Label4;
+    QLineEdit* EditName;
+    QLineEdit* EditAction;
+    QComboBox* Method;
+    QComboBox* EncType;
+    QLineEdit* EditSubmit;
+    QCheckBox* CheckInput;
+    QCheckBox* CheckUpload;
+    QCheckBox* CheckSubmit;
+    QCheckBox* CheckReset;
+    QPushButton* BitBtn1;
+    QPushButton* BitBtn2;
+
+signals:
+    void helpRequested(int topic);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void FormShow();
+    void CheckUploadClick();
+};

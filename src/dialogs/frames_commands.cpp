@@ -1,0 +1,52 @@
+// The frameset and inline-frame commands of the "Frames..." submenu.
+#include <QObject>
+
+#include "app/controller_registry.h"
+#include "app/main_form.h"
+#include "app/source_editor.h"
+#include "dialogs/frames_dialog.h"
+#include "document/new_page_templates_commands.h"
+
+namespace {
+
+class FramesCommands : public QObject {
+public:
+    explicit FramesCommands(TMainForm& form) : QObject(&form), form_(form)
+    {
+        setObjectName(QStringLiteral("FramesCommands"));
+        form.connectAction(QStringLiteral("Frameset1"), this, &FramesCommands::Frameset1Click);
+        form.connectAction(QStringLiteral("iFrame1"), this, &FramesCommands::iFrame1Click);
+    }
+
+    void Frameset1Click()
+    {
+        if (form_.activeView() == 1) {
+            form_.prompts().show(form_.msg(MsgSwitchToSource), QStringLiteral("Tavrino"), Prompts::Icon::Warning);
+            return;
+        }
+        TFormFrames* d = TFormFrames::of(form_);
+        d->Sprache = form_.UiLanguage;
+        if (d->exec() == QDialog::Rejected || d->FrameSeite.isEmpty()) return;
+        FileNewFrameset(form_, d->FrameSeite);
+    }
+
+    void iFrame1Click()
+    {
+        if (form_.activeView() == 1) {
+            form_.designer().execCommand(QStringLiteral("InsertIFrame"), false, QStringLiteral("MyFrame"));
+            return;
+        }
+        TFormIFrame* d = TFormIFrame::of(form_);
+        d->Sprache = form_.UiLanguage;
+        if (d->exec() == QDialog::Rejected || d->iFrameSource.isEmpty()) return;
+        SourceEditor* ed = form_.editor();
+        ed->setSelText(d->iFrameSource + ed->selText());
+    }
+
+private:
+    TMainForm& form_;
+};
+
+}  // namespace
+
+TAVRINO_REGISTER_CONTROLLER(70, [](TMainForm& f) { new FramesCommands(f); });

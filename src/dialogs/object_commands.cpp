@@ -1,0 +1,39 @@
+// The object command (HTML > Object...), Editor view only.
+#include <QObject>
+
+#include "app/controller_registry.h"
+#include "app/main_form.h"
+#include "app/source_editor.h"
+#include "dialogs/object_dialog.h"
+
+namespace {
+
+class ObjectCommands : public QObject {
+public:
+    explicit ObjectCommands(TMainForm& form) : QObject(&form), form_(form)
+    {
+        setObjectName(QStringLiteral("ObjectCommands"));
+        form.connectAction(QStringLiteral("Object1"), this, &ObjectCommands::Object1Click);
+    }
+
+    void Object1Click()
+    {
+        if (form_.activeView() == 1) {
+            form_.prompts().show(form_.msg(MsgSwitchToSource), QStringLiteral("Tavrino"), Prompts::Icon::Warning);
+            return;
+        }
+        TFormObject* d = TFormObject::of(form_);
+        d->Sprache = form_.UiLanguage;
+        d->exec();
+        if (d->ObjectTag.trimmed().isEmpty()) return;
+        SourceEditor* ed = form_.editor();
+        ed->setSelText(d->ObjectTag + ed->selText());
+    }
+
+private:
+    TMainForm& form_;
+};
+
+}  // namespace
+
+TAVRINO_REGISTER_CONTROLLER(70, [](TMainForm& f) { new ObjectCommands(f); });
