@@ -156,10 +156,7 @@ var TavrinoShim = (function () {
         var holder = document.createElement('div');
         holder.innerHTML = template;
         var el = holder.firstChild;
-        if (value !== undefined && value !== null && value !== '' && value !== false) {
-            if (el.tagName === 'IFRAME') el.setAttribute('src', String(value));
-            else el.id = String(value);
-        }
+        if (value !== undefined && value !== null && value !== '' && value !== false) el.id = String(value);
         return pasteHtml(currentRange(), el.outerHTML);
     }
 

@@ -44,6 +44,10 @@ public:
     {
         if (c_) c_->resetState();
     }
+    void clearTextExtraction() override
+    {
+        if (c_) c_->clearTextExtraction();
+    }
     bool navigate(const QString& pathOrUrl) override
     {
         if (!c_) return false;

@@ -85,6 +85,7 @@ public:
     TFormText* textEditor();
     double zoomFactor() const { return zoom_; }
     bool textExtractionPending() const { return textExtraction_; }
+    void clearTextExtraction() { textExtraction_ = false; }
 
     // Asks for a printer (the print dialog); tests replace it. False: cancelled.
     std::function<bool(QPrinter&)> askPrinter;

@@ -376,8 +376,6 @@ bool Engine::execCommand(const QString& name, bool showUi, const QVariant& value
     // The clipboard and undo commands need the engine's trusted actions: a page
     // script may not use the clipboard.
     static const QHash<QString, QWebEnginePage::WebAction> actions = {
-        {QStringLiteral("undo"), QWebEnginePage::Undo},
-        {QStringLiteral("redo"), QWebEnginePage::Redo},
         {QStringLiteral("cut"), QWebEnginePage::Cut},
         {QStringLiteral("copy"), QWebEnginePage::Copy},
         {QStringLiteral("paste"), QWebEnginePage::Paste},
@@ -385,6 +383,8 @@ bool Engine::execCommand(const QString& name, bool showUi, const QVariant& value
     };
     const auto action = actions.constFind(key);
     if (action != actions.constEnd()) {
+        // They act on the focused frame.
+        view_->setFocus();
         page_->triggerAction(*action);
         // Let the page carry the command out before the caller reads it again.
         evaluate(QStringLiteral("0"));

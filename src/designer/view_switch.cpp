@@ -119,7 +119,8 @@ void DesignerController::enterView(int to)
         setActionEnabled(form, "Kommentar1", false);
         if (QAction* a = form.action(QStringLiteral("Messages"))) a->setChecked(!e.silent());
         textExtraction_ = false;
-        memory_.selectedText.clear();
+        // Nothing of an earlier visit may place the caret later.
+        memory_ = designer::SelectionMemory();
         const QFileInfo file(form.FFileName);
         if (!form.FFileName.isEmpty() && file.isFile()) {
             if (!e.navigateAndWait(QUrl::fromLocalFile(file.absoluteFilePath()))) {

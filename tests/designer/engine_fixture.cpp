@@ -1,0 +1,114 @@
+#include "engine_fixture.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QTcpSocket>
+#include <QThread>
+#include <QTimer>
+#include <QWebEngineScript>
+
+#include "designer/engine.h"
+
+namespace enginetest {
+
+bool waitUntil(const std::function<bool()>& cond, int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!cond()) {
+        if (timer.elapsed() > ms) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+void pause(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+QString PageFolder::write(const QString& name, const QByteArray& html)
+{
+    QFile f(path(name));
+    if (f.open(QIODevice::WriteOnly)) f.write(html);
+    return path(name);
+}
+
+QString PageFolder::path(const QString& name) const
+{
+    return QDir(dir_.path()).filePath(name);
+}
+
+namespace {
+
+QVariant run(Engine& engine, const QString& script, quint32 world)
+{
+    QVariant result;
+    bool done = false;
+    engine.page()->runJavaScript(script, world, [&](const QVariant& v) {
+        result = v;
+        done = true;
+    });
+    waitUntil([&] { return done; }, 5000);
+    return result;
+}
+
+}  // namespace
+
+QVariant runInPageWorld(Engine& engine, const QString& script)
+{
+    return run(engine, script, QWebEngineScript::MainWorld);
+}
+
+QVariant runIsolated(Engine& engine, const QString& script)
+{
+    return run(engine, script, QWebEngineScript::ApplicationWorld);
+}
+
+void selectText(Engine& engine, const QString& id, int from, int to)
+{
+    runIsolated(engine, QStringLiteral("(function(){var t=document.getElementById('%1').firstChild;"
+                                       "var r=document.createRange();r.setStart(t,%2);r.setEnd(t,%3);"
+                                       "var s=getSelection();s.removeAllRanges();s.addRange(r);return true;})()")
+                            .arg(id)
+                            .arg(from)
+                            .arg(to));
+}
+
+void selectElement(Engine& engine, const QString& id)
+{
+    runIsolated(engine, QStringLiteral("(function(){var r=document.createRange();"
+                                       "r.selectNode(document.getElementById('%1'));"
+                                       "var s=getSelection();s.removeAllRanges();s.addRange(r);return true;})()")
+                            .arg(id));
+}
+
+PageServer::PageServer(QByteArray html) : html_(std::move(html))
+{
+    listen(QHostAddress::LocalHost, 0);
+    connect(this, &QTcpServer::newConnection, this, [this] {
+        while (QTcpSocket* socket = nextPendingConnection()) {
+            connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                if (!socket->readAll().contains("\r\n\r\n")) return;
+                QByteArray reply = "HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: " +
+                                   QByteArray::number(html_.size()) + "\r\nConnection: close\r\n\r\n" + html_;
+                socket->write(reply);
+                socket->disconnectFromHost();
+            });
+            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        }
+    });
+}
+
+QString PageServer::url(const QString& path) const
+{
+    return QStringLiteral("http://127.0.0.1:%1/%2").arg(serverPort()).arg(path);
+}
+
+}  // namespace enginetest

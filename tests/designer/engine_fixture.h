@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QVariant>
+
+#include <functional>
+
+class Engine;
+
+namespace enginetest {
+
+// Processes events until cond holds or ms have passed; returns cond's last value.
+bool waitUntil(const std::function<bool()>& cond, int ms = 10000);
+// Waits ms while processing events.
+void pause(int ms);
+
+// Small pages in a temporary folder.
+class PageFolder {
+public:
+    QString write(const QString& name, const QByteArray& html);
+    QString path(const QString& name) const;
+
+private:
+    QTemporaryDir dir_;
+};
+
+// Runs script in the page's own (main) world, as a page script would.
+QVariant runInPageWorld(Engine& engine, const QString& script);
+// Runs script in the isolated world of our page script.
+QVariant runIsolated(Engine& engine, const QString& script);
+// Selects the text of the element with this id, characters from..to of its first text node.
+void selectText(Engine& engine, const QString& id, int from, int to);
+// Selects the element with this id as a whole (a control selection for images).
+void selectElement(Engine& engine, const QString& id);
+
+// An online page: a one-page HTTP server on 127.0.0.1.
+class PageServer : public QTcpServer {
+public:
+    explicit PageServer(QByteArray html);
+    QString url(const QString& path) const;
+
+private:
+    QByteArray html_;
+};
+
+}  // namespace enginetest
