@@ -25,6 +25,9 @@ public:
     // Start-up: selects the wanted font in ComboFont1.
     void SelectToolbarFont(const QString& wanted);
 
+    // A pick in the colour box; "Custom..." asks for a colour and adds it to the list.
+    void comboColorActivated(int index);
+
     // The colour box's value: a display colour (red in the lowest byte).
     int colorValue() const;
 
@@ -39,7 +42,6 @@ private:
     void wrapSelection(const QString& open, const QString& close);
     void editorFontPath();
     void boxChanged(Sender sender);
-    void comboColorActivated(int index);
 
     TMainForm& form_;
     int lastColorIndex_ = 0;

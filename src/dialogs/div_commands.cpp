@@ -73,12 +73,12 @@ private:
     // designer's text selection. Engine errors leave the page as it was, silently.
     void wrapDesignerSelection(const QString& open)
     {
+        if (open.trimmed().isEmpty()) return;
         Engine* engine = form_.designer().engine();
         if (!engine || !form_.designer().hasDocument()) return;
         const std::optional<Engine::SelectionInfo> info = engine->selectionInfo();
         if (!info || (info->type != QLatin1String("Text") && info->type != QLatin1String("None"))) return;
         const QString html = FlattenWhitespace(info->html);
-        if (open.trimmed().isEmpty()) return;
         form_.designer().PasteDesignerHtml(open + html + QStringLiteral("</div>"));
     }
 

@@ -16,6 +16,7 @@
 #include "app/source_editor.h"
 #include "dialogs/css_dialog.h"
 #include "dialogs/div_code.h"
+#include "tools/text_editor_form.h"
 
 namespace {
 
@@ -121,8 +122,16 @@ TFormDIV* TFormDIV::of(TMainForm& form)
     TMainForm* f = &form;
     d->sourceText = [f] { return f->editor() ? f->editor()->text() : QString(); };
     d->styleLine = [f](int sprache) { return TFormCss::styleLine(*f, sprache); };
-    d->showTextEditor = [f] {
-        if (f->hooks.ShowTextEditor) f->hooks.ShowTextEditor();
+    // The found rules are read in a simple text editor of the dialog's own, shown modally
+    // so that it can be used while the dialog is open; it opens with the clipboard text.
+    d->showTextEditor = [f, d] {
+        auto* text = d->findChild<TFormText*>(QString(), Qt::FindDirectChildrenOnly);
+        if (!text) {
+            text = new TFormText(f->prompts(), d);
+            connect(text, &TFormText::helpRequested, f, &TMainForm::showHelpTopic);
+        }
+        text->AppLanguage = f->UiLanguage;
+        text->exec();
     };
     return d;
 }

@@ -218,3 +218,21 @@ TEST_F(DivGui, DocumentTypeGoesInFront)
     EXPECT_EQ(TFormDocT::of(form)->HtmlVersion, 0);
     EXPECT_EQ(form.editor()->text(), before);
 }
+
+TEST_F(DivGui, CustomColourIsAskedForAndAddedToTheColourBox)
+{
+    TMainForm& form = makeForm();
+    FontSpanCommands* c = fontCommands(form);
+    const int custom = c->ComboColor->count() - 1;
+    EXPECT_EQ(c->ComboColor->itemText(custom), QStringLiteral("Custom..."));
+    prompts->colors.push_back(QColor(0x12, 0x34, 0x56));
+    c->ComboColor->setCurrentIndex(custom);
+    c->comboColorActivated(custom);
+    EXPECT_EQ(c->ComboColor->currentText(), QStringLiteral("#123456"));
+    EXPECT_EQ(c->colorValue(), 0x563412);
+
+    // Cancelled: the box returns to the colour it had.
+    c->ComboColor->setCurrentIndex(c->ComboColor->count() - 1);
+    c->comboColorActivated(c->ComboColor->count() - 1);
+    EXPECT_EQ(c->ComboColor->currentText(), QStringLiteral("#123456"));
+}
