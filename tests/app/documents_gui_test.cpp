@@ -195,3 +195,15 @@ TEST_F(Documents, DeleteBackupFilesAfterTheQuestion)
     EXPECT_FALSE(QFileInfo::exists(one));
     EXPECT_FALSE(QFileInfo::exists(two));
 }
+
+TEST_F(Documents, ABackupThatCannotBeWrittenIsReportedAndTheDocumentStaysOpen)
+{
+    // A readable file in a folder where nothing can be created, even by root.
+    const QString path = QStringLiteral("/proc/version");
+    if (!QFileInfo(path).isReadable()) GTEST_SKIP() << "no /proc on this machine";
+    TMainForm& form = makeForm();
+    EXPECT_TRUE(form.PerformFileOpen(path));
+    EXPECT_EQ(prompts->messages(), QStringList{QStringLiteral("Kann Sicherungsdatei nicht erstellen!")});
+    EXPECT_EQ(form.FFileName, path);
+    EXPECT_FALSE(form.editor()->isBlank());
+}
