@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QScreen>
 #include <QThread>
+#include <QTimer>
 
 #include <Qsci/qscilexerhtml.h>
 
@@ -88,6 +89,16 @@ void SettingsCommands::apply(const LoadedSettings& loaded)
         const int height = loaded.windowHeight ? *loaded.windowHeight - frame.height() : form_.height();
         const int width = loaded.windowWidth ? *loaded.windowWidth - frame.width() : form_.width();
         form_.resize(width, height);
+        // While the window is first shown the window manager may not have told its frame
+        // yet; correct once it is known, or the window would grow by the frame every start.
+        const QSize outer(width + frame.width(), height + frame.height());
+        for (int delay : {0, 300}) {
+            QTimer::singleShot(delay, this, [this, outer] {
+                const QSize nowFrame = form_.frameGeometry().size() - form_.size();
+                if ((nowFrame.width() <= 0 && nowFrame.height() <= 0) || form_.frameGeometry().size() == outer) return;
+                form_.resize(outer - nowFrame);
+            });
+        }
     }
 }
 
