@@ -13,4 +13,5 @@ tavrino_core_library(NAME dialogs_a DEPENDS ${dialogs_a_depends} SOURCES
 tavrino_ui_sources(
     table_dialog.h table_dialog.cpp table_commands.cpp
     css_dialog.h css_dialog.cpp css_commands.cpp
-    link_dialog.h link_dialog.cpp link_commands.cpp)
+    link_dialog.h link_dialog.cpp link_commands.cpp
+    image_preview.h image_preview.cpp image_dialog.h image_dialog.cpp image_commands.cpp)

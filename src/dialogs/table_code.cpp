@@ -103,8 +103,6 @@ QString buildTableHtml(const TableSpec& in)
     return out;
 }
 
-
-
 QString defaultBrowserTableHtml()
 {
     return QStringLiteral("<table><tr><td>New Table</td></tr></table>");

@@ -41,8 +41,6 @@ void repairTableSpec(TableSpec& in);
 // a row or cell count of zero or below gives no rows or no cells.
 QString buildTableHtml(const TableSpec& in);
 
-
-
 // The Browser view's one-cell table.
 QString defaultBrowserTableHtml();
 // True when the designer's last found element is a table worth offering again.

@@ -1,5 +1,7 @@
 #include "dialogs/table_code.h"
 
+#include "commands/format_text.h"
+
 #include <gtest/gtest.h>
 
 namespace {

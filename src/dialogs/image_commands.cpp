@@ -1,0 +1,63 @@
+// The image command of both views.
+
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QObject>
+#include <QUrl>
+
+#include "app/controller_registry.h"
+#include "app/main_form.h"
+#include "app/source_editor.h"
+#include "dialogs/image_code.h"
+#include "dialogs/image_dialog.h"
+
+namespace {
+
+class ImageCommands : public QObject {
+public:
+    explicit ImageCommands(TMainForm& form) : QObject(&form), form_(form)
+    {
+        setObjectName(QStringLiteral("ImageCommands"));
+        form.connectAction(QStringLiteral("Image1"), this, &ImageCommands::Image1Click);
+        form.connectAction(QStringLiteral("ToolButtonImg"), this, &ImageCommands::Image1Click);
+    }
+
+    void Image1Click()
+    {
+        if (form_.activeView() != 0) {
+            // The engine has no picture dialog of its own for "InsertImage": ask here.
+            Prompts::FileRequest req;
+            req.caption = form_.UiLanguage == 0 ? QStringLiteral("Bild einfügen") : QStringLiteral("Insert image");
+            req.filter = imageFileFilter();
+            if (form_.hasFileName()) req.folder = QFileInfo(form_.FFileName).absolutePath();
+            const QString chosen = form_.prompts().openFile(req);
+            if (chosen.isEmpty()) return;
+            form_.designer().execCommand(QStringLiteral("InsertImage"), false,
+                                         QUrl::fromLocalFile(QFileInfo(chosen).absoluteFilePath()).toString());
+            return;
+        }
+
+        SourceEditor* ed = form_.editor();
+        const QString selected = ed->selText();
+        const QString source = findImageSource(selected);
+        TFormImage& dlg = TFormImage::instance(form_);
+        dlg.Sprache = form_.UiLanguage;
+        if (!source.isEmpty()) {
+            if (source.contains(u'\\') || source.contains(u'/')) {
+                dlg.EditComplete->setText(source);
+            } else {
+                dlg.EditFileonly->setText(source);
+                dlg.TestPfad = form_.hasFileName() ? QFileInfo(form_.FFileName).absolutePath() + u'/' : QString();
+            }
+        }
+        dlg.exec();
+        if (!dlg.ImageSrc.isEmpty()) ed->setSelText(selected + dlg.ImageSrc);
+    }
+
+private:
+    TMainForm& form_;
+};
+
+}  // namespace
+
+TAVRINO_REGISTER_CONTROLLER(60, [](TMainForm& f) { new ImageCommands(f); });
