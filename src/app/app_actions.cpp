@@ -8,6 +8,7 @@ const std::vector<ActionSpec>& appActions()
     static const std::vector<ActionSpec> table = {
         {"MainToolBar", "", -1, "Standard", "", "", ActionKind::ToolBar},
         {"DesignToolBar", "", -1, "Designer", "", "", ActionKind::ToolBar},
+        {"FontToolBar", "", -1, "Schrift", "", "", ActionKind::ToolBar},
         {"FileMenu", "", 129, "Datei", "", "", ActionKind::Menu},
         {"EditMenu", "", 130, "Bearbeiten", "", "", ActionKind::Menu},
         {"HTML1", "", -1, "HTML", "", "", ActionKind::Menu},

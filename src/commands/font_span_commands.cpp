@@ -36,7 +36,7 @@ FontSpanCommands::FontSpanCommands(TMainForm& form) : QObject(&form), form_(form
     ComboFont1 = new QFontComboBox(&form);
     ComboFont1->setObjectName(QStringLiteral("ComboFont1"));
     ComboFont1->setEditable(false);
-    ComboFont1->setMaximumWidth(180);
+    ComboFont1->setMinimumWidth(200);
 
     ComboBoxSize = new QComboBox(&form);
     ComboBoxSize->setObjectName(QStringLiteral("ComboBoxSize"));
@@ -52,16 +52,23 @@ FontSpanCommands::FontSpanCommands(TMainForm& form) : QObject(&form), form_(form
     ComboColor->addItem(CustomColorItem());
     ComboColor->setCurrentIndex(0);
 
-    if (QToolBar* bar = form.toolBar(QStringLiteral("MainToolBar"))) {
-        QAction* before = form.action(QStringLiteral("ToolButtonFont1"));
-        if (before && bar->actions().contains(before)) {
-            bar->insertWidget(before, ComboFont1);
-            bar->insertWidget(before, ComboBoxSize);
-            bar->insertWidget(before, ComboColor);
-        } else {
-            bar->addWidget(ComboFont1);
-            bar->addWidget(ComboBoxSize);
-            bar->addWidget(ComboColor);
+    // The boxes get a toolbar row of their own, with the span button that reads them;
+    // without that row they go onto the main toolbar beside the button.
+    QAction* fontButton = form.action(QStringLiteral("ToolButtonFont1"));
+    if (QToolBar* row = form.toolBar(QStringLiteral("FontToolBar"))) {
+        row->addWidget(ComboFont1);
+        row->addWidget(ComboBoxSize);
+        row->addWidget(ComboColor);
+        if (fontButton) {
+            if (QToolBar* main = form.toolBar(QStringLiteral("MainToolBar"))) main->removeAction(fontButton);
+            row->addAction(fontButton);
+        }
+    } else if (QToolBar* bar = form.toolBar(QStringLiteral("MainToolBar"))) {
+        QAction* before = fontButton && bar->actions().contains(fontButton) ? fontButton : nullptr;
+        for (QWidget* box : {static_cast<QWidget*>(ComboFont1), static_cast<QWidget*>(ComboBoxSize),
+                             static_cast<QWidget*>(ComboColor)}) {
+            if (before) bar->insertWidget(before, box);
+            else bar->addWidget(box);
         }
     }
 

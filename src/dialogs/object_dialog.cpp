@@ -52,6 +52,7 @@ TFormObject::TFormObject(QWidget* parent) : QDialog(parent)
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->addItems(ObjectTypeNames());
     ComboBox1->setCurrentIndex(-1);
+    ComboBox1->setMinimumWidth(110);
     Label12 = namedLabel(QStringLiteral("Label12"), QStringLiteral("MIME types"));
     ComboBox2 = new QComboBox;
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));

@@ -33,7 +33,8 @@ TFormSpecial::TFormSpecial(QWidget* parent) : QDialog(parent)
     for (int i = 0; i < entities.size(); ++i) {
         auto* b = new QToolButton;
         b->setObjectName(QStringLiteral("EntityButton%1").arg(i + 1));
-        b->setText(entities[i].caption);
+        // "&" would be read as a mnemonic marker and vanish from the caption.
+        b->setText(QString(entities[i].caption).replace(QLatin1Char('&'), QStringLiteral("&&")));
         b->setToolTip(entities[i].code);
         const QString code = entities[i].code;
         connect(b, &QToolButton::clicked, this, [this, code] { Edit1->setText(code); });

@@ -96,7 +96,10 @@ TEST_F(DivGui, SpanFromTheDialogAndFromTheToolbarBoxes)
     FontSpanCommands* c = fontCommands(form);
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->ComboBoxSize->currentText(), QStringLiteral("10"));
-    ASSERT_NE(form.toolBar(QStringLiteral("MainToolBar"))->findChild<QComboBox*>(QStringLiteral("ComboBoxSize")), nullptr);
+    QToolBar* row = form.toolBar(QStringLiteral("FontToolBar"));
+    ASSERT_NE(row, nullptr);
+    EXPECT_NE(row->widgetForAction(form.action(QStringLiteral("ToolButtonFont1"))), nullptr);
+    EXPECT_EQ(c->ComboBoxSize->parentWidget(), row);
     c->ComboBoxSize->setCurrentIndex(c->ComboBoxSize->count() - 1);  // the empty item
     form.editor()->setText(QString());
     form.action(QStringLiteral("ToolButtonFont1"))->trigger();
@@ -235,4 +238,16 @@ TEST_F(DivGui, CustomColourIsAskedForAndAddedToTheColourBox)
     c->ComboColor->setCurrentIndex(c->ComboColor->count() - 1);
     c->comboColorActivated(c->ComboColor->count() - 1);
     EXPECT_EQ(c->ComboColor->currentText(), QStringLiteral("#123456"));
+}
+
+TEST_F(DivGui, EntityButtonsShowTheirCharacters)
+{
+    TMainForm& form = makeForm();
+    TFormSpecial* d = TFormSpecial::of(form);
+    ASSERT_EQ(d->EntityButtons.size(), 24);
+    QToolButton* amp = d->EntityButtons[22];
+    EXPECT_EQ(amp->text(), QStringLiteral("&&"));  // shown as one "&"
+    amp->click();
+    EXPECT_EQ(d->Edit1->text(), QStringLiteral("&amp;"));
+    EXPECT_EQ(d->ToolBar1->actions().size(), 9);
 }
