@@ -115,6 +115,7 @@ TFormSetup::TFormSetup(TMainForm& form) : QDialog(&form), form_(form)
     for (int i = 0; i < 5; ++i) {
         QLineEdit* box = colorBox(i);
         box->setReadOnly(true);
+        box->setMinimumWidth(90);
         QFrame* panel = swatch(i);
         panel->setFrameShape(QFrame::Panel);
         panel->setFrameShadow(QFrame::Sunken);
@@ -137,6 +138,10 @@ TFormSetup::TFormSetup(TMainForm& form) : QDialog(&form), form_(form)
     SpeedButton1->setText(QStringLiteral("?"));
     BitBtn1->setDefault(true);
     for (QPushButton* b : {BitBtn3, BitBtn4, BitBtn10, BitBtn2}) b->setAutoDefault(false);
+    for (QPushButton* b : {BitBtn3, BitBtn4, BitBtn10, BitBtn5, BitBtn6, BitBtn7, BitBtn8, BitBtn9})
+        b->setFixedWidth(32);
+    EditFontName->setMinimumWidth(160);
+    EditBrowser->setMinimumWidth(220);
 
     auto* grid = new QGridLayout;
     int row = 0;
