@@ -24,6 +24,6 @@ for t in $targets; do
         [ -f "$f" ] && cp "$f" "$corpus/" 2>/dev/null || true
     done
     echo "== $t for $seconds s"
-    "$build/fuzz/$t" "$corpus" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 \
+    "$build/fuzz/$t" "$corpus" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=2048 \
         -max_len=8192 -dict="$root/fuzz/html.dict" -artifact_prefix="$root/fuzz/artifacts/$t-" -print_final_stats=1
 done

@@ -1,0 +1,51 @@
+#!/bin/sh
+# Times the full HTML check of a generated page against Debian's tidy on the same page.
+#   bench/analysis/compare.sh [MEGABYTES]        (default 10)
+# Prints both times, the ratio, the check's peak memory against the page size, and the
+# check's time on a page twice as large. Needs tidy (apt-get install tidy) and
+# /usr/bin/time.
+set -eu
+root=$(cd "$(dirname "$0")/../.." && pwd)
+mb=${1:-10}
+build=${TAVRINO_BENCH_BUILD:-$root/build-analysis-release}
+work=${TMPDIR:-/tmp}/tavrino-analysis-bench
+mkdir -p "$work"
+
+if [ ! -f "$build/build.ninja" ]; then
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVRINO_TESTS=OFF >/dev/null
+fi
+cmake --build "$build" --target analysis_pagegen analysis_check_file bench_analysis -j2 >/dev/null
+
+page="$work/page-$mb.html"
+page2="$work/page-$((mb * 2)).html"
+"$build/bench/analysis/analysis_pagegen" "$mb" "$page"
+"$build/bench/analysis/analysis_pagegen" "$((mb * 2))" "$page2"
+bytes=$(stat -c %s "$page")
+
+# Best of three wall-clock times in seconds, and the peak resident set of the last run in KB.
+measure() {
+    best=""
+    for i in 1 2 3; do
+        /usr/bin/time -f "%e %M" -o "$work/time.txt" "$@" >/dev/null 2>&1 || true
+        read -r t m < "$work/time.txt"
+        if [ -z "$best" ] || [ "$(echo "$t < $best" | bc -l)" = 1 ]; then best=$t; fi
+        mem=$m
+    done
+    echo "$best $mem"
+}
+
+set -- $(measure "$build/bench/analysis/analysis_check_file" --check --lang en "$page")
+check_time=$1 check_kb=$2
+set -- $(measure "$build/bench/analysis/analysis_check_file" --check --lang en "$page2")
+check2_time=$1
+echo "page: $page ($bytes bytes)"
+echo "check:         ${check_time} s, peak ${check_kb} KB ($(echo "scale=2; $check_kb * 1024 / $bytes" | bc) x the page)"
+echo "check (2x):    ${check2_time} s, ratio $(echo "scale=2; $check2_time / $check_time" | bc)"
+if command -v tidy >/dev/null 2>&1; then
+    set -- $(measure tidy -q -f /dev/null -o /dev/null "$page")
+    tidy_time=$1
+    echo "tidy:          ${tidy_time} s"
+    echo "check / tidy:  $(echo "scale=3; $check_time / $tidy_time" | bc)"
+else
+    echo "tidy:          not installed (apt-get install tidy)"
+fi

@@ -1,0 +1,166 @@
+#include "analysis/analysis_commands.h"
+
+#include <QApplication>
+#include <QFileInfo>
+
+#include <Qsci/qsciscintilla.h>
+
+#include "analysis/remove_format.h"
+#include "analysis/seo.h"
+#include "analysis/seo_dialog.h"
+#include "analysis/text_scan.h"
+#include "app/controller_registry.h"
+#include "app/main_form.h"
+#include "app/source_editor.h"
+
+TAVRINO_REGISTER_CONTROLLER(60, [](TMainForm& f) { new AnalysisCommands(f); });
+
+namespace {
+
+const QString kCaption = QStringLiteral("Tavrino");
+
+// Message boxes break lines at "\n".
+QString boxText(const QString& text) { return TextScan::convertLineBreaks(text, u"\n"); }
+
+}  // namespace
+
+AnalysisCommands::AnalysisCommands(TMainForm& form) : QObject(&form), form_(form)
+{
+    setObjectName(QStringLiteral("AnalysisCommands"));
+    form.connectAction(QStringLiteral("Paragraph1"), this, &AnalysisCommands::Paragraph1Click);
+    form.connectAction(QStringLiteral("RemoveFormat1"), this, &AnalysisCommands::RemoveFormat1Click);
+    form.connectAction(QStringLiteral("ToolButtonFormat"), this, &AnalysisCommands::RemoveFormat1Click);
+    form.connectAction(QStringLiteral("SEOCheck1"), this, &AnalysisCommands::SEOCheck1Click);
+    form.hooks.CheckNextFinding = [this] { CheckNextFinding(); };
+}
+
+void AnalysisCommands::showInfo(const QString& text)
+{
+    form_.prompts().message(boxText(text), kCaption, Prompts::Icon::Information, Prompts::Buttons::Ok);
+}
+
+void AnalysisCommands::Paragraph1Click()
+{
+    problemIndex = 0;
+    SourceEditor* editor = form_.editor();
+    const QString source = editor->text();
+    if (TextScan::trimmedView(source).isEmpty()) return;
+    const QString suffix = QFileInfo(form_.FFileName).suffix().toLower();
+    if (suffix != QLatin1String("htm") && suffix != QLatin1String("html")) {
+        showInfo(form_.msg(MsgHtmFilesOnly));
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const HtmlCheckResult result = RunHtmlCheck(source, form_.UiLanguage);
+    // A closing tag that lost its "<" is repaired in this text too; the file itself is
+    // written only when the user saves.
+    if (result.text != source) editor->setText(result.text);
+    QApplication::restoreOverrideCursor();
+    showInfo(result.report);
+    editor->setModified(true);
+    if (result.scanProblems) ProblemScan();
+}
+
+void AnalysisCommands::CheckNextFinding()
+{
+    if (problemIndex == 0) ProblemScan();
+    else NextProblem();
+}
+
+void AnalysisCommands::ProblemScan()
+{
+    problemIndex = 0;
+    problems = FindProblems(form_.editor()->text());
+    const int language = form_.UiLanguage;
+    if (problems.isEmpty()) {
+        showInfo(checkText(TextNoProblems, language));
+        return;
+    }
+    const Prompts::Answer answer =
+        form_.prompts().message(QString::number(problems.size()) + checkText(TextProblemsFound, language), kCaption,
+                                Prompts::Icon::Information, Prompts::Buttons::OkCancel);
+    if (answer == Prompts::Answer::Ok) NextProblem();
+}
+
+void AnalysisCommands::NextProblem()
+{
+    if (problems.size() > problemIndex) {
+        SourceEditor* editor = form_.editor();
+        // Positions are those of the scan; edits made since are not followed.
+        const Finding f = problems.at(problemIndex);
+        const qsizetype length = editor->length();
+        const qsizetype start = std::min(f.position, length);
+        editor->setSelection(int(start), int(std::min(f.length, length - start)));
+        editor->ensureCaretVisible();
+        ++problemIndex;
+        return;
+    }
+    showInfo(checkText(TextNoFurtherErrors, form_.UiLanguage));
+    problemIndex = 0;
+}
+
+void AnalysisCommands::centreOnLine(int line)
+{
+    SourceEditor* editor = form_.editor();
+    const int visible = int(editor->scintilla()->SendScintilla(QsciScintillaBase::SCI_LINESONSCREEN));
+    editor->setFirstVisibleLine(std::max(0, line - visible / 2));
+}
+
+void AnalysisCommands::RemoveFormat1Click()
+{
+    // The Browser view (with or without design mode) is served by the designer side.
+    if (form_.activeView() == 1) return;
+    SourceEditor* editor = form_.editor();
+    const int s0 = editor->selStart();
+    const RemoveFormatResult r = RemoveFormatting(editor->text(), s0);
+    if (r.element.length > 0) {
+        editor->setSelection(int(r.element.start), int(r.element.length));
+        if (r.changed) editor->setSelText(r.stripped);
+    }
+    if (s0 >= 1) {
+        const int length = editor->length();
+        if (length > 0) {
+            const int line = std::min(editor->lineFromPosition(std::min(s0 - 1, length - 1)), editor->lineCount() - 1);
+            centreOnLine(line);
+        }
+    }
+}
+
+TFormSEO* AnalysisCommands::seoDialog()
+{
+    if (!seo_) {
+        seo_ = new TFormSEO(&form_);
+        connect(seo_, &TFormSEO::helpRequested, this, [this](int topic) { form_.showHelpTopic(topic); });
+    }
+    return seo_;
+}
+
+void AnalysisCommands::SEOCheck1Click()
+{
+    const QString html = form_.editor()->text();
+    const SeoMeasures measures = MeasureSeo(html);
+    TFormSEO* dialog = seoDialog();
+    dialog->Language = form_.UiLanguage;
+    dialog->setResults(measures, EvaluateSeo(measures));
+    dialog->exec();
+    if (!dialog->createMetaTagsChosen) return;
+
+    // "Create META Tags": the missing description and keywords elements go into the
+    // head of the source, with the caret in the first one.
+    if (form_.activeView() == 1) {
+        form_.designer().SwitchToEditorView();
+        if (form_.activeView() == 1) return;
+    }
+    SourceEditor* editor = form_.editor();
+    const QString text = editor->text();
+    const MetaInsertion r = InsertMissingMetaTags(text, TextScan::firstLineBreak(text));
+    if (r.inserted) {
+        editor->setText(r.text);
+        editor->setModified(true);
+    }
+    if (r.caret >= 0) {
+        editor->setCaretPosition(int(r.caret));
+        editor->ensureCaretVisible();
+    }
+    editor->setFocus();
+}
