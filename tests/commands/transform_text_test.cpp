@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "qstring_print.h"
+#include "support/qt_printers.h"
 
 #include "commands/transform_text.h"
 
