@@ -49,9 +49,9 @@ QIcon letterIcon(const QString& letters)
     return QIcon(pm);
 }
 
-QIcon iconFor(const char* spec)
+QIcon iconFor(const char* iconName)
 {
-    const QString name = QString::fromUtf8(spec);
+    const QString name = QString::fromUtf8(iconName);
     if (name.isEmpty()) return {};
     if (name.startsWith(QLatin1String("text:"))) return letterIcon(name.mid(5));
     if (name.startsWith(u':')) return QIcon(name);
@@ -163,13 +163,13 @@ void TMainForm::FormCreate()
 
 void TMainForm::buildActions()
 {
-    for (const ActionSpec& spec : appActions()) {
-        const QString name = QString::fromUtf8(spec.name);
-        const QString parentName = QString::fromUtf8(spec.parent);
-        const QString caption = QString::fromUtf8(spec.caption);
+    for (const ActionSpec& entry : appActions()) {
+        const QString name = QString::fromUtf8(entry.name);
+        const QString parentName = QString::fromUtf8(entry.parent);
+        const QString caption = QString::fromUtf8(entry.caption);
         QMenu* parentMenu = menus_.value(parentName);
         QToolBar* parentBar = toolBars_.value(parentName);
-        switch (spec.kind) {
+        switch (entry.kind) {
         case ActionKind::ToolBar: {
             if (!toolBars_.isEmpty()) addToolBarBreak();
             QToolBar* bar = addToolBar(caption);
@@ -183,7 +183,7 @@ void TMainForm::buildActions()
             QMenu* m = nullptr;
             if (parentMenu)
                 m = parentMenu->addMenu(caption);
-            else if (spec.popup)
+            else if (entry.popup)
                 m = new QMenu(caption, this);
             else
                 m = menuBar()->addMenu(caption);
@@ -200,9 +200,9 @@ void TMainForm::buildActions()
         case ActionKind::Checkable: {
             auto* a = new QAction(caption, this);
             a->setObjectName(name);
-            a->setCheckable(spec.kind == ActionKind::Checkable);
-            if (*spec.shortcut) a->setShortcut(QKeySequence(QString::fromUtf8(spec.shortcut), QKeySequence::PortableText));
-            QIcon icon = iconFor(spec.icon);
+            a->setCheckable(entry.kind == ActionKind::Checkable);
+            if (*entry.shortcut) a->setShortcut(QKeySequence(QString::fromUtf8(entry.shortcut), QKeySequence::PortableText));
+            QIcon icon = iconFor(entry.icon);
             if (icon.isNull() && parentBar) icon = letterIcon(caption.left(2));
             a->setIcon(icon);
             if (parentBar) {
