@@ -106,6 +106,9 @@ TEST_F(DialogsA, TableRepairsBoxesAndInsertsLowerCaseCode)
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Table"));
         EXPECT_FALSE(d.EditColspan->isEnabled());
         EXPECT_FALSE(d.CheckBoxBehind->isEnabled());
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(&d, &esc);
+        EXPECT_TRUE(d.isVisible());  // only the cancel button closes it
         d.EditZeile->setText(QStringLiteral("abc"));
         d.EditSpalte->setText(QStringLiteral("2"));
         d.EditBorder->setText(QStringLiteral("x"));
@@ -289,7 +292,9 @@ TEST_F(DialogsA, ImageMapShapes)
     auto open = [&](TFormImage& d) {
         prompts->files = {QStringList{gif}};
         d.BitBtn1->click();
+        d.CheckBox1->setChecked(true);
         d.CheckMap->click();
+        EXPECT_FALSE(d.CheckBox1->isChecked());
     };
     run<TFormImage>("Image1", [&](TFormImage& d) {
         open(d);
