@@ -5,10 +5,16 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "app/source_editor.h"
+#include "dialogs/div_dialog.h"
+#include "dialogs/form_dialog.h"
+#include "dialogs/frames_dialog.h"
+#include "dialogs/input_dialog.h"
 #include "dialogs/object_dialog.h"
+#include "dialogs/special_dialog.h"
 #include "dialogs_b_gui_support.h"
 
 using ObjectGui = FormFixture;
@@ -66,4 +72,26 @@ TEST_F(ObjectGui, ObjectCommandInsertsOnOkOnly)
     form.action(QStringLiteral("Object1"))->trigger();
     ASSERT_FALSE(prompts->shown.isEmpty());
     EXPECT_EQ(prompts->shown.last().icon, Prompts::Icon::Warning);
+}
+
+TEST(DialogsBHelp, F1AsksForTheDialogsHelpTopic)
+{
+    ScriptedPrompts prompts;
+    TFormFrames frames(&prompts);
+    TFormIFrame iframe(&prompts);
+    TFormFormular formular;
+    TFormInput input(&prompts);
+    TFormObject object;
+    TFormDIV div(&prompts);
+    TFormSpecial special;
+    const std::pair<QDialog*, int> cases[] = {{&frames, 210}, {&iframe, 210}, {&formular, 150}, {&input, 150},
+                                              {&object, 140}, {&div, 140},    {&special, 140}};
+    for (const auto& [dialog, topic] : cases) {
+        QSignalSpy spy(dialog, SIGNAL(helpRequested(int)));
+        dialog->show();
+        QTest::keyClick(dialog, Qt::Key_F1);
+        ASSERT_EQ(spy.count(), 1) << dialog->objectName().toStdString();
+        EXPECT_EQ(spy.at(0).at(0).toInt(), topic) << dialog->objectName().toStdString();
+        dialog->hide();
+    }
 }
