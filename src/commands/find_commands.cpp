@@ -76,6 +76,17 @@ FindCommands::FindCommands(TMainForm& f) : CommandsBase(f)
         SynMemo1GutterClick(line);
     });
     form.hooks.ClearBookmarks = [this] { AlleLesezeichenlschen1Click(); };
+    // An open find or replace dialog follows a language switch.
+    connect(&form, &TMainForm::languageApplied, this, [this] {
+        if (FindDialog1) {
+            FindDialog1->Sprache = form.UiLanguage;
+            FindDialog1->applyLanguage();
+        }
+        if (ReplaceDialog1) {
+            ReplaceDialog1->Sprache = form.UiLanguage;
+            ReplaceDialog1->applyLanguage();
+        }
+    });
 }
 
 // ---- Find and replace ---------------------------------------------------------

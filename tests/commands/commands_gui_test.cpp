@@ -6,6 +6,10 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QCheckBox>
+#include <QTest>
+#include <QTimer>
+
+#include <Qsci/qsciscintilla.h>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QPushButton>
@@ -307,6 +311,15 @@ TEST_F(Commands, CompletionReplacesTheTypedWord)
     EXPECT_TRUE(list->showList());
     list->complete(QStringLiteral("<br>"));
     EXPECT_EQ(ed().text(), QStringLiteral("ä <p>ö <br />"));
+
+    // Typing "<" opens the list after the delay.
+    load(QStringLiteral("ä "));
+    ed().setCaretPosition(ed().length());
+    QWidget* sci = ed().scintilla();
+    sci->setFocus();
+    QTest::keyClicks(sci, QStringLiteral("<"));
+    EXPECT_TRUE(list->timer()->isActive());
+    EXPECT_EQ(list->timer()->interval(), 500);
 }
 
 TEST_F(Commands, BrowserViewAnswersWithWarningsAndLeavesTheSourceAlone)
