@@ -251,3 +251,27 @@ TEST_F(DivGui, EntityButtonsShowTheirCharacters)
     EXPECT_EQ(d->Edit1->text(), QStringLiteral("&amp;"));
     EXPECT_EQ(d->ToolBar1->actions().size(), 9);
 }
+
+TEST_F(DivGui, StyleButtonTakesTheOneLineStyleAndClearButtonEmptiesIt)
+{
+    TMainForm& form = makeForm();
+    TFormDIV* d = TFormDIV::of(form);
+    int askedLanguage = -1;
+    QString answer = QStringLiteral("color:#FF0000;");
+    d->styleLine = [&](int sprache) {
+        askedLanguage = sprache;
+        return answer;
+    };
+    d->Sprache = 1;
+    d->show();
+    d->Button1->click();
+    EXPECT_EQ(askedLanguage, 1);
+    EXPECT_EQ(d->Edit3->text(), QStringLiteral("color:#FF0000;"));
+    answer.clear();  // a cancelled style dialog empties the box
+    d->Button1->click();
+    EXPECT_TRUE(d->Edit3->text().isEmpty());
+    d->Edit3->setText(QStringLiteral("x"));
+    d->BitBtn3->click();
+    EXPECT_TRUE(d->Edit3->text().isEmpty());
+    d->reject();
+}
