@@ -361,3 +361,86 @@ TEST_F(Commands, BrowserViewAnswersWithWarningsAndLeavesTheSourceAlone)
     }
     EXPECT_FALSE(form->scripts.ScriptsSaved);
 }
+
+namespace {
+
+// Records what the commands ask of the Browser view.
+class RecordingHost : public DesignerHost {
+public:
+    bool hasDocument() const override { return document; }
+    bool designMode() const override { return design; }
+    bool execCommand(const QString& name, bool, const QVariant&) override
+    {
+        calls << QStringLiteral("exec ") + name;
+        return true;
+    }
+    bool InsertDesignerHtml(const QString& html) override
+    {
+        calls << QStringLiteral("insert ") + html;
+        return succeed;
+    }
+    bool WrapDesignerSelection(const QString& open, const QString& close) override
+    {
+        calls << QStringLiteral("wrap ") + open + close;
+        return succeed;
+    }
+    QString selectionType() override { return type; }
+    std::optional<QString> selectionText() override { return QStringLiteral("a<b Ä"); }
+    bool PasteDesignerHtml(const QString& html) override
+    {
+        calls << QStringLiteral("paste ") + html;
+        return succeed;
+    }
+    bool browserCommand(int id) override
+    {
+        calls << QStringLiteral("browser %1").arg(id);
+        return true;
+    }
+
+    bool document = true;
+    bool design = false;
+    bool succeed = true;
+    QString type = QStringLiteral("Text");
+    QStringList calls;
+};
+
+}  // namespace
+
+TEST_F(Commands, BrowserViewBranchesGoToTheEngine)
+{
+    start();
+    auto owned = std::make_unique<RecordingHost>();
+    RecordingHost* host = owned.get();
+    form->setDesignerHost(std::move(owned));
+    {
+        QSignalBlocker block(form->PageControl1);
+        form->setActiveView(1);
+    }
+    for (const char* a : {"BoldButton", "ToolButton7", "RightAlign", "ButtonJustify", "OrderedList1", "ToolButton14",
+                          "h2", "ToolButtonBR", "ToolButtonLine1", "Horizontalline1", "LowertoUpper1", "Find1"})
+        trigger(a);
+    EXPECT_EQ(host->calls, QStringList({"exec Bold", "exec StrikeThrough", "exec JustifyRight", "exec JustifyFull",
+                                        "exec InsertOrderedList", "exec Outdent", "wrap <h2></h2>", "insert <br />",
+                                        "paste A&lt;B Ä", "browser 32"}));
+
+    // Design mode on: the space and the line go in too; failures report the selection error.
+    host->calls.clear();
+    host->design = true;
+    host->succeed = false;
+    trigger("ToolButtonLine1");
+    trigger("Horizontalline1");
+    trigger("h1");
+    EXPECT_EQ(host->calls, QStringList({"insert &nbsp;", "exec InsertHorizontalRule", "wrap <h1></h1>"}));
+    EXPECT_EQ(prompts->messages().size(), 2);
+    EXPECT_EQ(prompts->shown[0].icon, Prompts::Icon::Error);
+    EXPECT_TRUE(prompts->messages()[0].startsWith("Selection error!"));
+
+    // No document: the lists do nothing; a control selection leaves the case alone.
+    host->calls.clear();
+    host->document = false;
+    trigger("BulletsButton");
+    host->document = true;
+    host->type = QStringLiteral("Control");
+    trigger("UppertoLower1");
+    EXPECT_TRUE(host->calls.isEmpty());
+}
