@@ -89,6 +89,7 @@ TFormImage::TFormImage(TMainForm& form) : QDialog(&form), form_(form)
     LabelWidth = makeLabel(this, "LabelWidth", QStringLiteral("000"));
     LabelHeight = makeLabel(this, "LabelHeight", QStringLiteral("000"));
     LabelFormat = makeLabel(this, "LabelFormat", QString());
+    LabelFormat->setMinimumWidth(LabelFormat->fontMetrics().horizontalAdvance(QStringLiteral("JPEG ")));
     Label17 = makeLabel(this, "Label17", QStringLiteral("Dateigrösse:"));
     LabelFSize = makeLabel(this, "LabelFSize", QStringLiteral("000"));
     CheckBox1 = new QCheckBox(QStringLiteral("Grafik strecken"), this);
@@ -184,17 +185,20 @@ TFormImage::TFormImage(TMainForm& form) : QDialog(&form), form_(form)
     map->addWidget(EditY, r++, 3);
     map->setRowStretch(r, 1);
 
-    auto* info = new QHBoxLayout;
-    info->addWidget(Label14);
-    info->addWidget(makeLabel(this, "LabelPixel", QStringLiteral("Pixel:")));
-    info->addWidget(LabelWidth);
-    info->addWidget(makeLabel(this, "LabelX", QStringLiteral("x")));
-    info->addWidget(LabelHeight);
-    info->addWidget(LabelFormat);
-    info->addSpacing(12);
-    info->addWidget(Label17);
-    info->addWidget(LabelFSize);
-    info->addStretch(1);
+    auto* info = new QGridLayout;
+    info->addWidget(Label14, 0, 0);
+    info->addWidget(makeLabel(this, "LabelPixel", QStringLiteral("Pixel:")), 0, 1);
+    auto* pixels = new QHBoxLayout;
+    pixels->addWidget(LabelWidth);
+    pixels->addWidget(makeLabel(this, "LabelX", QStringLiteral("x")));
+    pixels->addWidget(LabelHeight);
+    pixels->addSpacing(12);
+    pixels->addWidget(LabelFormat);
+    pixels->addStretch(1);
+    info->addLayout(pixels, 0, 2);
+    info->addWidget(Label17, 1, 1);
+    info->addWidget(LabelFSize, 1, 2);
+    info->setColumnStretch(2, 1);
 
     auto* previewLayout = new QVBoxLayout(GroupBox2);
     previewLayout->addWidget(ScrollBox1, 1);
