@@ -53,16 +53,16 @@ int main(int argc, char** argv)
     options.replace = mode == QLatin1String("replace");
     options.caseSensitive = options.replace;  // as sed, which the replace run is compared with
     const QStringList paths = filesBelow(folder, QStringLiteral("*.htm;*.html"));
-    long long matches = 0, filesWithMatch = 0, failed = 0, written = 0;
-    for (const QString& path : paths) {
-        const FileOutcome o = processFile(path, options);
+    std::atomic<long long> matches{0}, filesWithMatch{0}, failed{0}, written{0};
+    const std::atomic<bool> stop{false};
+    processFiles(paths, options, defaultThreadCount(options), stop, [&](int, const FileOutcome& o) {
         matches += o.matches;
         filesWithMatch += o.matches > 0;
         failed += o.status == FileOutcome::Status::ReadFailed || o.status == FileOutcome::Status::WriteFailed;
         written += o.written;
-    }
+    });
     std::printf("seconds=%.3f\nfiles=%lld with_match=%lld matches=%lld written=%lld failed=%lld\n",
-                timer.nsecsElapsed() / 1e9, static_cast<long long>(paths.size()), filesWithMatch, matches, written,
-                failed);
+                timer.nsecsElapsed() / 1e9, static_cast<long long>(paths.size()), filesWithMatch.load(),
+                matches.load(), written.load(), failed.load());
     return failed ? 1 : 0;
 }

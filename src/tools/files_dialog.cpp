@@ -473,13 +473,14 @@ void TFormFiles::BitBtn3Click()
     }
 
     stop_ = false;
+    pending_.clear();
+    nextIndex_ = 0;
     setRunning(true);
     worker_ = QThread::create([this, paths, options]() {
-        for (const QString& path : paths) {
-            if (stop_) break;
-            const FileOutcome outcome = processFile(path, options);
-            QMetaObject::invokeMethod(this, [this, path, outcome]() { fileDone(path, outcome); }, Qt::QueuedConnection);
-        }
+        processFiles(paths, options, defaultThreadCount(options), stop_, [this, &paths](int i, const FileOutcome& o) {
+            QMetaObject::invokeMethod(
+                this, [this, i, path = paths[i], o]() { fileDone(i, path, o); }, Qt::QueuedConnection);
+        });
     });
     connect(worker_, &QThread::finished, this, &TFormFiles::finishRun, Qt::QueuedConnection);
     worker_->start();
@@ -490,7 +491,17 @@ void TFormFiles::ButtonStopClick()
     stop_ = true;
 }
 
-void TFormFiles::fileDone(const QString& path, const FileOutcome& outcome)
+void TFormFiles::fileDone(int index, const QString& path, const FileOutcome& outcome)
+{
+    pending_.emplace(index, std::make_pair(path, outcome));
+    for (auto it = pending_.find(nextIndex_); it != pending_.end(); it = pending_.find(nextIndex_)) {
+        applyOutcome(it->second.first, it->second.second);
+        pending_.erase(it);
+        ++nextIndex_;
+    }
+}
+
+void TFormFiles::applyOutcome(const QString& path, const FileOutcome& outcome)
 {
     FileName = path;
     ProgressBar1->setValue(ProgressBar1->value() + 1);
@@ -519,6 +530,8 @@ void TFormFiles::finishRun()
         worker_ = nullptr;
         setRunning(false);
     }
+    for (const auto& [index, result] : pending_) applyOutcome(result.first, result.second);
+    pending_.clear();
     updateCounts();
     EditTreffer->setText(QString::number(total_));
 

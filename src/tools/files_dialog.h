@@ -6,6 +6,8 @@
 #include <QStringList>
 
 #include <atomic>
+#include <map>
+#include <utility>
 
 #include "tools/multi_replace.h"
 
@@ -21,8 +23,8 @@ class QThread;
 class TMainForm;
 
 // Multi-file search and replace: a non-modal window that searches a text in the loaded
-// files and optionally replaces it on disk. The file work runs on a worker thread, one
-// file after the other; results come back to this window as queued calls, so the window
+// files and optionally replaces it on disk. The file work runs on worker threads; results
+// come back to this window as queued calls and are applied in list order, so the window
 // stays usable and the run can be stopped. Nothing touches a widget off the UI thread.
 class TFormFiles : public QDialog {
     Q_OBJECT
@@ -105,7 +107,9 @@ private:
     void updateCounts();
     void showFile(QListWidget* list, const QString& noSelectionText);
     void setRunning(bool running);
-    void fileDone(const QString& path, const FileOutcome& outcome);
+    // Results come from several threads out of order; they are applied in list order.
+    void fileDone(int index, const QString& path, const FileOutcome& outcome);
+    void applyOutcome(const QString& path, const FileOutcome& outcome);
     void finishRun();
     void stopAndWait();
 
@@ -118,4 +122,6 @@ private:
     QString rememberedDocument_;
     bool documentWritten_ = false;
     QStringList failures_;
+    std::map<int, std::pair<QString, FileOutcome>> pending_;
+    int nextIndex_ = 0;
 };

@@ -7,6 +7,9 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cstring>
+#include <thread>
+#include <vector>
 
 bool isWordCharacter(QChar c)
 {
@@ -27,6 +30,92 @@ QString asciiLower(QStringView text)
     return out;
 }
 
+namespace {
+
+qsizetype findIn(QStringView text, QStringView needle, qsizetype from) { return text.indexOf(needle, from); }
+qsizetype findIn(QByteArrayView text, QByteArrayView needle, qsizetype from) { return text.indexOf(needle, from); }
+char16_t codeAt(QStringView text, qsizetype i) { return text[i].unicode(); }
+char16_t codeAt(QByteArrayView text, qsizetype i) { return static_cast<unsigned char>(text[i]); }
+bool isWordCode(char16_t u) { return (u >= 48 && u <= 57) || (u >= 65 && u <= 122); }
+
+QByteArray asciiLowerBytes(QByteArrayView text)
+{
+    QByteArray out(text.size(), Qt::Uninitialized);
+    const char* src = text.data();
+    char* dst = out.data();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char c = src[i];
+        dst[i] = (c >= 'A' && c <= 'Z') ? char(c + 32) : c;
+    }
+    return out;
+}
+
+// The search of FindInText on text that is already folded when case does not count.
+template <typename View>
+int findFolded(View text, View needle, bool wholeWord, int start)
+{
+    const qsizetype n = needle.size();
+    if (n == 0) return -1;
+    qsizetype from = std::max(start, 1) - 1;
+    if (from >= text.size()) return -1;
+    qsizetype a = findIn(text, needle, from);
+    while (wholeWord && a >= 0) {
+        const bool wordBefore = a > 0 && isWordCode(codeAt(text, a - 1));
+        const bool wordAfter = a + n < text.size() && isWordCode(codeAt(text, a + n));
+        if (!wordBefore && !wordAfter) break;
+        // The next try starts one character past the end of the rejected occurrence.
+        from = a + n + 1;
+        a = from < text.size() ? findIn(text, needle, from) : -1;
+    }
+    return a < 0 ? -1 : int(a + 1);
+}
+
+// The per-file loop on one text (characters or, for pure ASCII files, bytes).
+// Replacing shifts the rest of the text by (replacement - search) characters, but the
+// next search starts past the replacement, so in the original text it resumes at the
+// same place as a search-only run: two characters after the end of the match. The stop
+// test (position reaches the text's length) shifts by the same amount.
+template <typename View>
+QList<int> loopPositions(View text, View needle, bool wholeWord, bool all)
+{
+    QList<int> positions;
+    if (needle.isEmpty()) return positions;
+    const int searchLength = int(needle.size());
+    int pos = 1;
+    while (pos < text.size()) {
+        const int e = findFolded(text, needle, wholeWord, pos);
+        if (e < 0) break;
+        positions.append(e - 1);
+        pos = e + searchLength + 2;
+        if (!all) break;
+    }
+    return positions;
+}
+
+bool isAsciiText(QStringView text)
+{
+    for (QChar c : text)
+        if (c.unicode() >= 0x80) return false;
+    return true;
+}
+
+bool isAsciiBytes(QByteArrayView bytes)
+{
+    const char* p = bytes.data();
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        quint64 word;
+        std::memcpy(&word, p + i, 8);
+        if (word & 0x8080808080808080ULL) return false;
+    }
+    for (; i < n; ++i)
+        if (static_cast<unsigned char>(p[i]) >= 0x80) return false;
+    return true;
+}
+
+}  // namespace
+
 TextFinder::TextFinder(QStringView text, QStringView needle, bool caseSensitive, bool wholeWord)
     : wholeWord_(wholeWord)
 {
@@ -43,20 +132,7 @@ TextFinder::TextFinder(QStringView text, QStringView needle, bool caseSensitive,
 
 int TextFinder::find(int start) const
 {
-    const qsizetype n = needle_.size();
-    if (n == 0) return -1;
-    qsizetype from = std::max(start, 1) - 1;
-    if (from >= text_.size()) return -1;
-    qsizetype a = text_.indexOf(needle_, from);
-    while (wholeWord_ && a >= 0) {
-        const bool wordBefore = a > 0 && isWordCharacter(text_[a - 1]);
-        const bool wordAfter = a + n < text_.size() && isWordCharacter(text_[a + n]);
-        if (!wordBefore && !wordAfter) break;
-        // The next try starts one character past the end of the rejected occurrence.
-        from = a + n + 1;
-        a = from < text_.size() ? text_.indexOf(needle_, from) : -1;
-    }
-    return a < 0 ? -1 : int(a + 1);
+    return findFolded(text_, needle_, wholeWord_, start);
 }
 
 int FindInText(QStringView text, QStringView needle, bool caseSensitive, bool wholeWord, int start)
@@ -66,23 +142,11 @@ int FindInText(QStringView text, QStringView needle, bool caseSensitive, bool wh
 
 QList<int> findMatchPositions(QStringView text, const MultiReplaceOptions& options)
 {
-    QList<int> positions;
-    if (options.search.isEmpty()) return positions;
-    const TextFinder finder(text, options.search, options.caseSensitive, options.wholeWord);
-    const int searchLength = int(options.search.size());
-    // Replacing shifts the rest of the text by (replacement - search) characters, but the
-    // next search starts past the replacement, so in the original text it resumes at the
-    // same place as a search-only run: two characters after the end of the match. The
-    // stop test (position reaches the text's length) shifts by the same amount.
-    int pos = 1;
-    while (pos < text.size()) {
-        const int e = finder.find(pos);
-        if (e < 0) break;
-        positions.append(e - 1);
-        pos = e + searchLength + 2;
-        if (!options.all) break;
-    }
-    return positions;
+    if (options.search.isEmpty()) return {};
+    if (options.caseSensitive) return loopPositions(text, QStringView(options.search), options.wholeWord, options.all);
+    const QString folded = asciiLower(text);
+    const QString needle = asciiLower(options.search);
+    return loopPositions(QStringView(folded), QStringView(needle), options.wholeWord, options.all);
 }
 
 QString applyReplacements(QStringView text, const QList<int>& positions, int searchLength,
@@ -100,28 +164,104 @@ QString applyReplacements(QStringView text, const QList<int>& positions, int sea
     return out;
 }
 
+namespace {
+
+// Most pages are pure ASCII, where every byte is one character in every encoding the
+// files are read in: the loop then runs on the bytes themselves, with the same result
+// as on the decoded text, and the written bytes are the same as encoding the result.
+bool processAsciiBytes(const QString& path, const QByteArray& bytes, const MultiReplaceOptions& options,
+                       FileOutcome& outcome)
+{
+    if (!isAsciiText(options.search) || (options.replace && !isAsciiText(options.replacement))) return false;
+    if (!isAsciiBytes(bytes)) return false;
+    const QByteArray search = options.search.toLatin1();
+    QList<int> positions;
+    if (options.caseSensitive) {
+        positions = loopPositions(QByteArrayView(bytes), QByteArrayView(search), options.wholeWord, options.all);
+    } else {
+        const QByteArray folded = asciiLowerBytes(bytes);
+        const QByteArray needle = asciiLowerBytes(search);
+        positions = loopPositions(QByteArrayView(folded), QByteArrayView(needle), options.wholeWord, options.all);
+    }
+    outcome.matches = int(positions.size());
+    if (positions.isEmpty()) return true;
+    outcome.status = FileOutcome::Status::Matched;
+    if (!options.replace) return true;
+    const QByteArray replacement = options.replacement.toLatin1();
+    if (replacement == search) return true;  // replacing a text by itself changes nothing
+    QByteArray out;
+    out.reserve(bytes.size() + positions.size() * (replacement.size() - search.size()) + 16);
+    qsizetype last = 0;
+    for (int p : positions) {
+        out.append(bytes.constData() + last, p - last);
+        out.append(replacement);
+        last = p + search.size();
+    }
+    out.append(bytes.constData() + last, bytes.size() - last);
+    if (!writeFileAtomic(path, out, &outcome.error)) {
+        outcome.status = FileOutcome::Status::WriteFailed;
+        return true;
+    }
+    outcome.written = true;
+    return true;
+}
+
+}  // namespace
+
 FileOutcome processFile(const QString& path, const MultiReplaceOptions& options)
 {
     FileOutcome outcome;
-    std::optional<DecodedText> decoded = readTextFile(path, &outcome.error);
-    if (!decoded) {
+    std::optional<QByteArray> bytes = readFileBytes(path, &outcome.error);
+    if (!bytes) {
         outcome.status = FileOutcome::Status::ReadFailed;
         return outcome;
     }
-    const QList<int> positions = findMatchPositions(decoded->text, options);
+    if (options.search.isEmpty()) return outcome;
+    if (processAsciiBytes(path, *bytes, options, outcome)) return outcome;
+
+    DecodedText decoded = decodeText(*bytes);
+    bytes.reset();
+    const QList<int> positions = findMatchPositions(decoded.text, options);
     outcome.matches = int(positions.size());
     if (positions.isEmpty()) return outcome;
     outcome.status = FileOutcome::Status::Matched;
     if (!options.replace) return outcome;
     const QString changed =
-        applyReplacements(decoded->text, positions, int(options.search.size()), options.replacement);
-    if (changed == decoded->text) return outcome;  // replacing a text by itself changes nothing
-    if (!writeTextFile(path, changed, decoded->format, &outcome.error)) {
+        applyReplacements(decoded.text, positions, int(options.search.size()), options.replacement);
+    if (changed == decoded.text) return outcome;  // replacing a text by itself changes nothing
+    if (!writeTextFile(path, changed, decoded.format, &outcome.error)) {
         outcome.status = FileOutcome::Status::WriteFailed;
         return outcome;
     }
     outcome.written = true;
     return outcome;
+}
+
+void processFiles(const QStringList& paths, const MultiReplaceOptions& options, int threads,
+                  const std::atomic<bool>& stop, const std::function<void(int, const FileOutcome&)>& done)
+{
+    std::atomic<int> next{0};
+    const int count = int(paths.size());
+    auto work = [&]() {
+        for (;;) {
+            if (stop.load()) return;
+            const int i = next.fetch_add(1);
+            if (i >= count) return;
+            done(i, processFile(paths[i], options));
+        }
+    };
+    const int extra = std::clamp(threads, 1, 16) - 1;
+    std::vector<std::thread> pool;
+    pool.reserve(extra);
+    for (int t = 0; t < std::min(extra, count - 1); ++t) pool.emplace_back(work);
+    work();
+    for (std::thread& t : pool) t.join();
+}
+
+int defaultThreadCount(const MultiReplaceOptions& options)
+{
+    const int cores = std::max(1, int(std::thread::hardware_concurrency()));
+    return options.replace ? 8 : std::min(cores, 4);
 }
 
 QStringList splitPatterns(const QString& patterns)

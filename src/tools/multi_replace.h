@@ -5,6 +5,9 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <atomic>
+#include <functional>
+
 // Text logic of the multi-file search and replace: finding, the per-file loop and
 // the file work of one run. QtCore only; the dialog calls it from a worker thread.
 
@@ -69,6 +72,16 @@ struct FileOutcome {
 // found, writes the changed text once, atomically, in the file's own encoding and
 // line-break style. A failed write leaves the file as it was.
 FileOutcome processFile(const QString& path, const MultiReplaceOptions& options);
+
+// processFile for every path on a few threads at once, so that the waits of one file's
+// read or write overlap with the work on others. done(index, outcome) is called on the
+// worker threads, once per processed path, in no particular order; it must be safe to
+// call from several threads. After stop becomes true no further file is started.
+// Returns when every started file is done.
+void processFiles(const QStringList& paths, const MultiReplaceOptions& options, int threads,
+                  const std::atomic<bool>& stop, const std::function<void(int, const FileOutcome&)>& done);
+// The thread count the window uses: writes wait for the disk, searches for the processor.
+int defaultThreadCount(const MultiReplaceOptions& options);
 
 // "*.htm;*.html" -> {"*.htm", "*.html"} (blanks and empty parts dropped).
 QStringList splitPatterns(const QString& patterns);

@@ -152,6 +152,36 @@ TEST(MultiReplaceFile, KeepsEncodingAndLineBreaks)
     }
 }
 
+// Pure ASCII files are searched as bytes: the outcome must be the one of the decoded text.
+TEST(MultiReplaceFile, AsciiFilesGiveTheResultOfTheText)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("p.htm");
+    const QString texts[] = {"aaaaa", "Cat cats CAT_ cat. cat\r\ncat", "x NEEDLE needle  Needle\n", "ab  ab  ab"};
+    const char* searches[] = {"a", "cat", "needle", "ab", "Grüße"};
+    int n = 0;
+    for (const QString& text : texts) {
+        for (const char* search : searches) {
+            for (int flags = 0; flags < 16; ++flags) {
+                MultiReplaceOptions o;
+                o.search = QString::fromUtf8(search);
+                o.replacement = (flags & 8) ? QStringLiteral("longer text") : QStringLiteral("b");
+                o.caseSensitive = flags & 1;
+                o.wholeWord = flags & 2;
+                o.all = flags & 4;
+                o.replace = true;
+                const QList<int> positions = findMatchPositions(text, o);
+                const QString expected = applyReplacements(text, positions, int(o.search.size()), o.replacement);
+                writeBytes(path, text.toLatin1());
+                const FileOutcome outcome = processFile(path, o);
+                EXPECT_EQ(outcome.matches, positions.size()) << n;
+                EXPECT_EQ(fileBytes(path), expected.toLatin1()) << n;
+                ++n;
+            }
+        }
+    }
+}
+
 TEST(MultiReplaceFile, SearchOnlyLeavesFilesAndFailuresAreReported)
 {
     QTemporaryDir dir;
