@@ -348,14 +348,9 @@ var TavrinoShim = (function () {
         }
         var root = document.documentElement;
         if (!root) throw new Error('no document');
-        var html;
-        if (root.querySelector('[' + AID + ']')) {
-            var copy = root.cloneNode(true);
-            removeAids(copy);
-            html = copy.outerHTML;
-        } else {
-            html = root.outerHTML;
-        }
+        // The design aids are taken out of the text by the program: touching the page
+        // here would make a large page lay itself out again.
+        var html = root.outerHTML;
         return { html: html, generatorFound: found };
     }
 

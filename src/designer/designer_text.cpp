@@ -97,9 +97,48 @@ QString composeTakenBackHtml(const QString& html, bool generatorFound, const QSt
     return out;
 }
 
+namespace {
+
+// Takes out every element of ours (its start tag carries data-tavrino-aid).
+QString removeMarkedAids(const QString& text)
+{
+    const QString& out = text;
+    // Every other aid of ours carries the marker attribute inside its start tag: the tag
+    // goes, and for a style element its content and end tag too. One pass.
+    static const QString marker = QStringLiteral("data-tavrino-aid");
+    qsizetype hit = out.indexOf(marker, 0, Qt::CaseInsensitive);
+    if (hit < 0) return text;
+    QString clean;
+    clean.reserve(out.size());
+    qsizetype copied = 0;
+    while (hit >= 0) {
+        const qsizetype open = out.lastIndexOf(QLatin1Char('<'), hit);
+        const qsizetype close = open < 0 ? -1 : out.lastIndexOf(QLatin1Char('>'), hit);
+        const qsizetype tagEnd = out.indexOf(QLatin1Char('>'), hit);
+        if (open < copied || close > open || tagEnd < 0) {
+            // Not inside a tag (or already taken): ordinary text.
+            hit = out.indexOf(marker, hit + marker.size(), Qt::CaseInsensitive);
+            continue;
+        }
+        qsizetype end = tagEnd + 1;
+        const QStringView name = QStringView(out).mid(open + 1, 6);
+        if (name.compare(QLatin1String("style "), Qt::CaseInsensitive) == 0) {
+            const qsizetype styleEnd = out.indexOf(QLatin1String("</style>"), end, Qt::CaseInsensitive);
+            if (styleEnd >= 0) end = styleEnd + 8;
+        }
+        clean += QStringView(out).mid(copied, open - copied);
+        copied = end;
+        hit = out.indexOf(marker, end, Qt::CaseInsensitive);
+    }
+    clean += QStringView(out).mid(copied);
+    return clean;
+}
+
+}  // namespace
+
 QString StripBorderStyleFromSource(const QString& text)
 {
-    QString out = text;
+    QString out = removeMarkedAids(text);
     // The style element titled tmpie8style, with the line break in front of it. Only a
     // blank or line break before the element goes with it: a tag's ">" stays.
     qsizetype from = 0;
@@ -118,14 +157,6 @@ QString StripBorderStyleFromSource(const QString& text)
     static const QRegularExpression emptyStyle(
         QStringLiteral("<style title=\"tmpie8style\"></style>"), QRegularExpression::CaseInsensitiveOption);
     out.remove(emptyStyle);
-    // Every other aid of ours carries the marker attribute.
-    if (out.contains(QLatin1String("data-tavrino-aid"), Qt::CaseInsensitive)) {
-        static const QRegularExpression aidElement(
-            QStringLiteral("<(style|script)\\b[^>]*\\bdata-tavrino-aid\\b[^>]*>.*?</\\1\\s*>"
-                           "|<[a-z]+\\b[^>]*\\bdata-tavrino-aid\\b[^>]*>"),
-            QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-        out.remove(aidElement);
-    }
     return out;
 }
 

@@ -330,10 +330,11 @@ std::optional<Engine::SelectionInfo> Engine::selectionInfo()
     info.count = m.value(QStringLiteral("count")).toInt();
     info.type = m.value(QStringLiteral("type")).toString();
     info.text = m.value(QStringLiteral("text")).toString();
-    info.html = m.value(QStringLiteral("html")).toString();
-    info.parentHtml = m.value(QStringLiteral("parentHtml")).toString();
+    // Glyph pictures inside the parent are no part of the source.
+    info.html = designer::StripBorderStyleFromSource(m.value(QStringLiteral("html")).toString());
+    info.parentHtml = designer::StripBorderStyleFromSource(m.value(QStringLiteral("parentHtml")).toString());
     info.parentIndex = m.value(QStringLiteral("parentIndex")).toInt();
-    info.controlHtml = m.value(QStringLiteral("controlHtml")).toString();
+    info.controlHtml = designer::StripBorderStyleFromSource(m.value(QStringLiteral("controlHtml")).toString());
     return info;
 }
 

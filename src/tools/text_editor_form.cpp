@@ -84,8 +84,8 @@ QToolButton* TFormText::addButton(const char* name, const char* icon)
     auto* button = new QToolButton(this);
     button->setObjectName(QLatin1String(name));
     button->setIcon(QIcon::fromTheme(QLatin1String(icon)));
-    button->setText(QLatin1String(name));
     button->setAutoRaise(true);
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     return button;
 }
 
@@ -112,7 +112,9 @@ void TFormText::FormShow()
     const bool english = isEnglish(AppLanguage);
     for (const Hint& hint : kHints) {
         if (auto* button = findChild<QToolButton*>(QLatin1String(hint.button))) {
-            button->setToolTip(QString::fromUtf8(english ? hint.english : hint.german));
+            const QString text = QString::fromUtf8(english ? hint.english : hint.german);
+            button->setToolTip(text);
+            button->setText(text);
         }
     }
     Memo->clear();

@@ -82,8 +82,12 @@ TEST(DesignerText, StripBorderStyleFromSource)
         {"<head>\r\n<style title=tmpie8style>TABLE {border-width: 1px}</style>\r\n<title>t</title>",
          "<head>\r \r\n<title>t</title>"},
         // Right after a tag: the tag's ">" stays.
-        {"<head><style title=\"tmpie8style\" data-tavrino-aid=\"border\">TD{}</style><title>t</title>",
-         "<head> <title>t</title>"},
+        {"<head><style title=\"tmpie8style\">TD{}</style><title>t</title>", "<head> <title>t</title>"},
+        // Ours, marked: it goes without a trace.
+        {"<head><style data-tavrino-aid=\"border\" title=\"tmpie8style\">TD{}</style><title>t</title>",
+         "<head><title>t</title>"},
+        // The marker word in ordinary text is text.
+        {"<p title=\"x\">data-tavrino-aid</p>", "<p title=\"x\">data-tavrino-aid</p>"},
         {"<p>a<style title=\"tmpie8style\"></style>b</p>", "<p>a b</p>"},
         // Glyph markers and their style sheet.
         {"<p>a<img data-tavrino-aid=\"glyph\" src=\"data:x\">b</p><style data-tavrino-aid=\"glyphs\">p{}</style>",

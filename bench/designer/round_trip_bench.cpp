@@ -1,0 +1,184 @@
+// Editor view -> Designer -> Editor view round trip on a generated 1 MB page, plus the
+// text steps of taking the page back (caret placement, generator, aid strip) alone.
+// Run offscreen: QT_QPA_PLATFORM=offscreen QTWEBENGINE_DISABLE_SANDBOX=1
+//   QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu ./bench_designer
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include "app/main_form.h"
+#include "app/prompts.h"
+#include "app/source_editor.h"
+#include "designer/designer_text.h"
+#include "designer/engine.h"
+
+namespace {
+
+// About 1 MB of ordinary page: paragraphs, tables, images and links.
+QByteArray makePage(int bytes)
+{
+    QByteArray page = "<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<title>Bench</title>\r\n</head>\r\n<body>\r\n";
+    int i = 0;
+    while (page.size() < bytes) {
+        page += "<h2>Section " + QByteArray::number(i) + "</h2>\r\n";
+        page += "<p>Lorem ipsum dolor sit amet, <b>consectetur</b> adipiscing elit, sed do eiusmod tempor "
+                "incididunt ut labore et <a href=\"p" + QByteArray::number(i) + ".htm\">dolore</a> magna.</p>\r\n";
+        page += "<table border=\"0\"><tr><td>cell " + QByteArray::number(i) + "</td><td><img src=\"i.png\" "
+                "width=\"10\" height=\"10\"></td></tr></table>\r\n";
+        ++i;
+    }
+    page += "<p id=\"last\">the end</p>\r\n</body>\r\n</html>\r\n";
+    return page;
+}
+
+// Answers every question with Yes and shows nothing.
+class SilentPrompts : public Prompts {
+public:
+    Answer message(const QString&, const QString&, Icon, Buttons) override { return Answer::Yes; }
+    std::optional<QString> input(const QString&, const QString&, const QString&) override { return {}; }
+    QString openFile(const FileRequest&) override { return {}; }
+    QStringList openFiles(const FileRequest&) override { return {}; }
+    QString saveFile(const FileRequest&) override { return {}; }
+    QString chooseFolder(const QString&, const QString&) override { return {}; }
+    std::optional<QColor> chooseColor(const QColor&) override { return {}; }
+    std::optional<QFont> chooseFont(const QFont&) override { return {}; }
+};
+
+struct Setup {
+    QTemporaryDir data;
+    QTemporaryDir pages;
+    TMainForm* form = nullptr;
+    QString path;
+};
+
+Setup& setup()
+{
+    static Setup* s = [] {
+        auto* n = new Setup;
+        qputenv("TAVRINO_DATA_DIR", n->data.path().toUtf8());
+        n->form = new TMainForm(std::make_shared<SilentPrompts>());
+        n->form->resize(1000, 700);
+        n->form->show();
+        n->path = QDir(n->pages.path()).filePath(QStringLiteral("bench.htm"));
+        return n;
+    }();
+    return *s;
+}
+
+void selectLastParagraph(Engine& engine)
+{
+    engine.evaluate(QStringLiteral("(function(){var t=document.getElementById('last').firstChild;"
+                                   "var r=document.createRange();r.setStart(t,4);r.setEnd(t,7);"
+                                   "getSelection().removeAllRanges();getSelection().addRange(r);})()"));
+}
+
+void BM_EditorDesignerEditorRoundTrip(benchmark::State& state)
+{
+    Setup& s = setup();
+    TMainForm& form = *s.form;
+    const QByteArray page = makePage(1 << 20);
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            QFile f(s.path);
+            f.open(QIODevice::WriteOnly);
+            f.write(page);
+        }
+        form.PageControl1->setCurrentIndex(0);
+        form.PerformFileOpen(s.path);
+        state.ResumeTiming();
+
+        QElapsedTimer steps;
+        steps.start();
+        form.PageControl1->setCurrentIndex(1);                   // save, load into the engine
+        const qint64 toBrowser = steps.restart();
+        form.action(QStringLiteral("BrowserEditmode1"))->trigger();  // design mode on (saves)
+        const qint64 designOn = steps.restart();
+        state.PauseTiming();
+        selectLastParagraph(*form.designer().engine());
+        form.designer().execCommand(QStringLiteral("Bold"));
+        state.ResumeTiming();
+        steps.restart();
+        form.PageControl1->setCurrentIndex(0);                   // take back, save, place caret
+        const qint64 back = steps.restart();
+        state.counters["to_browser_ms"] = double(toBrowser);
+        state.counters["design_on_ms"] = double(designOn);
+        state.counters["back_ms"] = double(back);
+        benchmark::DoNotOptimize(form.editor()->selText());
+    }
+    state.counters["page_bytes"] = page.size();
+}
+BENCHMARK(BM_EditorDesignerEditorRoundTrip)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_TakeBackTextSteps(benchmark::State& state)
+{
+    const QString html = QString::fromLatin1(makePage(1 << 20));
+    for (auto _ : state) {
+        QString text = designer::composeTakenBackHtml(html, false, QStringLiteral("<!DOCTYPE html>"));
+        text = designer::StripBorderStyleFromSource(text);
+        text = designer::normalizeLineBreaks(text, QStringLiteral("\r\n"));
+        designer::SelectionMemory memory;
+        memory.selectedText = QStringLiteral("end");
+        memory.selectionHtml = QStringLiteral("end");
+        memory.parentHtml = QStringLiteral("<p id=\"last\">the end</p>");
+        memory.parentIndex = 9000;
+        memory.elementCount = 9005;
+        benchmark::DoNotOptimize(designer::PlaceEditorCaretSpot(text, memory));
+    }
+}
+BENCHMARK(BM_TakeBackTextSteps)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
+namespace {
+// Where the time of taking 1 MB back goes. Arg: 0 outerHTML length only, 1 outerHTML
+// transferred, 2 documentHtml (with the generator walk and aid strip), 3 the engine's own
+// toHtml, 4 to 6 the same in design mode (4 length, 5 documentHtml, 6 documentHtml with
+// the temporary border style in the page).
+void BM_TransferProbe(benchmark::State& state)
+{
+    Setup& s = setup();
+    TMainForm& form = *s.form;
+    {
+        QFile f(s.path);
+        f.open(QIODevice::WriteOnly);
+        f.write(makePage(1 << 20));
+    }
+    form.PageControl1->setCurrentIndex(0);
+    form.PerformFileOpen(s.path);
+    form.PageControl1->setCurrentIndex(1);
+    Engine& e = *form.designer().engine();
+    const int mode = int(state.range(0));
+    e.setDesignMode(mode >= 4);
+    if (mode == 6) e.createBorderStyle();
+    for (auto _ : state) {
+        if (mode == 4) benchmark::DoNotOptimize(e.evaluate(QStringLiteral("document.documentElement.outerHTML.length")));
+        if (mode >= 5) benchmark::DoNotOptimize(e.documentHtml(true));
+        if (mode == 0) benchmark::DoNotOptimize(e.evaluate(QStringLiteral("document.documentElement.outerHTML.length")));
+        if (mode == 1) benchmark::DoNotOptimize(e.evaluate(QStringLiteral("document.documentElement.outerHTML")));
+        if (mode == 2) benchmark::DoNotOptimize(e.documentHtml(true));
+        if (mode == 3) {
+            bool done = false;
+            e.page()->toHtml([&](const QString&) { done = true; });
+            while (!done) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+    }
+}
+BENCHMARK(BM_TransferProbe)->DenseRange(0, 6)->Unit(benchmark::kMillisecond)->Iterations(3);
+}  // namespace
