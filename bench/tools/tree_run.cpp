@@ -1,4 +1,4 @@
-// tools_tree_run search|replace|sitemap FOLDER [NEEDLE [REPLACEMENT]]
+// tools_tree_run search|replace|sitemap FOLDER [NEEDLE [REPLACEMENT [THREADS]]]
 // Runs what the multi-file window or the sitemap generator does with FOLDER and prints
 // the seconds it took on one line ("seconds=..."), then what it found.
 #include "document/text_file.h"
@@ -55,7 +55,8 @@ int main(int argc, char** argv)
     const QStringList paths = filesBelow(folder, QStringLiteral("*.htm;*.html"));
     std::atomic<long long> matches{0}, filesWithMatch{0}, failed{0}, written{0};
     const std::atomic<bool> stop{false};
-    processFiles(paths, options, defaultThreadCount(options), stop, [&](int, const FileOutcome& o) {
+    const int threads = args.size() > 5 ? args[5].toInt() : defaultThreadCount(options);
+    processFiles(paths, options, threads, stop, [&](int, const FileOutcome& o) {
         matches += o.matches;
         filesWithMatch += o.matches > 0;
         failed += o.status == FileOutcome::Status::ReadFailed || o.status == FileOutcome::Status::WriteFailed;

@@ -3,6 +3,14 @@
 #include "document/text_file.h"
 
 #include <QDirIterator>
+#include <QFile>
+
+#if defined(Q_OS_UNIX)
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -33,21 +41,33 @@ QString asciiLower(QStringView text)
 namespace {
 
 qsizetype findIn(QStringView text, QStringView needle, qsizetype from) { return text.indexOf(needle, from); }
-qsizetype findIn(QByteArrayView text, QByteArrayView needle, qsizetype from) { return text.indexOf(needle, from); }
+qsizetype findIn(QByteArrayView text, QByteArrayView needle, qsizetype from)
+{
+#if defined(__GLIBC__)
+    // glibc's memmem is several times faster than the generic search on short needles.
+    const void* hit = memmem(text.data() + from, size_t(text.size() - from), needle.data(), size_t(needle.size()));
+    return hit ? static_cast<const char*>(hit) - text.data() : -1;
+#else
+    return text.indexOf(needle, from);
+#endif
+}
 char16_t codeAt(QStringView text, qsizetype i) { return text[i].unicode(); }
 char16_t codeAt(QByteArrayView text, qsizetype i) { return static_cast<unsigned char>(text[i]); }
 bool isWordCode(char16_t u) { return (u >= 48 && u <= 57) || (u >= 65 && u <= 122); }
 
-QByteArray asciiLowerBytes(QByteArrayView text)
+// Folds A-Z to a-z into out in one pass; false (out undefined) when a byte is not ASCII.
+bool asciiLowerBytes(QByteArrayView text, QByteArray& out)
 {
-    QByteArray out(text.size(), Qt::Uninitialized);
-    const char* src = text.data();
-    char* dst = out.data();
+    out.resize(text.size());
+    const auto* src = reinterpret_cast<const unsigned char*>(text.data());
+    auto* dst = reinterpret_cast<unsigned char*>(out.data());
+    unsigned char high = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const char c = src[i];
-        dst[i] = (c >= 'A' && c <= 'Z') ? char(c + 32) : c;
+        const unsigned char c = src[i];
+        high |= c;
+        dst[i] = c + ((unsigned char)(c - 'A') < 26 ? 32 : 0);
     }
-    return out;
+    return high < 0x80;
 }
 
 // The search of FindInText on text that is already folded when case does not count.
@@ -173,14 +193,16 @@ bool processAsciiBytes(const QString& path, const QByteArray& bytes, const Multi
                        FileOutcome& outcome)
 {
     if (!isAsciiText(options.search) || (options.replace && !isAsciiText(options.replacement))) return false;
-    if (!isAsciiBytes(bytes)) return false;
     const QByteArray search = options.search.toLatin1();
     QList<int> positions;
     if (options.caseSensitive) {
+        if (!isAsciiBytes(bytes)) return false;
         positions = loopPositions(QByteArrayView(bytes), QByteArrayView(search), options.wholeWord, options.all);
     } else {
-        const QByteArray folded = asciiLowerBytes(bytes);
-        const QByteArray needle = asciiLowerBytes(search);
+        QByteArray folded;
+        if (!asciiLowerBytes(bytes, folded)) return false;
+        QByteArray needle;
+        asciiLowerBytes(search, needle);
         positions = loopPositions(QByteArrayView(folded), QByteArrayView(needle), options.wholeWord, options.all);
     }
     outcome.matches = int(positions.size());
@@ -208,10 +230,53 @@ bool processAsciiBytes(const QString& path, const QByteArray& bytes, const Multi
 
 }  // namespace
 
+namespace {
+
+// The whole file with as few system calls as possible: a run opens thousands of files,
+// and every extra status call per file shows in its time.
+std::optional<QByteArray> readWhole(const QString& path, QString* error)
+{
+#if defined(Q_OS_UNIX)
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        *error = qt_error_string(errno);
+        return std::nullopt;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+        *error = S_ISDIR(info.st_mode) ? QStringLiteral("not a file") : qt_error_string(errno);
+        ::close(fd);
+        return std::nullopt;
+    }
+    QByteArray bytes;
+    bytes.resize(qsizetype(info.st_size) + 1);  // one more byte shows the end without another call
+    qsizetype got = 0;
+    for (;;) {
+        if (got == bytes.size()) bytes.resize(bytes.size() * 2 + 4096);
+        const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            *error = qt_error_string(errno);
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        got += n;
+    }
+    ::close(fd);
+    bytes.resize(got);
+    return bytes;
+#else
+    return readFileBytes(path, error);
+#endif
+}
+
+}  // namespace
+
 FileOutcome processFile(const QString& path, const MultiReplaceOptions& options)
 {
     FileOutcome outcome;
-    std::optional<QByteArray> bytes = readFileBytes(path, &outcome.error);
+    std::optional<QByteArray> bytes = readWhole(path, &outcome.error);
     if (!bytes) {
         outcome.status = FileOutcome::Status::ReadFailed;
         return outcome;
