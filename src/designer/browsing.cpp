@@ -114,7 +114,7 @@ void DesignerController::leaveDesignWithoutCommand()
 
 void DesignerController::Back1Click()
 {
-    if (form.activeView() != 1 || !hasDocument() || !backEnabled_) return;
+    if (form.activeView() != 1 || !hasDocument() || !(backEnabled_ || engine_->canGoBack())) return;
     engine_->goBack();
     leaveDesignWithoutCommand();
     EditUrl->setFocus();
@@ -122,7 +122,7 @@ void DesignerController::Back1Click()
 
 void DesignerController::Back2Click()
 {
-    if (form.activeView() != 1 || !engine_ || !forwardEnabled_) return;
+    if (form.activeView() != 1 || !engine_ || !(forwardEnabled_ || engine_->canGoForward())) return;
     engine_->goForward();
     leaveDesignWithoutCommand();
     EditUrl->setFocus();

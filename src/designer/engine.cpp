@@ -116,6 +116,9 @@ Engine::Engine(QWidget* parent) : QObject(parent)
         everLoaded_ = true;
         // The zoom factor is kept across pages.
         if (page_->zoomFactor() != zoom_) page_->setZoomFactor(zoom_);
+        // The history is final once the page is there.
+        emit commandStateChange(1, canGoForward());
+        emit commandStateChange(2, canGoBack());
         emit documentComplete(ok);
     });
     connect(page_, &QWebEnginePage::urlChanged, this, [this] {
@@ -234,12 +237,14 @@ bool Engine::refreshAndWait(int timeoutMs)
 
 void Engine::goBack()
 {
-    page_->triggerAction(QWebEnginePage::Back);
+    loading_ = true;
+    page_->history()->back();
 }
 
 void Engine::goForward()
 {
-    page_->triggerAction(QWebEnginePage::Forward);
+    loading_ = true;
+    page_->history()->forward();
 }
 
 bool Engine::canGoBack() const

@@ -332,3 +332,59 @@ TEST_F(Views, PrintingTheSourceInTheEditorView)
     controller().askPrinter = nullptr;
     EXPECT_GT(QFileInfo(pdf).size(), 500);
 }
+
+TEST_F(Views, PrintingThePageInTheBrowserView)
+{
+    open("printpage.htm", "<html><body><p>page to print</p></body></html>");
+    toBrowser();
+    const QString pdf = shared().pages.path("page.pdf");
+    controller().askPrinter = [&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    };
+    trigger("Print1");
+    controller().askPrinter = nullptr;
+    EXPECT_GT(QFileInfo(pdf).size(), 500);
+}
+
+TEST_F(Views, HistoryLeavesDesignModeAndStopSilencesTheEngine)
+{
+    const QString b = shared().pages.write("hb.htm", "<html><body><p>second</p></body></html>");
+    const QString a = open("ha.htm", "<html><body><p><a id=\"l\" href=\"hb.htm\">to b</a></p></body></html>");
+    toBrowser();
+    runIsolated(engine(), "document.getElementById('l').click(); 1");
+    ASSERT_TRUE(waitUntil([&] { return form.FFileName == b && !engine().isLoading(); }));
+    EXPECT_TRUE(engine().canGoBack());
+    trigger("ButtonBack");
+    ASSERT_TRUE(waitUntil([&] { return form.FFileName == a && !engine().isLoading(); }))
+        << engine().locationUrlText().toStdString() << " " << form.FFileName.toStdString();
+    trigger("ToolButtonForward");
+    ASSERT_TRUE(waitUntil([&] { return form.FFileName == b && !engine().isLoading(); }));
+    trigger("BrowserEditmode1");
+    ASSERT_TRUE(form.designer().designMode());
+    EXPECT_TRUE(engine().canGoBack());
+    EXPECT_TRUE(form.action("ButtonBack")->isEnabled());
+    trigger("ButtonBack");
+    ASSERT_TRUE(waitUntil([&] { return form.FFileName == a && !engine().isLoading(); }))
+        << engine().locationUrlText().toStdString() << " " << form.FFileName.toStdString();
+    EXPECT_FALSE(form.designer().designMode());
+    EXPECT_FALSE(checked("BrowserEditmode1"));
+    EXPECT_FALSE(checked("ToolButtonShowHtml"));
+    EXPECT_TRUE(checked("ToolButtonBorders"));
+    EXPECT_EQ(engine().designMode(), std::optional<bool>(false));
+    trigger("ToolButtonForward");
+    ASSERT_TRUE(waitUntil([&] { return form.FFileName == b && !engine().isLoading(); }));
+
+    // Messages on/off follows the engine; Stop silences it without touching the check mark.
+    const bool shown = checked("Messages");
+    trigger("Messages");
+    EXPECT_EQ(checked("Messages"), !shown);
+    EXPECT_EQ(engine().silent(), shown);
+    if (engine().silent()) trigger("Messages");
+    ASSERT_FALSE(engine().silent());
+    trigger("Stop1");
+    EXPECT_TRUE(engine().silent());
+    EXPECT_TRUE(checked("Messages"));
+    trigger("Messages");
+}
