@@ -81,14 +81,15 @@ void DesignerController::SwitchBorderStyle()
 void DesignerController::RemoveBorderStyle()
 {
     if (!engine_) return;
-    waitReady();
     borderStyleFlag_ = false;
     setBordersMarked(true);
-    if (engine_->removeBorderStyle()) return;
-    // The page would not let go of it: take it out of the source and the file instead.
+    // Not waited for: every text taken from the page leaves the style out anyway, and the
+    // source is checked as well, so it can never reach the file.
+    engine_->post(QStringLiteral("removeBorderStyle"));
     SourceEditor* editor = form.editor();
-    editor->setText(designer::StripBorderStyleFromSource(editor->text()));
-    if (form.hasFileName()) writeTextFile(form.FFileName, editor->text(), form.documentFormat);
+    if (editor->text().contains(QLatin1String("tmpie8style"), Qt::CaseInsensitive)) {
+        editor->setText(designer::StripBorderStyleFromSource(editor->text()));
+    }
 }
 
 void DesignerController::ToolButtonShowHtmlClick()

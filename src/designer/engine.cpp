@@ -291,6 +291,17 @@ std::optional<QVariant> Engine::evaluate(const QString& script, int timeoutMs)
     return pending->value;
 }
 
+void Engine::post(const QString& function, const QVariantList& args)
+{
+    if (!hasDocument()) return;
+    page_->runJavaScript(QStringLiteral("(typeof TavrinoShim === 'undefined') || TavrinoShim.call(") +
+                             jsonText(function) + QStringLiteral(", ") +
+                             QString::fromUtf8(QJsonDocument(QJsonArray::fromVariantList(args))
+                                                   .toJson(QJsonDocument::Compact)) +
+                             QStringLiteral(")"),
+                         QWebEngineScript::ApplicationWorld);
+}
+
 std::optional<QVariant> Engine::call(const QString& function, const QVariantList& args, int timeoutMs)
 {
     lastError_.clear();

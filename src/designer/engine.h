@@ -104,6 +104,9 @@ public:
     // Runs a function of our page script; empty when it failed or did not answer.
     std::optional<QVariant> call(const QString& function, const QVariantList& args = {},
                                  int timeoutMs = kCallTimeoutMs);
+    // Runs a function of our page script without waiting for it: for steps whose result
+    // nobody needs (the page keeps the order of calls, so a later call sees the effect).
+    void post(const QString& function, const QVariantList& args = {});
     // Evaluates script text in the isolated world; empty when it did not answer.
     std::optional<QVariant> evaluate(const QString& script, int timeoutMs = kCallTimeoutMs);
     QString lastError() const { return lastError_; }

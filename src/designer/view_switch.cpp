@@ -172,8 +172,9 @@ void DesignerController::ToggleDesignMode()
         setBordersMarked(true);
         raiseShowHtml();
         setDesignFlag(false);
-        engine_->setDesignMode(false);
-        engine_->execCommand(QStringLiteral("2D-Position"), false, false);
+        // Nothing waits for the page here: a large page lays itself out again meanwhile.
+        engine_->post(QStringLiteral("setDesignMode"), {false});
+        engine_->post(QStringLiteral("execCommand"), {QStringLiteral("2D-Position"), false, false});
         return;
     }
     if (!engine_->isLocal()) {
@@ -228,9 +229,11 @@ void DesignerController::SyncSourceFromView()
     if (!hasDocument() || !designer::hasPageExtension(engine_->locationName()) || !engine_->isLocal()) return;
     SourceEditor* editor = form.editor();
     bool ok = false;
-    if (borderStyleFlag_) RemoveBorderStyle();
+    // The HTML comes without the design aids in any case; the border style leaves the
+    // page right after it was read.
     bool generatorFound = false;
     const std::optional<QString> html = engine_->documentHtml(true, &generatorFound);
+    if (borderStyleFlag_) RemoveBorderStyle();
     if (html && !html->trimmed().isEmpty()) {
         const QString text = designer::composeTakenBackHtml(*html, generatorFound, form.DocTypeLine);
         editor->setText(designer::normalizeLineBreaks(text, lineBreakText(form.documentFormat.lineBreak)));
