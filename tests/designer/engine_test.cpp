@@ -92,6 +92,11 @@ TEST(Engine, PasteHtmlAtTheStartOrOverTheSelection)
     selectText(e, "a", 0, 5);
     ASSERT_TRUE(e.wrapSelection("<h2>", "</h2>"));
     EXPECT_TRUE(e.documentHtml()->contains("<h2>Hello</h2>"));
+    // The selection's text stays text inside the heading.
+    runIsolated(e, "document.getElementById('t').textContent = 'a < b & c'; 1");
+    selectText(e, "t", 0, 9);
+    ASSERT_TRUE(e.wrapSelection("<h3>", "</h3>"));
+    EXPECT_TRUE(e.documentHtml()->contains("<h3>a &lt; b &amp; c</h3>"));
 }
 
 TEST(Engine, EditingCommandsInDesignMode)

@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -387,4 +388,28 @@ TEST_F(Views, HistoryLeavesDesignModeAndStopSilencesTheEngine)
     EXPECT_TRUE(engine().silent());
     EXPECT_TRUE(checked("Messages"));
     trigger("Messages");
+}
+
+TEST_F(Views, SimpleTextEditorKeepsTheEncodingAndReportsAFailedSave)
+{
+    trigger("Startsimpletexteditor1");
+    auto* editor = form.findChild<TFormText*>();
+    ASSERT_TRUE(editor);
+    const QByteArray utf8 = "\xEF\xBB\xBFGr\xC3\xBC\xC3\x9F""e\r\nzwei\r\n";
+    const QString in = shared().pages.write("in.txt", utf8);
+    const QString out = shared().pages.path("out.txt");
+    prompts.files.push_back({in});
+    editor->ToolButton2->click();
+    EXPECT_EQ(editor->CurrentFile, in);
+    EXPECT_EQ(editor->Memo->toPlainText(), QString::fromUtf8("Grüße\nzwei\n"));
+    prompts.files.push_back({out});
+    editor->ToolButton3->click();
+    EXPECT_EQ(bytes(out), utf8);
+
+    prompts.clear();
+    prompts.files.push_back({shared().pages.path("no/such/folder/x.txt")});
+    editor->ToolButton3->click();
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_TRUE(prompts.messages()[0].startsWith(messageText(MsgCannotSave, editor->AppLanguage)));
+    editor->close();
 }
