@@ -22,12 +22,17 @@ page2="$work/page-$((mb * 2)).html"
 "$build/bench/analysis/analysis_pagegen" "$((mb * 2))" "$page2"
 bytes=$(stat -c %s "$page")
 
-# Best of three wall-clock times in seconds, and the peak resident set of the last run in KB.
+# Best of three processor times (user + system, in seconds: on a shared machine the
+# wall clock mostly measures the other processes), and the peak resident set in KB.
 measure() {
     best=""
     for i in 1 2 3; do
-        /usr/bin/time -f "%e %M" -o "$work/time.txt" "$@" >/dev/null 2>&1 || true
-        read -r t m < "$work/time.txt"
+        /usr/bin/time -f "%U %S %M" -o "$work/time.txt" "$@" >/dev/null 2>&1 || true
+        # (time puts "Command exited with non-zero status" first when the program failed)
+        read -r u s m <<EOT
+$(tail -n 1 "$work/time.txt")
+EOT
+        t=$(echo "$u + $s" | bc -l)
         if [ -z "$best" ] || [ "$(echo "$t < $best" | bc -l)" = 1 ]; then best=$t; fi
         mem=$m
     done

@@ -6,6 +6,10 @@
 
 #include <cstdio>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "analysis/html_check.h"
 #include "analysis/text_scan.h"
 #include "document/text_file.h"
@@ -62,7 +66,7 @@ FileCheck checkFile(const QString& path, int language)
 {
     FileCheck check;
     QString error;
-    const std::optional<DecodedText> decoded = readTextFile(path, &error);
+    std::optional<DecodedText> decoded = readTextFile(path, &error);
     if (!decoded) {
         put(stderr, QStringLiteral("tavrino: %1: %2\n").arg(path, error.isEmpty() ? QStringLiteral("cannot read") : error));
         return check;
@@ -77,7 +81,7 @@ FileCheck checkFile(const QString& path, int language)
         check.result.text = decoded->text;
         return check;
     }
-    check.result = RunHtmlCheck(decoded->text, language);
+    check.result = RunHtmlCheck(std::move(decoded->text), language);
     check.problems = FindProblems(check.result.text);
     return check;
 }
@@ -155,6 +159,13 @@ int runBatch(const QStringList& arguments)
         return ExitError;
     }
     if (language < 0) language = settingsLanguage();
+#if defined(__GLIBC__)
+    // Every pass builds a new copy of the page. Large blocks from the heap instead of
+    // fresh mappings, and freed ones kept, let the next pass reuse pages already in
+    // memory (a fresh mapping costs a page fault per 4 KB on first touch).
+    mallopt(M_MMAP_MAX, 0);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+#endif
 
     if (check) {
         int code = ExitClean;

@@ -224,7 +224,7 @@ QString normalizeAllTags(const QString& text)
 {
     const qsizetype n = text.size();
     QString out;
-    out.reserve(n + n / 8);
+    out.reserve(n + n / 16);
     QString carry;
     qsizetype i = 0;
     while (true) {
@@ -480,12 +480,15 @@ QString CheckTagPair(const QString& opening, const QString& closing, const QStri
     for (qsizetype k = 0; k < i; ++k) {
         if (match[size_t(k)] >= 0) continue;
         if (!lostSearched) {
-            const QString patterns[3] = {QStringLiteral(" /") + name, QStringLiteral(">/") + name,
-                                         QStringLiteral("\r\n/") + name};
-            for (int t = 0; t < 3; ++t) {
-                lost[t].at = occurrences(text, patterns[t], true);
-                lost[t].unused = NextFree(lost[t].at.size());
+            // One search for "/" + name; the character(s) before it tell the three kinds.
+            const QString slashName = QStringLiteral("/") + name;
+            for (qsizetype p = findCS(text, slashName, 1); p >= 0; p = findCS(text, slashName, p + 1)) {
+                const QChar before = text.at(p - 1);
+                if (before == u' ') lost[0].at.append(p - 1);
+                else if (before == u'>') lost[1].at.append(p - 1);
+                else if (before == u'\n' && p >= 2 && text.at(p - 2) == u'\r') lost[2].at.append(p - 2);
             }
+            for (LostBracket& l : lost) l.unused = NextFree(l.at.size());
             lostSearched = true;
         }
         bool repaired = false;
@@ -520,13 +523,13 @@ QString CheckTagPair(const QString& opening, const QString& closing, const QStri
     return applyEdits(text, edits);
 }
 
-QString CleanupHtml(const QString& input, CheckState& state)
+QString CleanupHtml(QString text, CheckState& state)
 {
     using namespace CleanupPasses;
-    const QString docType = documentType(input);
+    const QString docType = documentType(text);
     QStringList scripts;
     QStringList styles;
-    QString text = protectBlocks(input, u"<script", u"</script>", u"script", scripts);
+    text = protectBlocks(text, u"<script", u"</script>", u"script", scripts);
     text = protectBlocks(text, u"<style", u"</style>", u"style", styles);
     text = trimTagBlanks(text);
     text = replaceAll(text, u"<a  href", u"<a href");

@@ -15,7 +15,7 @@ struct CheckState {
 // formatting removed, line breaks inside tags joined, the page skeleton completed,
 // unbalanced tag pairs reported and neutralized, a document type ensured. Scripts and
 // style sheets are kept out of the tag rewriting.
-QString CleanupHtml(const QString& text, CheckState& state);
+QString CleanupHtml(QString text, CheckState& state);
 
 // The normalized form of the first tag of text ("<" through the first ">"): names and
 // unprotected values in lower case, the first ten attribute values in double quotes

@@ -54,7 +54,7 @@ QString applyEdits(const QString& text, std::vector<Edit>& edits)
     if (edits.empty()) return text;
     std::stable_sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) { return a.pos < b.pos; });
     QString out;
-    out.reserve(text.size() + text.size() / 8);
+    out.reserve(text.size() + text.size() / 16);
     qsizetype cur = 0;
     for (const Edit& e : edits) {
         if (e.pos < cur) continue;  // lies inside a span already replaced
@@ -258,7 +258,8 @@ QString fontToSpan(const QString& text)
 QString markNeutralized(const QString& input, QStringView tag, bool& tagsSeen)
 {
     if (findCI(input, u"<body") < 0) return input;
-    const QString text = trimmed(input);
+    const QStringView view = trimmedView(input);
+    const QString text = view.size() == input.size() ? input : view.toString();
     const QString marker = QStringLiteral("<!") + tag.toString();
     const qsizetype body = findCI(text, u"<body");
     QString out;
@@ -307,7 +308,7 @@ QString stampGenerator(const QString& input)
 
 }  // namespace CheckPasses
 
-HtmlCheckResult RunHtmlCheck(const QString& source, int language)
+HtmlCheckResult RunHtmlCheck(QString source, int language)
 {
     using namespace CheckPasses;
     static const QStringView kUnwrapPairs[][2] = {
@@ -323,7 +324,11 @@ HtmlCheckResult RunHtmlCheck(const QString& source, int language)
     state.language = language;
     const QString lineBreak = firstLineBreak(source);
 
-    QString text = CleanupHtml(toCrLf(source), state);
+    // The source is let go as soon as the first pass has copied it, so that a large page
+    // is held at most twice at a time.
+    QString text = toCrLf(source);
+    source = QString();
+    text = CleanupHtml(std::move(text), state);
     text = alignParagraphs(text);
     text = unwrapEmpty(text, u"<font", u"</font>", result.blankCount);
     text = fontToSpan(text);

@@ -32,7 +32,7 @@ struct HtmlCheckResult {
 // problem markers, the generator element, and the report. language: 0 German, any
 // other value English. The passes work on CR LF breaks; the result gets the input's
 // own line-break style back (CR LF when it has none).
-HtmlCheckResult RunHtmlCheck(const QString& source, int language);
+HtmlCheckResult RunHtmlCheck(QString source, int language);
 
 // The check's own passes, in their order, for tests and benchmarks (CR LF text).
 namespace CheckPasses {

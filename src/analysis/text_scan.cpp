@@ -1,5 +1,7 @@
 #include "analysis/text_scan.h"
 
+#include <algorithm>
+
 namespace TextScan {
 
 bool matchesAt(QStringView hay, qsizetype at, QStringView needle, bool matchCase)
@@ -18,6 +20,36 @@ bool matchesAt(QStringView hay, qsizetype at, QStringView needle, bool matchCase
     return true;
 }
 
+namespace {
+
+// Boyer-Moore-Horspool over the ASCII letters folded (unless matchCase): the shift
+// of the window is taken from its last character, so a search for a tag of several
+// characters looks at only a fraction of a long page.
+qsizetype horspool(QStringView hay, QStringView needle, qsizetype from, bool matchCase)
+{
+    const qsizetype m = needle.size();
+    const qsizetype n = hay.size();
+    auto fold = [matchCase](char16_t u) { return matchCase ? u : asciiLower(u); };
+    qsizetype shift[128];
+    for (qsizetype& s : shift) s = m;
+    qsizetype otherShift = m;  // characters outside ASCII
+    for (qsizetype i = 0; i + 1 < m; ++i) {
+        const char16_t u = fold(needle[i].unicode());
+        if (u < 128) shift[u] = m - 1 - i;
+        else otherShift = std::min(otherShift, m - 1 - i);
+    }
+    const QChar* h = hay.data();
+    const char16_t last = fold(needle[m - 1].unicode());
+    for (qsizetype p = from; p + m <= n;) {
+        const char16_t u = fold(h[p + m - 1].unicode());
+        if (u == last && matchesAt(hay, p, needle.first(m - 1), matchCase)) return p;
+        p += u < 128 ? shift[u] : otherShift;
+    }
+    return -1;
+}
+
+}  // namespace
+
 qsizetype find(QStringView hay, QStringView needle, qsizetype from, bool matchCase)
 {
     if (from < 0) from = 0;
@@ -25,6 +57,7 @@ qsizetype find(QStringView hay, QStringView needle, qsizetype from, bool matchCa
     if (len == 0) return from <= hay.size() ? from : -1;
     const qsizetype last = hay.size() - len;  // last possible start
     if (from > last) return -1;
+    if (len >= 4) return horspool(hay, needle, from, matchCase);
     const QChar first = needle.front();
     if (matchCase || !isAsciiLetter(first)) {
         // Jump between occurrences of the first character (a vectorised scan in Qt),
@@ -74,8 +107,28 @@ QStringView trimmedView(QStringView text)
     return text.mid(a, b - a);
 }
 
+namespace {
+
+// Whether every line break of text is already lineBreak.
+bool hasOnlyBreaks(const QString& text, QStringView lineBreak)
+{
+    const qsizetype n = text.size();
+    if (lineBreak == u"\r\n") {
+        for (qsizetype p = text.indexOf(u'\n'); p >= 0; p = text.indexOf(u'\n', p + 1))
+            if (p == 0 || text.at(p - 1) != u'\r') return false;
+        for (qsizetype p = text.indexOf(u'\r'); p >= 0; p = text.indexOf(u'\r', p + 1))
+            if (p + 1 >= n || text.at(p + 1) != u'\n') return false;
+        return true;
+    }
+    const QChar other = lineBreak == u"\n" ? u'\r' : u'\n';
+    return text.indexOf(other) < 0;
+}
+
+}  // namespace
+
 QString convertLineBreaks(const QString& text, QStringView lineBreak)
 {
+    if (hasOnlyBreaks(text, lineBreak)) return text;
     QString out;
     out.reserve(text.size() + text.size() / 16);
     const qsizetype n = text.size();
