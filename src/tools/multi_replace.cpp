@@ -25,7 +25,8 @@ bool isWordCharacter(QChar c)
     return (u >= 48 && u <= 57) || (u >= 65 && u <= 122);
 }
 
-QString asciiLower(QStringView text)
+// Letters A-Z become a-z; every other character keeps its case (so "Ä" stays "Ä").
+static QString foldAsciiLetters(QStringView text)
 {
     QString out(text.size(), Qt::Uninitialized);
     const char16_t* src = text.utf16();
@@ -143,8 +144,8 @@ TextFinder::TextFinder(QStringView text, QStringView needle, bool caseSensitive,
         text_ = text;
         needle_ = needle;
     } else {
-        foldedText_ = asciiLower(text);
-        foldedNeedle_ = asciiLower(needle);
+        foldedText_ = foldAsciiLetters(text);
+        foldedNeedle_ = foldAsciiLetters(needle);
         text_ = foldedText_;
         needle_ = foldedNeedle_;
     }
@@ -164,8 +165,8 @@ QList<int> findMatchPositions(QStringView text, const MultiReplaceOptions& optio
 {
     if (options.search.isEmpty()) return {};
     if (options.caseSensitive) return loopPositions(text, QStringView(options.search), options.wholeWord, options.all);
-    const QString folded = asciiLower(text);
-    const QString needle = asciiLower(options.search);
+    const QString folded = foldAsciiLetters(text);
+    const QString needle = foldAsciiLetters(options.search);
     return loopPositions(QStringView(folded), QStringView(needle), options.wholeWord, options.all);
 }
 

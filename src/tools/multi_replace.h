@@ -25,9 +25,6 @@ struct MultiReplaceOptions {
 // Letters outside ASCII are not word characters.
 bool isWordCharacter(QChar c);
 
-// Letters A-Z become a-z; every other character keeps its case (so "Ä" stays "Ä").
-QString asciiLower(QStringView text);
-
 // First occurrence of needle at or after the 1-based position start (below 1 counts
 // as 1): its 1-based position, or -1. Without caseSensitive only ASCII letters are
 // folded. With wholeWord an occurrence counts only when the characters around it are

@@ -105,10 +105,16 @@ QString buildSitemapXml(const QString& site, const QList<SitemapFolder>& folders
     if (!s.endsWith(QLatin1Char('/'))) s += QLatin1Char('/');
     const QString base = escapeMarkup(s);
 
-    qsizetype count = 0;
-    for (const SitemapFolder& f : folders) count += f.files.size();
+    // Room for every entry up front (encoded names may grow to three times their length),
+    // so the text is never copied while it grows.
+    qsizetype count = 0, nameSizes = 0;
+    for (int i = 0; i < folders.size(); ++i) {
+        const qsizetype relative = i == 0 ? 0 : sitemapRelativePart(folders.first().path, folders[i].path).size() + 1;
+        count += folders[i].files.size();
+        for (const QString& file : folders[i].files) nameSizes += file.size() + relative;
+    }
     QString out;
-    out.reserve(400 + count * (base.size() + 120));
+    out.reserve(400 + count * (base.size() + 100) + nameSizes * 3);
     out += QLatin1String("<?xml version=\"1.0\" encoding=\"UTF-8\"?> ") + kCrLf;
     out += QLatin1String("<urlset ") + kCrLf;
     out += QLatin1String("xmlns=\"") + QLatin1String(kSitemapNamespace) + QLatin1String("\" ") + kCrLf;
@@ -184,10 +190,17 @@ QString buildSitemapHtml(const QString& site, const QList<SitemapFolder>& folder
         QStringLiteral("Last modified: ") + sitemapHtmlTime(now) + QStringLiteral(" <br />"),
         QStringLiteral("<br /></td></tr>"),
     };
-    QString out = head.join(kCrLf);
-
     const QString root = folders.isEmpty() ? QString() : folders.first().path;
     const QString base = escapeMarkup(homeBase);
+    qsizetype count = 0, nameSizes = 0;
+    for (const SitemapFolder& f : folders) {
+        count += f.files.size();
+        for (const QString& file : f.files) nameSizes += file.size();
+    }
+    QString out;
+    out.reserve(2000 + folders.size() * 400 + count * (base.size() + 60) + nameSizes * 4);
+    out += head.join(kCrLf);
+
     for (int i = 0; i < folders.size(); ++i) {
         const QString relative = i == 0 ? QString() : sitemapRelativePart(root, folders[i].path);
         if (i > 0) {

@@ -13,7 +13,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
-#include <ostream>
+#include "support/qt_printers.h"
 
 #include "app/main_form.h"
 #include "app/source_editor.h"
@@ -24,7 +24,6 @@
 #include "tools/sitemap_code.h"
 #include "tools/sitemap_dialog.h"
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 
