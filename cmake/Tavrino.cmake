@@ -9,8 +9,8 @@
 
 # tavrino_core_library(NAME <name> [DEPENDS <core names>...] SOURCES <files>...)
 # makes the static library core_<name>.
-# Files that are listed but not (yet) there are left out with a warning, so that a
-# folder under construction does not stop everyone else's build.
+# Source lists resolved to absolute paths; a listed file that is missing stops the
+# configuration with its name.
 function(tavrino_existing out)
     set(found)
     foreach(f IN LISTS ARGN)
@@ -22,7 +22,7 @@ function(tavrino_existing out)
         if(EXISTS "${path}")
             list(APPEND found "${path}")
         else()
-            message(WARNING "Tavrino: listed source ${path} does not exist; left out")
+            message(FATAL_ERROR "Tavrino: listed source ${path} does not exist")
         endif()
     endforeach()
     set(${out} ${found} PARENT_SCOPE)

@@ -35,6 +35,6 @@ inner() {
 }
 
 if [ "${1:-}" = "--inner" ]; then inner; else
-    export -f time_until_window median inner; export build runs
-    xvfb-run -a -s "-screen 0 1280x1024x24" bash -c inner
+    export TAVRINO_BUILD_DIR=$build RUNS=$runs
+    xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --inner
 fi

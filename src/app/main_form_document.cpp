@@ -65,14 +65,30 @@ bool TMainForm::PerformFileOpen(const QString& path)
     if (hooks.ClearBookmarks) hooks.ClearBookmarks();
     SynMemo1->setHighlighter(highlighterFor(path));
 
-    std::optional<DecodedText> decoded = readTextFile(path);
-    if (!decoded) {
+    std::optional<QByteArray> bytes = readFileBytes(path);
+    if (!bytes) {
         prompts_->message(msg(MsgCannotOpen) + path, kCaption, Prompts::Icon::Error, Prompts::Buttons::Ok);
         return false;
     }
-    SynMemo1->loadText(decoded->text);
-    documentFormat = decoded->format;
-    DocTypeLine = ::ExtractDocTypeLine(decoded->text);
+    qsizetype bom = 0;
+    const TextFileFormat format = detectTextFormat(*bytes, &bom);
+    if (isUtf8Compatible(*bytes, format)) {
+        // UTF-8 and ASCII go to the editor as they are: no UTF-16 copy of a large file.
+        const char* data = bytes->constData() + bom;
+        const qsizetype size = bytes->size() - bom;
+        SynMemo1->loadUtf8(data, size);
+        documentFormat = format;
+        qsizetype firstBreak = 0;
+        while (firstBreak < size && data[firstBreak] != '\r' && data[firstBreak] != '\n') ++firstBreak;
+        documentFormat.lineBreak = detectLineBreak(QString::fromLatin1(data + firstBreak, qMin<qsizetype>(size - firstBreak, 2)));
+        DocTypeLine = ExtractDocTypeLineUtf8(data, size);
+    } else {
+        const DecodedText decoded = decodeText(*bytes);
+        bytes.reset();
+        SynMemo1->loadText(decoded.text);
+        documentFormat = decoded.format;
+        DocTypeLine = ::ExtractDocTypeLine(decoded.text);
+    }
     SetFileName(path);
     SynMemo1->setModified(false);
     UpdateCaretStatus();

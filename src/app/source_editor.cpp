@@ -141,20 +141,32 @@ void SourceEditor::setText(const QString& text)
 void SourceEditor::loadText(const QString& text)
 {
     const QByteArray utf8 = text.toUtf8();
+    loadUtf8(utf8.constData(), utf8.size());
+}
+
+void SourceEditor::loadUtf8(const char* data, qsizetype size)
+{
     sci_->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0L);
     sci_->SendScintilla(QsciScintillaBase::SCI_CLEARALL);
     // Length-based, so NUL characters of binary files stay in the text.
-    sci_->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, long(utf8.size()), utf8.constData());
+    sci_->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, long(size), data);
     sci_->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 1L);
     sci_->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
     sci_->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, 0L);
     forcedModified_ = false;
     sci_->SendScintilla(QsciScintillaBase::SCI_SETSAVEPOINT);
-    // New lines typed by the user get the file's own line break.
-    const qsizetype nl = text.indexOf(u'\n'), cr = text.indexOf(u'\r');
+    // New lines typed by the user get the file's own (first) line break.
     long eol = QsciScintillaBase::SC_EOL_CRLF;
-    if (cr < 0 && nl >= 0) eol = QsciScintillaBase::SC_EOL_LF;
-    if (cr >= 0 && (nl < 0 || nl > cr + 1)) eol = QsciScintillaBase::SC_EOL_CR;
+    for (qsizetype i = 0; i < size; ++i) {
+        if (data[i] == '\n') {
+            eol = QsciScintillaBase::SC_EOL_LF;
+            break;
+        }
+        if (data[i] == '\r') {
+            eol = (i + 1 < size && data[i + 1] == '\n') ? QsciScintillaBase::SC_EOL_CRLF : QsciScintillaBase::SC_EOL_CR;
+            break;
+        }
+    }
     sci_->SendScintilla(QsciScintillaBase::SCI_SETEOLMODE, eol);
 }
 

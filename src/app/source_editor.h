@@ -28,6 +28,8 @@ public:
     void setText(const QString& text);
     // Replaces the text, clears the undo history and the modified flag (reading a file).
     void loadText(const QString& text);
+    // The same from UTF-8 bytes, without a UTF-16 copy (large files).
+    void loadUtf8(const char* data, qsizetype size);
     QStringList lines() const;
     int length() const;  // UTF-16 length of text()
     bool isBlank() const;  // empty after trimming blanks and control characters

@@ -106,8 +106,10 @@ QString decodeAnsi(const QByteArray& bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
     QChar* out = text.data();
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const unsigned char b = in[i];
         out[i] = QChar(b >= 0x80 && b < 0xA0 ? kCp1252High[b - 0x80] : char16_t(b));
     }
     return text;
@@ -161,26 +163,54 @@ QString lineBreakText(LineBreak lineBreak)
     return QStringLiteral("\r\n");
 }
 
+TextFileFormat detectTextFormat(const QByteArray& bytes, qsizetype* bomLength)
+{
+    TextFileFormat format;
+    qsizetype bom = 0;
+    const auto at = [&](int i) { return static_cast<unsigned char>(bytes[i]); };
+    if (bytes.size() >= 3 && at(0) == 0xEF && at(1) == 0xBB && at(2) == 0xBF &&
+        isValidUtf8(QByteArray::fromRawData(bytes.constData() + 3, bytes.size() - 3))) {
+        format.encoding = TextEncoding::Utf8Bom;
+        bom = 3;
+    } else if (bytes.size() >= 2 && at(0) == 0xFF && at(1) == 0xFE) {
+        format.encoding = TextEncoding::Utf16Le;
+        bom = 2;
+    } else if (bytes.size() >= 2 && at(0) == 0xFE && at(1) == 0xFF) {
+        format.encoding = TextEncoding::Utf16Be;
+        bom = 2;
+    } else if (hasNonAscii(bytes) && isValidUtf8(bytes)) {
+        format.encoding = TextEncoding::Utf8;
+    } else {
+        // Not UTF-8 (or plain ASCII): the ANSI code page keeps every byte, binary files too.
+        format.encoding = TextEncoding::Ansi;
+    }
+    if (bomLength) *bomLength = bom;
+    return format;
+}
+
+bool isUtf8Compatible(const QByteArray& bytes, const TextFileFormat& format)
+{
+    return format.encoding == TextEncoding::Utf8 || format.encoding == TextEncoding::Utf8Bom ||
+           (format.encoding == TextEncoding::Ansi && !hasNonAscii(bytes));
+}
+
 DecodedText decodeText(const QByteArray& bytes)
 {
     DecodedText result;
-    const auto at = [&](int i) { return static_cast<unsigned char>(bytes[i]); };
-    if (bytes.size() >= 3 && at(0) == 0xEF && at(1) == 0xBB && at(2) == 0xBF && isValidUtf8(bytes.mid(3))) {
-        result.format.encoding = TextEncoding::Utf8Bom;
-        result.text = QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
-    } else if (bytes.size() >= 2 && at(0) == 0xFF && at(1) == 0xFE) {
-        result.format.encoding = TextEncoding::Utf16Le;
-        result.text = decodeUtf16(bytes, 2, false, &result.format.trailingByte);
-    } else if (bytes.size() >= 2 && at(0) == 0xFE && at(1) == 0xFF) {
-        result.format.encoding = TextEncoding::Utf16Be;
-        result.text = decodeUtf16(bytes, 2, true, &result.format.trailingByte);
-    } else if (hasNonAscii(bytes) && isValidUtf8(bytes)) {
-        result.format.encoding = TextEncoding::Utf8;
-        result.text = QString::fromUtf8(bytes);
-    } else {
-        // Not UTF-8 (or plain ASCII): the ANSI code page keeps every byte, binary files too.
-        result.format.encoding = TextEncoding::Ansi;
+    qsizetype bom = 0;
+    result.format = detectTextFormat(bytes, &bom);
+    switch (result.format.encoding) {
+    case TextEncoding::Utf8Bom:
+    case TextEncoding::Utf8:
+        result.text = QString::fromUtf8(bytes.constData() + bom, bytes.size() - bom);
+        break;
+    case TextEncoding::Utf16Le:
+    case TextEncoding::Utf16Be:
+        result.text = decodeUtf16(bytes, 2, result.format.encoding == TextEncoding::Utf16Be, &result.format.trailingByte);
+        break;
+    case TextEncoding::Ansi:
         result.text = decodeAnsi(bytes);
+        break;
     }
     result.format.lineBreak = detectLineBreak(result.text);
     return result;
@@ -264,6 +294,23 @@ QString ExtractDocTypeLine(const QString& text)
     const qsizetype end = text.indexOf(u'>', start);
     if (end < 0) return {};
     return text.mid(start, end - start + 1);
+}
+
+QString ExtractDocTypeLineUtf8(const char* data, qsizetype size)
+{
+    static const char kNeedle[] = "<!doctype";
+    const qsizetype n = sizeof(kNeedle) - 1;
+    for (qsizetype i = 0; i + n <= size; ++i) {
+        if (data[i] != '<') continue;
+        qsizetype k = 1;
+        // Setting bit 0x20 lower-cases ASCII letters and leaves '!' as it is.
+        while (k < n && (data[i + k] | 0x20) == kNeedle[k]) ++k;
+        if (k < n) continue;
+        for (qsizetype e = i + n; e < size; ++e)
+            if (data[e] == '>') return QString::fromUtf8(data + i, e - i + 1);
+        return {};
+    }
+    return {};
 }
 
 QString backupPathFor(const QString& path)

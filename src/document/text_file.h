@@ -30,6 +30,11 @@ struct DecodedText {
 };
 
 DecodedText decodeText(const QByteArray& bytes);
+// The encoding alone (line break not set); bomLength receives the byte-order mark's length.
+TextFileFormat detectTextFormat(const QByteArray& bytes, qsizetype* bomLength = nullptr);
+// True when the bytes after the byte-order mark are already the UTF-8 of the text
+// (UTF-8 files and plain ASCII), so they can go to the editor without decoding.
+bool isUtf8Compatible(const QByteArray& bytes, const TextFileFormat& format);
 // Characters that Windows-1252 cannot hold are written as HTML numeric character
 // references (&#NNN;) so that nothing typed is lost.
 QByteArray encodeText(const QString& text, const TextFileFormat& format);
@@ -56,6 +61,8 @@ bool writeTextFile(const QString& path, const QString& text, const TextFileForma
 // The part of text from the first "<!DOCTYPE" (any letter case) through the first ">"
 // after it, as written; empty when there is none.
 QString ExtractDocTypeLine(const QString& text);
+// The same on UTF-8 bytes.
+QString ExtractDocTypeLineUtf8(const char* data, qsizetype size);
 // path with its extension replaced by ".BAK" (appended when there is none).
 QString backupPathFor(const QString& path);
 // Copies path to its backup unless the backup exists; false when the copy failed.

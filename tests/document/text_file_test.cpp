@@ -135,3 +135,12 @@ TEST(TextFile, BlankText)
     EXPECT_TRUE(isBlankText(QStringLiteral(" \r\n\t ")));
     EXPECT_FALSE(isBlankText(QStringLiteral("  x ")));
 }
+
+TEST(TextFile, DocTypeLineOnUtf8BytesMatchesTheTextVersion)
+{
+    for (const char* text : {"<!DOCTYPE html>\n<html>", "x <!doctype HTML PUBLIC \"-//W3C//DTD\">y>", "<html>", "<!DOCTYPE html",
+                             "<!DOCTYP><!docTYPE größe>", "<<!DOCTYPE a>"}) {
+        const QByteArray utf8(text);
+        EXPECT_EQ(ExtractDocTypeLineUtf8(utf8.constData(), utf8.size()), ExtractDocTypeLine(QString::fromUtf8(utf8))) << text;
+    }
+}
