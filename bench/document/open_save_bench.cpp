@@ -54,6 +54,7 @@ int main(int argc, char** argv)
     form.editor()->repaint();
     app.processEvents();
     const qint64 openMs = timer.elapsed();
+    const long openKiB = peakKiB();
     form.editor()->setText(form.editor()->text() + QStringLiteral("x"));
     timer.restart();
     form.SaveDocument();
@@ -64,7 +65,8 @@ int main(int argc, char** argv)
                 (long long)saveMs);
     std::printf("peak memory: %.0f MiB (window alone %.0f MiB, before %.0f MiB)\n", after / 1024.0,
                 windowKiB / 1024.0, before / 1024.0);
-    std::printf("memory for the document / file size: %.2f\n", double(after - windowKiB) / sizeKiB);
+    std::printf("memory after open / file size: %.2f (after an edit of the whole text and saving: %.2f)\n",
+                double(openKiB - windowKiB) / sizeKiB, double(after - windowKiB) / sizeKiB);
     form.editor()->setModified(false);
     return 0;
 }
