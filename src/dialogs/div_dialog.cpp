@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 #include "app/main_form.h"
+#include "dialogs/dialog_parts.h"
 #include "app/prompts.h"
 #include "app/source_editor.h"
 #include "dialogs/css_dialog.h"
@@ -90,14 +91,7 @@ TFormDIV::TFormDIV(Prompts* prompts, QWidget* parent) : QDialog(parent), prompts
     g->addWidget(BitBtn3, 4, 2);
 
     auto* buttons = new QHBoxLayout;
-    BitBtn1 = new QPushButton(QStringLiteral("OK"));
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(QStringLiteral("Abbrechen"));
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
+    addOkCancel(buttons, BitBtn1, "BitBtn1", BitBtn2, "BitBtn2", QStringLiteral("Abbrechen"));
     g->addLayout(buttons, 5, 0, 1, 3);
 
     connect(BitBtn1, &QPushButton::clicked, this, [this] {

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "app/main_form.h"
+#include "dialogs/dialog_parts.h"
 #include "dialogs/doctype_code.h"
 #include "dialogs/frage_dialog.h"
 
@@ -17,14 +18,7 @@ TFormDocT::TFormDocT(QWidget* parent) : QDialog(parent)
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
     v->addWidget(RadioGroup1);
     auto* buttons = new QHBoxLayout;
-    BitBtn1 = new QPushButton(QStringLiteral("OK"));
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(QStringLiteral("Abbrechen"));
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
+    addOkCancel(buttons, BitBtn1, "BitBtn1", BitBtn2, "BitBtn2", QStringLiteral("Abbrechen"));
     v->addLayout(buttons);
     connect(BitBtn1, &QPushButton::clicked, this, [this] {
         HtmlVersion = HtmlVersionForIndex(RadioGroup1->itemIndex());

@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "app/main_form.h"
+#include "dialogs/dialog_parts.h"
 #include "dialogs/form_code.h"
 
 namespace {
@@ -82,14 +83,7 @@ TFormFormular::TFormFormular(QWidget* parent) : QDialog(parent)
     g->addWidget(CheckReset, 8, 0, 1, 2);
 
     auto* buttons = new QHBoxLayout;
-    BitBtn1 = new QPushButton(QStringLiteral("OK"));
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(QStringLiteral("Abbrechen"));
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
+    addOkCancel(buttons, BitBtn1, "BitBtn1", BitBtn2, "BitBtn2", QStringLiteral("Abbrechen"));
     g->addLayout(buttons, 9, 0, 1, 2);
 
     connect(BitBtn1, &QPushButton::clicked, this, [this] {

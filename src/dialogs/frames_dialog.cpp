@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "app/main_form.h"
+#include "dialogs/dialog_parts.h"
 #include "app/prompts.h"
 #include "dialogs/frames_code.h"
 
@@ -131,15 +132,7 @@ TFormFrames::TFormFrames(Prompts* prompts, QWidget* parent) : QDialog(parent), p
     SpeedButton1 = new QToolButton;
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setText(QStringLiteral("?"));
-    BitBtn1 = new QPushButton(QStringLiteral("OK"));
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(QStringLiteral("Abbrechen"));
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    buttons->addWidget(SpeedButton1);
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
+    addOkCancel(buttons, BitBtn1, "BitBtn1", BitBtn2, "BitBtn2", QStringLiteral("Abbrechen"), SpeedButton1);
     main->addLayout(buttons);
 
     connect(BitBtn1, &QPushButton::clicked, this, [this] {
@@ -268,15 +261,7 @@ TFormIFrame::TFormIFrame(Prompts* prompts, QWidget* parent) : QDialog(parent), p
     SpeedButton1 = new QToolButton;
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setText(QStringLiteral("?"));
-    BitBtn1 = new QPushButton(QStringLiteral("OK"));
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(QStringLiteral("Abbrechen"));
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    buttons->addWidget(SpeedButton1);
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
+    addOkCancel(buttons, BitBtn1, "BitBtn1", BitBtn2, "BitBtn2", QStringLiteral("Abbrechen"), SpeedButton1);
     g->addLayout(buttons, 4, 0, 1, 3);
 
     connect(BitBtn1, &QPushButton::clicked, this, [this] {

@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "app/main_form.h"
+#include "dialogs/dialog_parts.h"
 #include "app/prompts.h"
 #include "dialogs/input_code.h"
 
@@ -76,14 +77,7 @@ TFormInput::TFormInput(Prompts* prompts, QWidget* parent) : QDialog(parent), pro
     g->addWidget(BitBtn1, 6, 2);
 
     auto* buttons = new QHBoxLayout;
-    BitBtn2 = new QPushButton(QStringLiteral("OK"));
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn2->setDefault(true);
-    BitBtn3 = new QPushButton(QStringLiteral("Abbrechen"));
-    BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
-    buttons->addStretch();
-    buttons->addWidget(BitBtn2);
-    buttons->addWidget(BitBtn3);
+    addOkCancel(buttons, BitBtn2, "BitBtn2", BitBtn3, "BitBtn3", QStringLiteral("Abbrechen"));
     g->addLayout(buttons, 7, 0, 1, 3);
 
     connect(BitBtn2, &QPushButton::clicked, this, [this] {
@@ -136,26 +130,17 @@ void TFormInput::reject()
 void TFormInput::FormShow()
 {
     const bool en = Sprache != 0;
-    struct Hint {
-        QLabel* label;
-        QWidget* box;
-        const char* de;
-        const char* en;
-    };
-    const Hint hints[] = {
-        {Label1, EditName, "Name des Feldes", "Name attribute"},
-        {Label2, EditSize, "Grösse", "Size"},
-        {Label3, EditLength, "Maximale Anzahl Zeichen", "Max length(number of characters)"},
-        {Label4, ComboBoxType, "Typ des Feldes", "Type attribute"},
-        {Label5, EditValue, "Wert", "Value"},
-        {Label6, EditClick, "OnClick Ereignis definieren", "Define OnClick event"},
-        {Label7, EditImage, "Bild für Schaltfläche verwenden (optional)", "Use button image (optional)"},
-    };
-    for (const Hint& h : hints) {
-        const QString text = QString::fromUtf8(en ? h.en : h.de);
-        h.label->setToolTip(text);
-        h.box->setToolTip(text);
-    }
+    applyHints(
+        {
+            {Label1, EditName, "Name des Feldes", "Name attribute"},
+            {Label2, EditSize, "Grösse", "Size"},
+            {Label3, EditLength, "Maximale Anzahl Zeichen", "Max length(number of characters)"},
+            {Label4, ComboBoxType, "Typ des Feldes", "Type attribute"},
+            {Label5, EditValue, "Wert", "Value"},
+            {Label6, EditClick, "OnClick Ereignis definieren", "Define OnClick event"},
+            {Label7, EditImage, "Bild für Schaltfläche verwenden (optional)", "Use button image (optional)"},
+        },
+        en);
     Label7->setText(en ? QStringLiteral("Button graphics") : QStringLiteral("Grafik Schaltfläche"));
     BitBtn3->setText(en ? QStringLiteral("Cancel") : QStringLiteral("Abbrechen"));
     HTMCode.clear();

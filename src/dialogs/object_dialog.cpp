@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include "app/main_form.h"
+#include "dialogs/dialog_parts.h"
 #include "dialogs/object_code.h"
 
 namespace {
@@ -112,15 +113,7 @@ TFormObject::TFormObject(QWidget* parent) : QDialog(parent)
     SpeedButton1 = new QToolButton;
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setText(QStringLiteral("?"));
-    BitBtn1 = new QPushButton(QStringLiteral("OK"));
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(QStringLiteral("Schliessen"));
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    buttons->addWidget(SpeedButton1);
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
+    addOkCancel(buttons, BitBtn1, "BitBtn1", BitBtn2, "BitBtn2", QStringLiteral("Schliessen"), SpeedButton1);
     g->addLayout(buttons, row, 0, 1, 4);
 
     connect(BitBtn1, &QPushButton::clicked, this, [this] {
@@ -172,28 +165,19 @@ void TFormObject::keyPressEvent(QKeyEvent* event)
 void TFormObject::FormShow()
 {
     const bool en = Sprache != 0;
-    struct Hint {
-        QLabel* label;
-        QWidget* box;
-        const char* de;
-        const char* en;
-    };
-    const Hint hints[] = {
-        {Label1, EditClass, "Eindeutige ID der Objektklasse", "Unique ID of the object class"},
-        {Label2, EditCode, "Codebasis", "Code base"},
-        {Label8, EditMap, "Imagemap Name", "Image map name"},
-        {Label3, EditWidth, "Breite", "Width"},
-        {Label4, EditHeight, "Höhe", "Height"},
-        {Label5, EditPName, "Parametername", "Parameter name"},
-        {Label6, EditPValue, "Wert", "Value"},
-        {Label10, EditBorder, "Rahmen", "Border"},
-        {Label9, Memo1, "Liste Parameter", "List of parameters"},
-    };
-    for (const Hint& h : hints) {
-        const QString text = QString::fromUtf8(en ? h.en : h.de);
-        h.label->setToolTip(text);
-        h.box->setToolTip(text);
-    }
+    applyHints(
+        {
+            {Label1, EditClass, "Eindeutige ID der Objektklasse", "Unique ID of the object class"},
+            {Label2, EditCode, "Codebasis", "Code base"},
+            {Label8, EditMap, "Imagemap Name", "Image map name"},
+            {Label3, EditWidth, "Breite", "Width"},
+            {Label4, EditHeight, "Höhe", "Height"},
+            {Label5, EditPName, "Parametername", "Parameter name"},
+            {Label6, EditPValue, "Wert", "Value"},
+            {Label10, EditBorder, "Rahmen", "Border"},
+            {Label9, Memo1, "Liste Parameter", "List of parameters"},
+        },
+        en);
     Label7->setText(en ? QStringLiteral("Select object type") : QStringLiteral("Objecttyp auswählen"));
     ButtonAdd->setText(en ? QStringLiteral("Add") : QStringLiteral("Hinzufügen"));
     Button1->setText(en ? QStringLiteral("Delete") : QStringLiteral("Löschen"));

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "app/main_form.h"
+#include "dialogs/dialog_parts.h"
 #include "dialogs/special_code.h"
 
 namespace {
@@ -68,15 +69,7 @@ TFormSpecial::TFormSpecial(QWidget* parent) : QDialog(parent)
     BitBtn3 = new QPushButton(QStringLiteral("Zeichencode"));
     BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
     BitBtn3->setToolTip(QStringLiteral("Create character"));
-    BitBtnOk = new QPushButton(QStringLiteral("OK"));
-    BitBtnOk->setObjectName(QStringLiteral("BitBtnOk"));
-    BitBtnOk->setDefault(true);
-    BitBtn2 = new QPushButton(QStringLiteral("Schliessen"));
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    buttons->addWidget(BitBtn3);
-    buttons->addStretch();
-    buttons->addWidget(BitBtnOk);
-    buttons->addWidget(BitBtn2);
+    addOkCancel(buttons, BitBtnOk, "BitBtnOk", BitBtn2, "BitBtn2", QStringLiteral("Schliessen"), BitBtn3);
     v->addLayout(buttons);
 
     connect(BitBtn3, &QPushButton::clicked, this, &TFormSpecial::MakeCharCode);

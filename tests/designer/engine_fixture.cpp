@@ -10,7 +10,9 @@
 #include <QTimer>
 #include <QWebEngineScript>
 
+#include "app/main_form.h"
 #include "designer/engine.h"
+#include "support/scripted_prompts.h"
 
 namespace enginetest {
 
@@ -109,6 +111,20 @@ PageServer::PageServer(QByteArray html) : html_(std::move(html))
 QString PageServer::url(const QString& path) const
 {
     return QStringLiteral("http://127.0.0.1:%1/%2").arg(serverPort()).arg(path);
+}
+
+SharedForm& sharedForm()
+{
+    static SharedForm* s = [] {
+        auto* n = new SharedForm;
+        n->prompts = std::make_shared<ScriptedPrompts>();
+        qputenv("TAVRINO_DATA_DIR", n->data.path().toUtf8());
+        n->form = new TMainForm(n->prompts);
+        n->form->resize(1000, 700);
+        n->form->show();
+        return n;
+    }();
+    return *s;
 }
 
 }  // namespace enginetest

@@ -7,8 +7,11 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 
 class Engine;
+class ScriptedPrompts;
+class TMainForm;
 
 namespace enginetest {
 
@@ -45,5 +48,15 @@ public:
 private:
     QByteArray html_;
 };
+
+// One main window for the whole test binary (starting the engine is slow), over a
+// scripted Prompts and a temporary data folder, with a folder for the test pages.
+struct SharedForm {
+    QTemporaryDir data;
+    std::shared_ptr<ScriptedPrompts> prompts;
+    TMainForm* form = nullptr;
+    PageFolder pages;
+};
+SharedForm& sharedForm();
 
 }  // namespace enginetest

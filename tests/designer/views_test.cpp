@@ -29,25 +29,7 @@ using namespace enginetest;
 
 namespace {
 
-struct Shared {
-    QTemporaryDir data;
-    std::shared_ptr<ScriptedPrompts> prompts = std::make_shared<ScriptedPrompts>();
-    TMainForm* form = nullptr;
-    PageFolder pages;
-};
-
-Shared& shared()
-{
-    static Shared* s = [] {
-        auto* n = new Shared;
-        qputenv("TAVRINO_DATA_DIR", n->data.path().toUtf8());
-        n->form = new TMainForm(n->prompts);
-        n->form->resize(1000, 700);
-        n->form->show();
-        return n;
-    }();
-    return *s;
-}
+SharedForm& shared() { return sharedForm(); }
 
 class Views : public ::testing::Test {
 protected:
