@@ -82,7 +82,9 @@ TEST(CheckTagPair, Cases)
             const QString out = CheckTagPair(QString::fromUtf8(c.opening), QString::fromUtf8(c.closing),
                                              QString::fromUtf8(c.input), state);
             EXPECT_EQ(s(out), c.expected) << c.input;
-            if (report) EXPECT_EQ(s(state.CheckReport), report) << c.input << " lang " << lang;
+            if (report) {
+                EXPECT_EQ(s(state.CheckReport), report) << c.input << " lang " << lang;
+            }
         }
     }
 }
