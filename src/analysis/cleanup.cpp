@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "analysis/text_scan.h"
@@ -33,10 +34,8 @@ void appendLowerWithoutQuotes(QString& out, QStringView part)
 // loses its double quotes. (Building the result directly, rather than through
 // placeholder words put into the tag, keeps values apart from attribute text that
 // happens to look like such a placeholder.)
-QString normalizeTagText(QStringView tag)
+void normalizeTagText(QStringView tag, QString& out)
 {
-    QString out;
-    out.reserve(tag.size() + 2 * kProtectedValues);
     const qsizetype len = tag.size();
     qsizetype scan = 0;     // where the next "=" is searched
     qsizetype segment = 0;  // start of the text not yet copied
@@ -69,7 +68,6 @@ QString normalizeTagText(QStringView tag)
         scan = end;  // the value itself is never searched for "=" again
     }
     appendLowerWithoutQuotes(out, tag.mid(segment));
-    return out;
 }
 
 // br, hr, img and input are closed with " />".
@@ -111,46 +109,64 @@ private:
     std::vector<qsizetype> parent_;
 };
 
-struct Edit {
-    qsizetype pos;
-    qsizetype removed;
-    QString inserted;
-};
-
-QString applyEdits(const QString& text, std::vector<Edit>& edits)
-{
-    if (edits.empty()) return text;
-    std::stable_sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) { return a.pos < b.pos; });
-    QString out;
-    out.reserve(text.size() + qsizetype(edits.size()));
-    qsizetype cur = 0;
-    for (const Edit& e : edits) {
-        if (e.pos < cur) continue;  // cannot happen: edits never overlap
-        out.append(QStringView(text).mid(cur, e.pos - cur));
-        out.append(e.inserted);
-        cur = e.pos + e.removed;
+// Every "<" of a text, grouped by the two characters behind it (ASCII letters folded):
+// the tag-pair checks take a tag's openings and closings from their group instead of
+// searching the whole text for each. Built in two sweeps over the "<" characters.
+class TagIndex {
+public:
+    explicit TagIndex(QStringView text)
+    {
+        const qsizetype n = text.size();
+        if (n > qsizetype(UINT32_MAX)) return;  // such texts are searched directly
+        usable_ = true;
+        start_.assign(kBuckets + 1, 0);
+        std::vector<quint32> all;
+        all.reserve(size_t(n / 16));
+        const char16_t* d = text.utf16();
+        for (qsizetype p = 0; p + 2 < n; ++p) {
+            if (d[p] != u'<') continue;
+            all.push_back(quint32(p));
+            ++start_[size_t(key(text, p)) + 1];
+        }
+        for (size_t b = 1; b < start_.size(); ++b) start_[b] += start_[b - 1];
+        positions_.resize(start_.back());
+        std::vector<quint32> fill(start_.begin(), start_.end() - 1);
+        for (const quint32 p : all) positions_[fill[size_t(key(text, p))]++] = p;
     }
-    out.append(QStringView(text).mid(cur));
-    return out;
-}
 
-QList<qsizetype> occurrences(const QString& text, QStringView needle, bool matchCase)
-{
-    QList<qsizetype> list;
-    for (qsizetype p = find(text, needle, 0, matchCase); p >= 0; p = find(text, needle, p + 1, matchCase))
-        list.append(p);
-    return list;
-}
+    // Every position of pattern in text (ASCII letters without case), ascending.
+    void occurrences(QStringView text, QStringView pattern, QList<qsizetype>& out) const
+    {
+        out.clear();
+        const bool indexed = usable_ && pattern.size() >= 3 && pattern[0] == u'<' &&
+                             pattern[1].unicode() < 128 && pattern[2].unicode() < 128;
+        if (!indexed) {
+            for (qsizetype p = findCI(text, pattern, 0); p >= 0; p = findCI(text, pattern, p + 1))
+                out.append(p);
+            return;
+        }
+        const int k = keyOf(pattern[1], pattern[2]);
+        for (quint32 b = start_[size_t(k)]; b < start_[size_t(k) + 1]; ++b) {
+            const qsizetype p = positions_[b];
+            if (matchesAt(text, p, pattern, false)) out.append(p);
+        }
+    }
 
-QString insertAt(const QString& text, qsizetype pos, QStringView what)
-{
-    QString out;
-    out.reserve(text.size() + what.size());
-    out.append(QStringView(text).left(pos));
-    out.append(what);
-    out.append(QStringView(text).mid(pos));
-    return out;
-}
+private:
+    static constexpr int kOther = 128;  // any character outside ASCII
+    static constexpr int kBuckets = (kOther + 1) * (kOther + 1);
+    static int keyChar(QChar c)
+    {
+        const char16_t u = asciiLower(c.unicode());
+        return u < 128 ? int(u) : kOther;
+    }
+    static int keyOf(QChar a, QChar b) { return keyChar(a) * (kOther + 1) + keyChar(b); }
+    static int key(QStringView text, qsizetype p) { return keyOf(text[p + 1], text[p + 2]); }
+
+    bool usable_ = false;
+    std::vector<quint32> start_;
+    std::vector<quint32> positions_;
+};
 
 }  // namespace
 
@@ -162,294 +178,35 @@ QString NormalizeTag(const QString& text)
     if (a < 0) a = 0;
     const qsizetype b = text.indexOf(u'>');
     if (b < 0 || b < a) return {};
-    return normalizeTagText(QStringView(text).mid(a, b - a + 1));
-}
-
-namespace CleanupPasses {
-
-QString documentType(const QString& text)
-{
-    const qsizetype a = findCI(text, u"<!DOCTYPE");
-    if (a < 0) return {};
-    const qsizetype b = text.indexOf(u'>', a);
-    if (b < 0) return {};
-    return text.mid(a, b - a + 1);
-}
-
-QString protectBlocks(const QString& text, QStringView open, QStringView close, QStringView kind,
-                      QStringList& blocks)
-{
-    const qsizetype n = text.size();
     QString out;
-    qsizetype cur = 0;
-    qsizetype from = 0;
-    while (true) {
-        const qsizetype start = findCI(text, open, from);
-        if (start < 0) break;
-        const qsizetype stop = findCI(text, close, start + 1);
-        if (stop < 0) break;  // an unclosed block ends the protection of this kind
-        const qsizetype end = stop + close.size();
-        if (out.isNull()) out.reserve(n);
-        out.append(QStringView(text).mid(cur, start - cur));
-        out.append(u"<!--");
-        out.append(kind);
-        out.append(QString::number(blocks.size()));
-        out.append(u"-->");
-        blocks.append(text.mid(start, end - start));
-        cur = end;
-        from = end;
-        if (end >= n - 1) break;
-    }
-    if (out.isNull()) return text;
-    out.append(QStringView(text).mid(cur));
+    normalizeTagText(QStringView(text).mid(a, b - a + 1), out);
     return out;
 }
 
-QString trimTagBlanks(const QString& text)
-{
-    QString t = text;
-    for (int round = 0; round < 2; ++round) {
-        t = replaceAll(t, u"< ", u"<");
-        t = replaceAll(t, u" >", u">");
-    }
-    return t;
-}
+namespace {
 
-// Every tag from the first "<" on goes through NormalizeTag. The next search starts
-// one character before the end of the replaced span (as long as the old tag was), so a
-// normalized tag that grew is partly searched again and one that shrank lets the
-// search skip as many characters behind it. The part searched again is kept in carry.
-// A "<" with no ">" anywhere behind it is left as it is.
-QString normalizeAllTags(const QString& text)
+// The balance check of one pair on text, whose tags index holds; the changes it makes
+// go to edits (none when the pair is balanced).
+void checkPair(const QString& opening, const QString& closing, const QString& text, const TagIndex& index,
+               CheckState& state, std::vector<Edit>& edits)
 {
     const qsizetype n = text.size();
-    QString out;
-    out.reserve(n + n / 16);
-    QString carry;
-    qsizetype i = 0;
-    while (true) {
-        QString tag;
-        if (!carry.isEmpty()) {
-            const qsizetype j = carry.indexOf(u'<');
-            if (j < 0) {
-                out.append(carry);
-                carry.clear();
-                continue;
-            }
-            out.append(QStringView(carry).left(j));
-            tag = carry.mid(j);  // a normalized tag has its only ">" at its end
-            carry.clear();
-        } else {
-            const qsizetype f = text.indexOf(u'<', i);
-            if (f < 0) break;
-            const qsizetype b = text.indexOf(u'>', f);
-            if (b < 0) break;
-            out.append(QStringView(text).mid(i, f - i));
-            tag = text.mid(f, b - f + 1);
-            i = b + 1;
-        }
-        const qsizetype at = out.size();
-        QString norm = normalizeTagText(tag);
-        closeVoidElement(norm);
-        const qsizetype resume = (at == 0) ? tag.size() : tag.size() - 1;
-        if (resume < norm.size()) {
-            out.append(QStringView(norm).left(resume));
-            carry = norm.mid(resume);
-        } else {
-            out.append(norm);
-            const qsizetype skip = std::min(resume - norm.size(), n - i);
-            out.append(QStringView(text).mid(i, skip));
-            i += skip;
-        }
-    }
-    out.append(QStringView(text).mid(i));
-    return out;
-}
-
-QString replaceRedundantFormatting(const QString& text)
-{
-    static const QStringView kRules[][2] = {
-        {u"<br>", u"<br />"},
-        {u" >", u">"},
-        {u"<o:p>", u""},
-        {u"<strong><strong>", u"<strong>"},
-        {u"</strong></strong>", u"</strong>"},
-        {u"<strong></strong>", u""},
-        {u"<strong>\r\n</strong>", u""},
-        {u"<strong>&nbsp;</strong>", u"&nbsp;"},
-        {u"<strong><br></strong>", u"<br />"},
-        {u"<strong><br /></strong>", u"<br />"},
-        {u"<strong><strong>", u"<strong>"},
-        {u"<strong> <strong>", u"<strong>"},
-        {u"<b></b>", u""},
-        {u"<b>&nbsp;</b>", u"&nbsp;"},
-        {u"<b><br /></b>", u"<br />"},
-        {u"<b><br></b>", u"<br />"},
-        {u"<b>\r\n</b>", u""},
-        {u"<i></i>", u""},
-        {u"<i>&nbsp;</i>", u"&nbsp;"},
-        {u"<i><br></i>", u"<br />"},
-        {u"<i><br /></i>", u"<br />"},
-        {u"<i>\r\n</i>", u""},
-        {u"<u></u>", u""},
-        {u"<u>&nbsp;</u>", u"&nbsp;"},
-        {u"<u><br /></u>", u"<br />"},
-        {u"<u><br></u>", u"<br />"},
-        {u"<u>\r\n</u>", u"<br />"},
-        {u"<<", u"<"},
-        {u">>", u">"},
-        {u"< <", u"<"},
-        {u"> >", u">"},
-    };
-    QString t = replaceAll(text, u"&NBSP;", u"&nbsp;", true);
-    for (const auto& rule : kRules) t = replaceAll(t, rule[0], rule[1]);
-    return t;
-}
-
-// A CR LF becomes a blank when no ">" follows it or when the next ">" comes before
-// the next "<" (it sits inside a tag). After a joined break the search goes on two
-// characters behind it in the changed text, which passes over one character.
-QString joinLineBreaksInTags(const QString& text)
-{
-    const qsizetype n = text.size();
-    QString out;
-    qsizetype cur = 0;
-    qsizetype nextGt = -2;  // cached positions; -2 = not looked up yet, -1 = none left
-    qsizetype nextLt = -2;
-    qsizetype from = 0;
-    while (true) {
-        const qsizetype c = findCS(text, kCrLf, from);
-        if (c < 0) break;
-        if (nextGt != -1 && nextGt < c) nextGt = text.indexOf(u'>', c);
-        if (nextLt != -1 && nextLt < c) nextLt = text.indexOf(u'<', c);
-        const bool join = nextGt < 0 || (nextLt >= 0 && nextGt < nextLt);
-        if (join) {
-            if (out.isNull()) out.reserve(n);
-            out.append(QStringView(text).mid(cur, c - cur));
-            out.append(u' ');
-            cur = c + 2;
-            from = c + 3;
-        } else {
-            from = c + 2;
-        }
-    }
-    if (out.isNull()) return text;
-    out.append(QStringView(text).mid(cur));
-    return out;
-}
-
-QString restoreBlocks(const QString& text, QStringView kind, const QStringList& blocks)
-{
-    if (blocks.isEmpty()) return text;
-    const QString prefix = QStringLiteral("<!--") + kind.toString();
-    QString out;
-    qsizetype cur = 0;
-    qsizetype from = 0;
-    const qsizetype n = text.size();
-    while (true) {
-        const qsizetype p = findCI(text, prefix, from);
-        if (p < 0) break;
-        from = p + 1;
-        qsizetype d = p + prefix.size();
-        const qsizetype digits = d;
-        qint64 index = 0;
-        while (d < n && d - digits < 10 && text.at(d).isDigit() && text.at(d).unicode() < 0x80) {
-            index = index * 10 + (text.at(d).unicode() - u'0');
-            ++d;
-        }
-        const qsizetype count = d - digits;
-        if (count == 0 || (count > 1 && text.at(digits) == u'0')) continue;
-        if (!matchesAt(text, d, u"-->") || index >= blocks.size()) continue;
-        if (out.isNull()) out.reserve(n + n / 4);
-        out.append(QStringView(text).mid(cur, p - cur));
-        out.append(blocks.at(qsizetype(index)));
-        cur = d + 3;
-        from = cur;
-    }
-    if (out.isNull()) return text;
-    out.append(QStringView(text).mid(cur));
-    return out;
-}
-
-QString completeSkeleton(const QString& input)
-{
-    QString text = input;
-    if (findCI(text, u"<html") < 0) {
-        const QString docType = documentType(text);
-        if (!docType.isEmpty()) {
-            text.remove(findCI(text, u"<!DOCTYPE"), docType.size());
-            text = docType + kCrLf + QStringLiteral("<html>") + text;
-        } else {
-            text = QStringLiteral("\r\n<html>") + text;
-        }
-    }
-    if (findCI(text, u"</html>") < 0) text += QStringLiteral("</html>");
-    if (findCI(text, u"<head>") < 0) {
-        const qsizetype h = findCI(text, u"<html>");
-        if (h >= 0) text = insertAt(text, h + 6, u"\r\n<head>");
-    }
-    if (findCI(text, u"</head>") < 0) {
-        const qsizetype b = findCI(text, u"<body");
-        if (b >= 0) text = insertAt(text, b, u"\r\n</head>\r\n");
-    }
-    if (findCI(text, u"<body") < 0) {
-        const qsizetype h = findCI(text, u"</head>");
-        if (h >= 0) text = insertAt(text, h + 7, u"\r\n<body>");
-    }
-    if (findCI(text, u"</body>") < 0) {
-        const qsizetype h = findCI(text, u"</html>");
-        if (h >= 0) text = insertAt(text, h, u"\r\n</body>");
-    }
-    const qsizetype title = findCI(text, u"<title>");
-    if (title >= 0) {
-        if (findCI(text, u"</title>", title + 1) < 0) {
-            const qsizetype lt = text.indexOf(u'<', title + 1);
-            if (lt >= 0) text = insertAt(text, lt, u"</title>");
-        }
-    } else {
-        const qsizetype close = findCI(text, u"</title>");
-        if (close >= 0) text = insertAt(text, close, u"<title></title>");
-    }
-    return text;
-}
-
-QString checkAllPairs(const QString& input, CheckState& state)
-{
-    static const QStringView kPairs[][2] = {
-        {u"<div", u"</div>"},       {u"<span", u"</span>"},     {u"<table", u"</table>"},
-        {u"<tr", u"</tr>"},         {u"<td", u"</td>"},         {u"<font", u"</font>"},
-        {u"<a ", u"</a>"},          {u"<strong>", u"</strong>"}, {u"<b>", u"</b>"},
-        {u"<ul", u"</ul>"},         {u"<i>", u"</i>"},          {u"<em>", u"</em>"},
-        {u"<b>", u"</b>"},          {u"<tbody", u"</tbody>"},   {u"<sup>", u"</sup>"},
-        {u"<sub>", u"</sub>"},      {u"<del>", u"</del>"},      {u"<strike>", u"</strike>"},
-        {u"<u>", u"</u>"},          {u"<small>", u"</small>"},
-    };
-    QString text = input;
-    for (const auto& pair : kPairs)
-        text = CheckTagPair(pair[0].toString(), pair[1].toString(), text, state);
-    return text;
-}
-
-}  // namespace CleanupPasses
-
-QString CheckTagPair(const QString& opening, const QString& closing, const QString& text,
-                     CheckState& state)
-{
-    const qsizetype n = text.size();
-    if (opening.isEmpty() || closing.isEmpty()) return text;
     // An opening such as "<tr" counts "<tr>" and "<tr class=...>" but not "<track>".
     const bool needsBoundary = !opening.endsWith(u'>') && isNameChar(opening.back());
     QList<qsizetype> P;
-    for (qsizetype p = findCI(text, opening, 0); p >= 0; p = findCI(text, opening, p + 1)) {
-        const qsizetype after = p + opening.size();
-        if (needsBoundary && after < n && isNameChar(text.at(after))) continue;
-        P.append(p);
+    index.occurrences(text, opening, P);
+    if (needsBoundary) {
+        P.removeIf([&](qsizetype p) {
+            const qsizetype after = p + opening.size();
+            return after < n && isNameChar(text.at(after));
+        });
     }
     if (!P.isEmpty()) state.CheckTagsSeen = true;
-    const QList<qsizetype> Q = occurrences(text, closing, false);
+    QList<qsizetype> Q;
+    index.occurrences(text, closing, Q);
     const qsizetype i = P.size();
     const qsizetype j = Q.size();
-    if (i == j) return text;
+    if (i == j) return;
 
     // From the last opening to the first: each takes the first closing behind it that
     // no later opening has taken.
@@ -468,7 +225,6 @@ QString CheckTagPair(const QString& opening, const QString& closing, const QStri
     }
 
     const int lang = state.language;
-    std::vector<Edit> edits;
     const QString name = opening.mid(1);
     // Closing tags that lost their "<", each usable once, looked up only when needed.
     struct LostBracket {
@@ -520,36 +276,488 @@ QString CheckTagPair(const QString& opening, const QString& closing, const QStri
         state.CheckReport += kCrLf + QString::number(blanked) + messageText(MsgRedundant, lang) + closing +
                              messageText(MsgDeleted, lang);
     }
-    return applyEdits(text, edits);
 }
 
-QString CleanupHtml(QString text, CheckState& state)
+}  // namespace
+
+namespace CleanupPasses {
+
+QString documentType(const QString& text)
+{
+    const qsizetype a = findCI(text, u"<!DOCTYPE");
+    if (a < 0) return {};
+    const qsizetype b = text.indexOf(u'>', a);
+    if (b < 0) return {};
+    return text.mid(a, b - a + 1);
+}
+
+void protectBlocksInPlace(QString& text, QStringView open, QStringView close, QStringView kind,
+                          QStringList& blocks)
+{
+    const qsizetype n = text.size();
+    qsizetype start = findCI(text, open, 0);
+    if (start < 0) return;
+    qsizetype stop = findCI(text, close, start + 1);
+    if (stop < 0) return;  // an unclosed block ends the protection of this kind
+    Rewriter rw(text, start, 64);
+    const QStringView& in = rw.input();
+    QString placeholder;
+    while (true) {
+        const qsizetype end = stop + close.size();
+        blocks.append(in.mid(start, end - start).toString());
+        placeholder.resize(0);
+        placeholder.append(u"<!--");
+        placeholder.append(kind);
+        placeholder.append(QString::number(blocks.size() - 1));
+        placeholder.append(u"-->");
+        rw.copyTo(start);
+        rw.put(placeholder);
+        rw.skipTo(end);
+        if (end >= n - 1) break;
+        start = findCI(in, open, end);
+        if (start < 0) break;
+        stop = findCI(in, close, start + 1);
+        if (stop < 0) break;
+    }
+    rw.finish();
+}
+
+QString protectBlocks(const QString& text, QStringView open, QStringView close, QStringView kind,
+                      QStringList& blocks)
+{
+    QString t = text;
+    protectBlocksInPlace(t, open, close, kind, blocks);
+    return t;
+}
+
+namespace {
+
+// Whether "< " or " >" occurs.
+bool hasTagBlank(QStringView text)
+{
+    const char16_t* d = text.utf16();
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i + 1 < n; ++i) {
+        if (d[i] == u'<' && d[i + 1] == u' ') return true;
+        if (d[i] == u' ' && d[i + 1] == u'>') return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void trimTagBlanksInPlace(QString& text)
+{
+    if (!hasTagBlank(text)) return;  // nothing any of the four replacements would find
+    for (int round = 0; round < 2; ++round) {
+        replaceAllInPlace(text, u"< ", u"<");
+        replaceAllInPlace(text, u" >", u">");
+    }
+}
+
+QString trimTagBlanks(const QString& text)
+{
+    QString t = text;
+    trimTagBlanksInPlace(t);
+    return t;
+}
+
+// "<a  href" and "<a  name" lose one blank. (Neither replacement can make the other
+// pattern appear, so one sweep does both.)
+void joinAnchorBlanksInPlace(QString& text)
+{
+    auto next = [](QStringView in, qsizetype from) {
+        for (qsizetype p = findCI(in, u"<a  ", from); p >= 0; p = findCI(in, u"<a  ", p + 1))
+            if (matchesAt(in, p + 4, u"href") || matchesAt(in, p + 4, u"name")) return p;
+        return qsizetype(-1);
+    };
+    qsizetype p = next(text, 0);
+    if (p < 0) return;
+    Rewriter rw(text, p, 0);
+    const QStringView& in = rw.input();
+    while (p >= 0) {
+        rw.copyTo(p + 2);  // "<a"
+        rw.skipTo(p + 3);  // one blank dropped
+        p = next(in, p + 8);
+    }
+    rw.finish();
+}
+
+void normalizeAllTagsInPlace(QString& text)
+{
+    const qsizetype n = text.size();
+    const qsizetype first = text.indexOf(u'<');
+    if (first < 0 || text.indexOf(u'>', first) < 0) return;
+    Rewriter rw(text, first, (n - first) / 16 + 64);
+    const QStringView& in = rw.input();
+    QString norm;
+    QString carry;
+    QString carried;
+    qsizetype i = first;  // next input character not yet taken
+    while (true) {
+        QStringView tag;
+        if (!carry.isEmpty()) {
+            const qsizetype j = carry.indexOf(u'<');
+            if (j < 0) {
+                rw.put(carry);
+                carry.clear();
+                continue;
+            }
+            rw.put(QStringView(carry).left(j));
+            carried = carry.mid(j);  // a normalized tag has its only ">" at its end
+            carry.clear();
+            tag = carried;
+        } else {
+            const qsizetype f = in.indexOf(u'<', i);
+            if (f < 0) break;
+            const qsizetype b = in.indexOf(u'>', f);
+            if (b < 0) break;
+            rw.copyTo(f);
+            tag = in.mid(f, b - f + 1);
+            i = b + 1;
+        }
+        const qsizetype at = rw.written();
+        const qsizetype tagSize = tag.size();
+        norm.resize(0);
+        normalizeTagText(tag, norm);
+        closeVoidElement(norm);
+        rw.skipTo(i);  // the tag text is read; the result may now overwrite it
+        const qsizetype resume = (at == 0) ? tagSize : tagSize - 1;
+        if (resume < norm.size()) {
+            rw.put(QStringView(norm).left(resume));
+            carry = norm.mid(resume);
+        } else {
+            rw.put(norm);
+            const qsizetype skip = std::min(resume - norm.size(), n - i);
+            i += skip;
+            rw.copyTo(i);
+        }
+    }
+    rw.finish();
+}
+
+QString normalizeAllTags(const QString& text)
+{
+    QString t = text;
+    normalizeAllTagsInPlace(t);
+    return t;
+}
+
+namespace {
+
+struct Rule {
+    QStringView from;
+    QStringView to;
+    bool matchCase;
+};
+
+const Rule kRedundantRules[] = {
+    {u"&NBSP;", u"&nbsp;", true},
+    {u"<br>", u"<br />", false},
+    {u" >", u">", false},
+    {u"<o:p>", u"", false},
+    {u"<strong><strong>", u"<strong>", false},
+    {u"</strong></strong>", u"</strong>", false},
+    {u"<strong></strong>", u"", false},
+    {u"<strong>\r\n</strong>", u"", false},
+    {u"<strong>&nbsp;</strong>", u"&nbsp;", false},
+    {u"<strong><br></strong>", u"<br />", false},
+    {u"<strong><br /></strong>", u"<br />", false},
+    {u"<strong><strong>", u"<strong>", false},
+    {u"<strong> <strong>", u"<strong>", false},
+    {u"<b></b>", u"", false},
+    {u"<b>&nbsp;</b>", u"&nbsp;", false},
+    {u"<b><br /></b>", u"<br />", false},
+    {u"<b><br></b>", u"<br />", false},
+    {u"<b>\r\n</b>", u"", false},
+    {u"<i></i>", u"", false},
+    {u"<i>&nbsp;</i>", u"&nbsp;", false},
+    {u"<i><br></i>", u"<br />", false},
+    {u"<i><br /></i>", u"<br />", false},
+    {u"<i>\r\n</i>", u"", false},
+    {u"<u></u>", u"", false},
+    {u"<u>&nbsp;</u>", u"&nbsp;", false},
+    {u"<u><br /></u>", u"<br />", false},
+    {u"<u><br></u>", u"<br />", false},
+    {u"<u>\r\n</u>", u"<br />", false},
+    {u"<<", u"<", false},
+    {u">>", u">", false},
+    {u"< <", u"<", false},
+    {u"> >", u">", false},
+};
+constexpr int kRuleCount = int(sizeof(kRedundantRules) / sizeof(kRedundantRules[0]));
+static_assert(kRuleCount <= 64);
+
+// One bit per rule whose pattern occurs in text, found in one sweep: every pattern
+// starts with "<", ">", a blank or "&".
+quint64 presentRules(QStringView text)
+{
+    const char16_t* d = text.utf16();
+    const qsizetype n = text.size();
+    quint64 present = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = d[i];
+        if (c != u'<' && c != u'>' && c != u' ' && c != u'&') continue;
+        if (i + 1 >= n) break;
+        const char16_t second = asciiLower(d[i + 1]);
+        for (int r = 0; r < kRuleCount; ++r) {
+            const Rule& rule = kRedundantRules[r];
+            if (rule.from[0] != c || asciiLower(rule.from[1].unicode()) != second) continue;
+            if (present & (quint64(1) << r)) continue;
+            if (matchesAt(text, i, rule.from, rule.matchCase)) present |= quint64(1) << r;
+        }
+    }
+    return present;
+}
+
+}  // namespace
+
+// The rules in their order, each over the whole text. A rule whose pattern does not
+// occur changes nothing, so the occurrences are looked up once and again only after a
+// rule has changed the text.
+void replaceRedundantFormattingInPlace(QString& text)
+{
+    quint64 present = presentRules(text);
+    for (int r = 0; r < kRuleCount && present != 0; ++r) {
+        if (!(present & (quint64(1) << r))) continue;
+        const Rule& rule = kRedundantRules[r];
+        if (replaceAllInPlace(text, rule.from, rule.to, rule.matchCase)) present = presentRules(text);
+    }
+}
+
+QString replaceRedundantFormatting(const QString& text)
+{
+    QString t = text;
+    replaceRedundantFormattingInPlace(t);
+    return t;
+}
+
+// A CR LF becomes a blank when no ">" follows it or when the next ">" comes before
+// the next "<" (it sits inside a tag). After a joined break the search goes on two
+// characters behind it in the changed text, which passes over one character.
+void joinLineBreaksInTagsInPlace(QString& text)
+{
+    qsizetype nextGt = -2;  // cached positions; -2 = not looked up yet, -1 = none left
+    qsizetype nextLt = -2;
+    // The first break to join, found on the text as it is.
+    auto joinAt = [&](QStringView in, qsizetype c) {
+        if (nextGt != -1 && nextGt < c) nextGt = in.indexOf(u'>', c);
+        if (nextLt != -1 && nextLt < c) nextLt = in.indexOf(u'<', c);
+        return nextGt < 0 || (nextLt >= 0 && nextGt < nextLt);
+    };
+    qsizetype c = findCS(text, kCrLf, 0);
+    while (c >= 0 && !joinAt(text, c)) c = findCS(text, kCrLf, c + 2);
+    if (c < 0) return;
+    Rewriter rw(text, c, 0);
+    const QStringView& in = rw.input();
+    while (true) {
+        rw.copyTo(c);
+        rw.put(u' ');
+        rw.skipTo(c + 2);
+        c = findCS(in, kCrLf, c + 3);
+        while (c >= 0 && !joinAt(in, c)) c = findCS(in, kCrLf, c + 2);
+        if (c < 0) break;
+    }
+    rw.finish();
+}
+
+QString joinLineBreaksInTags(const QString& text)
+{
+    QString t = text;
+    joinLineBreaksInTagsInPlace(t);
+    return t;
+}
+
+void restoreBlocksInPlace(QString& text, QStringView kind, const QStringList& blocks)
+{
+    if (blocks.isEmpty()) return;
+    const QString prefix = QStringLiteral("<!--") + kind.toString();
+    // The next placeholder at or after from: its position, the end of its "-->" and its block.
+    auto next = [&](QStringView in, qsizetype from, qsizetype& end, qsizetype& block) {
+        const qsizetype n = in.size();
+        while (true) {
+            const qsizetype p = findCI(in, prefix, from);
+            if (p < 0) return p;
+            from = p + 1;
+            qsizetype d = p + prefix.size();
+            const qsizetype digits = d;
+            qint64 index = 0;
+            while (d < n && d - digits < 10 && in[d].isDigit() && in[d].unicode() < 0x80) {
+                index = index * 10 + (in[d].unicode() - u'0');
+                ++d;
+            }
+            const qsizetype count = d - digits;
+            if (count == 0 || (count > 1 && in[digits] == u'0')) continue;
+            if (!matchesAt(in, d, u"-->") || index >= blocks.size()) continue;
+            end = d + 3;
+            block = qsizetype(index);
+            return p;
+        }
+    };
+    qsizetype end = 0;
+    qsizetype block = 0;
+    qsizetype p = next(text, 0, end, block);
+    if (p < 0) return;
+    qsizetype growth = 0;
+    for (const QString& b : blocks) growth += b.size();
+    Rewriter rw(text, p, growth);
+    const QStringView& in = rw.input();
+    while (p >= 0) {
+        rw.copyTo(p);
+        rw.put(blocks.at(block));
+        rw.skipTo(end);
+        p = next(in, end, end, block);
+    }
+    rw.finish();
+}
+
+QString restoreBlocks(const QString& text, QStringView kind, const QStringList& blocks)
+{
+    QString t = text;
+    restoreBlocksInPlace(t, kind, blocks);
+    return t;
+}
+
+void completeSkeletonInPlace(QString& text)
+{
+    if (findCI(text, u"<html") < 0) {
+        const QString docType = documentType(text);
+        if (!docType.isEmpty()) {
+            text.remove(findCI(text, u"<!DOCTYPE"), docType.size());
+            insertInPlace(text, 0, docType + kCrLf + QStringLiteral("<html>"));
+        } else {
+            insertInPlace(text, 0, u"\r\n<html>");
+        }
+    }
+    if (findCI(text, u"</html>") < 0) text += QStringLiteral("</html>");
+    if (findCI(text, u"<head>") < 0) {
+        const qsizetype h = findCI(text, u"<html>");
+        if (h >= 0) insertInPlace(text, h + 6, u"\r\n<head>");
+    }
+    if (findCI(text, u"</head>") < 0) {
+        const qsizetype b = findCI(text, u"<body");
+        if (b >= 0) insertInPlace(text, b, u"\r\n</head>\r\n");
+    }
+    if (findCI(text, u"<body") < 0) {
+        const qsizetype h = findCI(text, u"</head>");
+        if (h >= 0) insertInPlace(text, h + 7, u"\r\n<body>");
+    }
+    if (findCI(text, u"</body>") < 0) {
+        const qsizetype h = findCI(text, u"</html>");
+        if (h >= 0) insertInPlace(text, h, u"\r\n</body>");
+    }
+    const qsizetype title = findCI(text, u"<title>");
+    if (title >= 0) {
+        if (findCI(text, u"</title>", title + 1) < 0) {
+            const qsizetype lt = text.indexOf(u'<', title + 1);
+            if (lt >= 0) insertInPlace(text, lt, u"</title>");
+        }
+    } else {
+        const qsizetype close = findCI(text, u"</title>");
+        if (close >= 0) insertInPlace(text, close, u"<title></title>");
+    }
+}
+
+QString completeSkeleton(const QString& input)
+{
+    QString t = input;
+    completeSkeletonInPlace(t);
+    return t;
+}
+
+void checkAllPairsInPlace(QString& text, CheckState& state)
+{
+    static const QString kPairs[][2] = {
+        {QStringLiteral("<div"), QStringLiteral("</div>")},
+        {QStringLiteral("<span"), QStringLiteral("</span>")},
+        {QStringLiteral("<table"), QStringLiteral("</table>")},
+        {QStringLiteral("<tr"), QStringLiteral("</tr>")},
+        {QStringLiteral("<td"), QStringLiteral("</td>")},
+        {QStringLiteral("<font"), QStringLiteral("</font>")},
+        {QStringLiteral("<a "), QStringLiteral("</a>")},
+        {QStringLiteral("<strong>"), QStringLiteral("</strong>")},
+        {QStringLiteral("<b>"), QStringLiteral("</b>")},
+        {QStringLiteral("<ul"), QStringLiteral("</ul>")},
+        {QStringLiteral("<i>"), QStringLiteral("</i>")},
+        {QStringLiteral("<em>"), QStringLiteral("</em>")},
+        {QStringLiteral("<b>"), QStringLiteral("</b>")},
+        {QStringLiteral("<tbody"), QStringLiteral("</tbody>")},
+        {QStringLiteral("<sup>"), QStringLiteral("</sup>")},
+        {QStringLiteral("<sub>"), QStringLiteral("</sub>")},
+        {QStringLiteral("<del>"), QStringLiteral("</del>")},
+        {QStringLiteral("<strike>"), QStringLiteral("</strike>")},
+        {QStringLiteral("<u>"), QStringLiteral("</u>")},
+        {QStringLiteral("<small>"), QStringLiteral("</small>")},
+    };
+    // One index of the tags serves every pair until a pair changes the text.
+    std::optional<TagIndex> index(std::in_place, text);
+    std::vector<Edit> edits;
+    for (const auto& pair : kPairs) {
+        edits.clear();
+        checkPair(pair[0], pair[1], text, *index, state, edits);
+        if (edits.empty()) continue;
+        index.reset();
+        applyEditsInPlace(text, edits);
+        index.emplace(text);
+    }
+}
+
+QString checkAllPairs(const QString& input, CheckState& state)
+{
+    QString t = input;
+    checkAllPairsInPlace(t, state);
+    return t;
+}
+
+}  // namespace CleanupPasses
+
+QString CheckTagPair(const QString& opening, const QString& closing, const QString& text,
+                     CheckState& state)
+{
+    if (opening.isEmpty() || closing.isEmpty()) return text;
+    std::vector<Edit> edits;
+    checkPair(opening, closing, text, TagIndex(text), state, edits);
+    QString t = text;
+    applyEditsInPlace(t, edits);
+    return t;
+}
+
+void CleanupHtmlInPlace(QString& text, CheckState& state)
 {
     using namespace CleanupPasses;
     const QString docType = documentType(text);
     QStringList scripts;
     QStringList styles;
-    text = protectBlocks(text, u"<script", u"</script>", u"script", scripts);
-    text = protectBlocks(text, u"<style", u"</style>", u"style", styles);
-    text = trimTagBlanks(text);
-    text = replaceAll(text, u"<a  href", u"<a href");
-    text = replaceAll(text, u"<a  name", u"<a name");
-    text = normalizeAllTags(text);
-    text = replaceRedundantFormatting(text);
-    text = joinLineBreaksInTags(text);
-    text = restoreBlocks(text, u"script", scripts);
-    text = restoreBlocks(text, u"style", styles);
-    text = completeSkeleton(text);
-    text = checkAllPairs(text, state);
-    text = replaceAll(text, u"> <", u"><");
+    protectBlocksInPlace(text, u"<script", u"</script>", u"script", scripts);
+    protectBlocksInPlace(text, u"<style", u"</style>", u"style", styles);
+    trimTagBlanksInPlace(text);
+    joinAnchorBlanksInPlace(text);
+    normalizeAllTagsInPlace(text);
+    replaceRedundantFormattingInPlace(text);
+    joinLineBreaksInTagsInPlace(text);
+    restoreBlocksInPlace(text, u"script", scripts);
+    scripts.clear();
+    restoreBlocksInPlace(text, u"style", styles);
+    styles.clear();
+    completeSkeletonInPlace(text);
+    checkAllPairsInPlace(text, state);
+    replaceAllInPlace(text, u"> <", u"><");
     if (!docType.isEmpty()) {
         // The tag pass lower-cased the document type and took its quotes out; the
         // declaration as written goes back in its place.
         const qsizetype at = findCI(text, u"<!DOCTYPE");
         const qsizetype end = at >= 0 ? text.indexOf(u'>', at) : -1;
-        if (end >= 0) text.replace(at, end - at + 1, docType);
+        if (end >= 0) {
+            std::vector<Edit> edits{{at, end - at + 1, docType}};
+            applyEditsInPlace(text, edits);
+        }
     } else {
-        text = QStringLiteral("<!DOCTYPE html>\r\n") + text;
+        insertInPlace(text, 0, u"<!DOCTYPE html>\r\n");
     }
+}
+
+QString CleanupHtml(QString text, CheckState& state)
+{
+    CleanupHtmlInPlace(text, state);
     return text;
 }

@@ -16,6 +16,8 @@ struct CheckState {
 // unbalanced tag pairs reported and neutralized, a document type ensured. Scripts and
 // style sheets are kept out of the tag rewriting.
 QString CleanupHtml(QString text, CheckState& state);
+// The same run on text itself (its buffer reused, no second copy of a large page).
+void CleanupHtmlInPlace(QString& text, CheckState& state);
 
 // The normalized form of the first tag of text ("<" through the first ">"): names and
 // unprotected values in lower case, the first ten attribute values in double quotes
@@ -30,7 +32,8 @@ QString NormalizeTag(const QString& text);
 QString CheckTagPair(const QString& opening, const QString& closing, const QString& text,
                      CheckState& state);
 
-// The separate steps of CleanupHtml, in their order, for tests and benchmarks.
+// The separate steps of CleanupHtml, in their order, for tests and benchmarks; each
+// "InPlace" form changes the text it is given.
 namespace CleanupPasses {
 QString documentType(const QString& text);  // first "<!DOCTYPE" through the next ">"
 QString protectBlocks(const QString& text, QStringView open, QStringView close,
@@ -42,4 +45,15 @@ QString joinLineBreaksInTags(const QString& text);
 QString restoreBlocks(const QString& text, QStringView kind, const QStringList& blocks);
 QString completeSkeleton(const QString& text);
 QString checkAllPairs(const QString& text, CheckState& state);
+
+void protectBlocksInPlace(QString& text, QStringView open, QStringView close, QStringView kind,
+                          QStringList& blocks);
+void trimTagBlanksInPlace(QString& text);
+void joinAnchorBlanksInPlace(QString& text);  // "<a  href", "<a  name": one blank less
+void normalizeAllTagsInPlace(QString& text);
+void replaceRedundantFormattingInPlace(QString& text);
+void joinLineBreaksInTagsInPlace(QString& text);
+void restoreBlocksInPlace(QString& text, QStringView kind, const QStringList& blocks);
+void completeSkeletonInPlace(QString& text);
+void checkAllPairsInPlace(QString& text, CheckState& state);
 }  // namespace CleanupPasses

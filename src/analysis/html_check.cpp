@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "analysis/text_scan.h"
@@ -41,29 +42,6 @@ bool isBlankContent(QStringView inner)
     rest = replaceAll(rest, u"<br />", u"");
     rest = replaceAll(rest, kCrLf, u"");
     return trimmedView(rest).isEmpty();
-}
-
-struct Edit {
-    qsizetype pos;
-    qsizetype removed;
-    QString inserted;
-};
-
-QString applyEdits(const QString& text, std::vector<Edit>& edits)
-{
-    if (edits.empty()) return text;
-    std::stable_sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) { return a.pos < b.pos; });
-    QString out;
-    out.reserve(text.size() + text.size() / 16);
-    qsizetype cur = 0;
-    for (const Edit& e : edits) {
-        if (e.pos < cur) continue;  // lies inside a span already replaced
-        out.append(QStringView(text).mid(cur, e.pos - cur));
-        out.append(e.inserted);
-        cur = e.pos + e.removed;
-    }
-    out.append(QStringView(text).mid(cur));
-    return out;
 }
 
 QString fontSizeCss(QStringView value)
@@ -116,70 +94,92 @@ namespace CheckPasses {
 
 // ‘<p align="center">’ becomes ‘<p style="text-align:center">’. A value without
 // double quotes (only possible past the tenth attribute) leaves the tag as it is.
-QString alignParagraphs(const QString& text)
+void alignParagraphsInPlace(QString& text)
 {
     constexpr QStringView open = u"<p align=";
-    QString out;
-    qsizetype cur = 0;
+    QStringView plain(text);
+    const QStringView* in = &plain;
+    std::optional<Rewriter> rw;
     qsizetype from = 0;
     while (true) {
-        const qsizetype p = findCS(text, open, from);
+        const qsizetype p = findCS(*in, open, from);
         if (p < 0) break;
         from = p + open.size();
         const qsizetype q1 = from;
-        if (q1 >= text.size() || text.at(q1) != u'"') continue;
-        const qsizetype q2 = text.indexOf(u'"', q1 + 1);
-        const qsizetype gt = text.indexOf(u'>', q1 + 1);
+        if (q1 >= in->size() || (*in)[q1] != u'"') continue;
+        const qsizetype q2 = in->indexOf(u'"', q1 + 1);
+        const qsizetype gt = in->indexOf(u'>', q1 + 1);
         if (q2 < 0 || (gt >= 0 && gt < q2)) continue;
-        if (out.isNull()) out.reserve(text.size() + text.size() / 16);
-        out.append(QStringView(text).mid(cur, p - cur));
-        out.append(u"<p style=\"text-align:");
-        out.append(QStringView(text).mid(q1 + 1, q2 - q1 - 1));
-        out.append(u'"');
-        cur = q2 + 1;
-        from = cur;
+        if (!rw) {
+            rw.emplace(text, p, (text.size() - p) / 16 + 64);
+            in = &rw->input();
+        }
+        rw->copyTo(p);
+        rw->put(u"<p style=\"text-align:");
+        rw->skipTo(q1 + 1);
+        rw->copyTo(q2);
+        rw->put(u'"');
+        rw->skipTo(q2 + 1);
+        from = q2 + 1;
     }
-    if (out.isNull()) return text;
-    out.append(QStringView(text).mid(cur));
-    return out;
+    if (rw) rw->finish();
+}
+
+QString alignParagraphs(const QString& text)
+{
+    QString t = text;
+    alignParagraphsInPlace(t);
+    return t;
 }
 
 // The search starts at the third character and goes on two characters behind each
 // find, in the text as changed so far: behind an element unwrapped to less than two
 // characters it passes over the first characters that follow.
-QString unwrapEmpty(const QString& text, QStringView opening, QStringView closing, int& blankCount)
+void unwrapEmptyInPlace(QString& text, QStringView opening, QStringView closing, int& blankCount)
 {
     const qsizetype n = text.size();
-    QString out;
-    qsizetype cur = 0;
+    QStringView plain(text);
+    const QStringView* in = &plain;
+    std::optional<Rewriter> rw;
     qsizetype from = 2;
     qsizetype nextGt = -2;     // cached lookups; both only move forward
     qsizetype nextClose = -2;
     while (from < n) {
-        const qsizetype p = findCI(text, opening, from);
+        const qsizetype p = findCI(*in, opening, from);
         if (p < 0) break;
-        if (nextGt != -1 && nextGt < p) nextGt = text.indexOf(u'>', p);
+        if (nextGt != -1 && nextGt < p) nextGt = in->indexOf(u'>', p);
         if (nextGt < 0) break;  // no ">" behind this one nor behind any later one
         const qsizetype a = nextGt;
-        if (nextClose != -1 && nextClose <= a) nextClose = findCI(text, closing, a + 1);
+        if (nextClose != -1 && nextClose <= a) nextClose = findCI(*in, closing, a + 1);
         if (nextClose < 0) break;
         const qsizetype e = nextClose;
-        const QStringView inner = QStringView(text).mid(a + 1, e - a - 1);
+        const QStringView inner = in->mid(a + 1, e - a - 1);
         if (!isBlankContent(inner)) {
             from = p + 2;
             continue;
         }
         const QStringView kept = trimmedView(inner);
-        if (out.isNull()) out.reserve(n);
-        out.append(QStringView(text).mid(cur, p - cur));
-        out.append(kept);
-        cur = e + closing.size();
+        if (!rw) {
+            rw.emplace(text, p, 0);
+            in = &rw->input();
+        }
+        const qsizetype keptFrom = kept.data() - inner.data() + a + 1;
+        const qsizetype keptSize = kept.size();
+        rw->copyTo(p);
+        rw->skipTo(keptFrom);
+        rw->copyTo(keptFrom + keptSize);
+        rw->skipTo(e + closing.size());
         ++blankCount;
-        from = cur + std::max<qsizetype>(0, 2 - kept.size());
+        from = rw->readPos() + std::max<qsizetype>(0, 2 - keptSize);
     }
-    if (out.isNull()) return text;
-    out.append(QStringView(text).mid(std::min(cur, n)));
-    return out;
+    if (rw) rw->finish();
+}
+
+QString unwrapEmpty(const QString& text, QStringView opening, QStringView closing, int& blankCount)
+{
+    QString t = text;
+    unwrapEmptyInPlace(t, opening, closing, blankCount);
+    return t;
 }
 
 // face="Arial" size="3" color="#ff0000" gives font-family:Arial;font-size:16px;color:#ff0000.
@@ -208,12 +208,12 @@ QString fontCss(const QString& attributes)
 // converted at or behind the old end of the tag becomes "</span>". A "<font" with no
 // ">" behind it ends the conversion; a "<font" inside the attributes of another font
 // tag is not a tag and stays in the style text.
-QString fontToSpan(const QString& text)
+void fontToSpanInPlace(QString& text)
 {
     constexpr QStringView open = u"<font";
     constexpr QStringView close = u"</font>";
     qsizetype p = findCS(text, open, 0);
-    if (p < 0) return text;
+    if (p < 0) return;
     QList<qsizetype> closings;
     for (qsizetype c = findCS(text, close, 0); c >= 0; c = findCS(text, close, c + 1)) closings.append(c);
     std::vector<bool> converted(size_t(closings.size()), false);
@@ -228,82 +228,116 @@ QString fontToSpan(const QString& text)
         return x;
     };
 
+    static const QString kSpanClose = QStringLiteral("</span>");
     std::vector<Edit> edits;
+    QString tag;
     while (p >= 0) {
         const qsizetype g = text.indexOf(u'>', p + 5);
         if (g < 0) break;
         // The tag as the earlier conversions left it (a converted closing may sit inside).
-        QString tag = text.mid(p, g - p + 1);
+        tag = text.mid(p, g - p + 1);
         for (qsizetype k = std::lower_bound(closings.begin(), closings.end(), p) - closings.begin();
              k < closings.size() && closings[k] <= g; ++k) {
-            if (converted[size_t(k)]) tag.replace(closings[k] - p, close.size(), QStringLiteral("</span>"));
+            if (converted[size_t(k)]) tag.replace(closings[k] - p, close.size(), kSpanClose);
         }
         const QString attributes = tag.size() > 7 ? tag.mid(6, tag.size() - 7) : QString();
-        const QString span = QStringLiteral("<span style=\"") + fontCss(attributes) + QStringLiteral("\">");
+        QString span = QStringLiteral("<span style=\"");
+        span += fontCss(attributes);
+        span += QStringLiteral("\">");
         const qsizetype grown = span.size() - tag.size();
-        edits.push_back({p, tag.size(), span});
+        edits.push_back({p, tag.size(), std::move(span)});
         const qsizetype threshold = std::max(g + 1, g - grown);
         const qsizetype first = std::lower_bound(closings.begin(), closings.end(), threshold) - closings.begin();
         const qsizetype k = nextFree(first);
         if (k < closings.size()) {
             converted[size_t(k)] = true;
             parent[size_t(k)] = k + 1;
-            edits.push_back({closings[k], close.size(), QStringLiteral("</span>")});
+            edits.push_back({closings[k], close.size(), kSpanClose});
         }
         p = findCS(text, open, g + 1);
     }
-    return applyEdits(text, edits);
+    applyEditsInPlace(text, edits);
+}
+
+QString fontToSpan(const QString& text)
+{
+    QString t = text;
+    fontToSpanInPlace(t);
+    return t;
+}
+
+void markNeutralizedInPlace(QString& text, QStringView tag, bool& tagsSeen)
+{
+    if (findCI(text, u"<body") < 0) return;
+    const QString marker = QStringLiteral("<!") + tag.toString();
+    const qsizetype body = findCI(text, u"<body");
+    qsizetype p = findCI(text, marker, body);
+    // The text is trimmed first (a "<body" found means it is not blank).
+    {
+        const QStringView view = trimmedView(text);
+        const qsizetype lead = view.data() - text.constData();
+        if (view.size() != text.size()) {
+            text.truncate(lead + view.size());
+            if (lead > 0) text.remove(0, lead);
+            if (p >= 0) p = findCI(text, marker, findCI(text, u"<body"));
+        }
+    }
+    if (p < 0) return;
+    Rewriter rw(text, p, (text.size() - p) / 16 + 64);
+    const QStringView& in = rw.input();
+    while (p >= 0) {
+        tagsSeen = true;
+        rw.copyTo(p);
+        rw.put(u'<');
+        const qsizetype g = in.indexOf(u'>', p + marker.size());
+        if (g < 0) {
+            rw.skipTo(p + 2);
+            break;
+        }
+        rw.skipTo(p + 2);
+        rw.copyTo(g);
+        rw.put(u"><!/");
+        rw.put(tag);
+        rw.put(u'>');
+        rw.skipTo(g + 1);
+        p = findCI(in, marker, g + 1);
+    }
+    rw.finish();
 }
 
 QString markNeutralized(const QString& input, QStringView tag, bool& tagsSeen)
 {
-    if (findCI(input, u"<body") < 0) return input;
-    const QStringView view = trimmedView(input);
-    const QString text = view.size() == input.size() ? input : view.toString();
-    const QString marker = QStringLiteral("<!") + tag.toString();
-    const qsizetype body = findCI(text, u"<body");
-    QString out;
-    qsizetype cur = 0;
-    qsizetype from = body;
-    while (true) {
-        const qsizetype p = findCI(text, marker, from);
-        if (p < 0) break;
-        tagsSeen = true;
-        if (out.isNull()) out.reserve(text.size() + text.size() / 16);
-        out.append(QStringView(text).mid(cur, p - cur));
-        out.append(u'<');
-        const qsizetype g = text.indexOf(u'>', p + marker.size());
-        if (g < 0) {
-            cur = p + 2;
-            break;
-        }
-        out.append(QStringView(text).mid(p + 2, g - p - 2));
-        out.append(u"><!/");
-        out.append(tag);
-        out.append(u'>');
-        cur = g + 1;
-        from = cur;
-    }
-    if (out.isNull()) return text;
-    out.append(QStringView(text).mid(cur));
-    return out;
+    QString t = input;
+    markNeutralizedInPlace(t, tag, tagsSeen);
+    return t;
 }
 
-QString stampGenerator(const QString& input)
+void stampGeneratorInPlace(QString& text)
 {
     const QString meta = QStringLiteral("<meta name=\"GENERATOR\" content=\"") +
                          QString::fromUtf16(kGeneratorName) + QStringLiteral("\">");
-    QString text = input;
     qsizetype p = findCI(text, u"<meta name=generator");
     if (p < 0) p = findCI(text, u"<meta name=\"generator");
     if (p >= 0) {
         const qsizetype g = text.indexOf(u'>', p);
-        if (g >= 0) text.replace(p, g - p + 1, meta);
-        return text;
+        if (g >= 0) {
+            std::vector<Edit> edits{{p, g - p + 1, meta}};
+            applyEditsInPlace(text, edits);
+        }
+        return;
     }
     const qsizetype head = findCI(text, u"</head>");
-    if (head >= 0) text.replace(head, 7, meta + kCrLf + QStringLiteral("</head>"));
-    return text;
+    if (head >= 0) {
+        std::vector<Edit> edits{{head, 7, meta + kCrLf + QStringLiteral("</head>")}};
+        applyEditsInPlace(text, edits);
+    }
+}
+
+QString stampGenerator(const QString& input)
+{
+    QString t = input;
+    stampGeneratorInPlace(t);
+    return t;
 }
 
 }  // namespace CheckPasses
@@ -324,17 +358,18 @@ HtmlCheckResult RunHtmlCheck(QString source, int language)
     state.language = language;
     const QString lineBreak = firstLineBreak(source);
 
-    // The source is let go as soon as the first pass has copied it, so that a large page
-    // is held at most twice at a time.
-    QString text = toCrLf(source);
-    source = QString();
-    text = CleanupHtml(std::move(text), state);
-    text = alignParagraphs(text);
-    text = unwrapEmpty(text, u"<font", u"</font>", result.blankCount);
-    text = fontToSpan(text);
-    for (const auto& pair : kUnwrapPairs) text = unwrapEmpty(text, pair[0], pair[1], result.blankCount);
-    for (QStringView tag : kMarkedTags) text = markNeutralized(text, tag, state.CheckTagsSeen);
-    text = stampGenerator(text);
+    // Every pass works on this one buffer; the spare room lets the passes that lengthen
+    // the text do so without a second copy of the page.
+    QString text = std::move(source);
+    text.reserve(text.size() + text.size() / 8 + 256);
+    convertLineBreaksInPlace(text, kCrLf);
+    CleanupHtmlInPlace(text, state);
+    alignParagraphsInPlace(text);
+    unwrapEmptyInPlace(text, u"<font", u"</font>", result.blankCount);
+    fontToSpanInPlace(text);
+    for (const auto& pair : kUnwrapPairs) unwrapEmptyInPlace(text, pair[0], pair[1], result.blankCount);
+    for (QStringView tag : kMarkedTags) markNeutralizedInPlace(text, tag, state.CheckTagsSeen);
+    stampGeneratorInPlace(text);
     result.fontLeft = text.contains(u"<font");
 
     const QString finished = messageText(MsgCodeCheckFinished, language);
@@ -343,7 +378,8 @@ HtmlCheckResult RunHtmlCheck(QString source, int language)
     if (result.fontLeft) report += kCrLf + checkText(TextFontDeprecated, language);
     if (result.blankCount > 0) report += kCrLf + checkText(TextBlankTagsRemoved, language);
 
-    result.text = lineBreak == kCrLf ? text : convertLineBreaks(text, lineBreak);
+    if (lineBreak != kCrLf) convertLineBreaksInPlace(text, lineBreak);
+    result.text = std::move(text);
     result.report = report;
     result.tagsSeen = state.CheckTagsSeen;
     result.scanProblems = state.CheckTagsSeen && report != finished;

@@ -47,6 +47,13 @@ QString fontCss(const QString& attributes);
 // followed by the problem marker "<!/" + tag + ">"; sets tagsSeen when there was one.
 QString markNeutralized(const QString& text, QStringView tag, bool& tagsSeen);
 QString stampGenerator(const QString& text);
+
+// The same passes on the text itself.
+void alignParagraphsInPlace(QString& text);
+void unwrapEmptyInPlace(QString& text, QStringView opening, QStringView closing, int& blankCount);
+void fontToSpanInPlace(QString& text);
+void markNeutralizedInPlace(QString& text, QStringView tag, bool& tagsSeen);
+void stampGeneratorInPlace(QString& text);
 }  // namespace CheckPasses
 
 // The product name written into the generator element.

@@ -1,6 +1,7 @@
 #include "analysis/text_scan.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace TextScan {
 
@@ -80,6 +81,106 @@ qsizetype find(QStringView hay, QStringView needle, qsizetype from, bool matchCa
     return -1;
 }
 
+Rewriter::Rewriter(QString& text, qsizetype firstChange, qsizetype growth) : text_(text)
+{
+    n_ = text.size();
+    cur_ = w_ = firstChange;
+    growth = std::max<qsizetype>(growth, 0);
+    // The spare room sits between the result and the input: the input behind the first
+    // change moves back by growth (a pass that only shrinks the text moves nothing).
+    if (text.capacity() < n_ + growth) text.reserve(n_ + growth);
+    text.resize(n_ + growth);  // detaches when shared; otherwise the same buffer
+    buf_ = text.data();
+    offset_ = growth;
+    if (offset_ > 0 && n_ > firstChange)
+        std::memmove(buf_ + offset_ + firstChange, buf_ + firstChange, size_t(n_ - firstChange) * sizeof(QChar));
+    in_ = QStringView(buf_ + offset_, n_);
+}
+
+void Rewriter::copyTo(qsizetype pos)
+{
+    if (pos <= cur_) return;
+    if (buf_ + w_ != in_.data() + cur_)
+        std::memmove(buf_ + w_, in_.data() + cur_, size_t(pos - cur_) * sizeof(QChar));
+    w_ += pos - cur_;
+    cur_ = pos;
+}
+
+void Rewriter::makeRoom(qsizetype len)
+{
+    // The result would overwrite input not read yet: more spare room in front of the
+    // rest of the input (the buffer grows in place where the allocator can).
+    const qsizetype rest = n_ - cur_;
+    const qsizetype spare = std::max(len, n_ / 8) + 64;
+    const qsizetype size = text_.size() + spare;
+    if (text_.capacity() < size) text_.reserve(size);
+    text_.resize(size);
+    buf_ = text_.data();
+    std::memmove(buf_ + offset_ + spare + cur_, buf_ + offset_ + cur_, size_t(rest) * sizeof(QChar));
+    offset_ += spare;
+    in_ = QStringView(buf_ + offset_, n_);
+}
+
+void Rewriter::put(QStringView s)
+{
+    const qsizetype len = s.size();
+    if (len == 0) return;
+    if (w_ + len > offset_ + cur_) makeRoom(len);
+    std::memcpy(buf_ + w_, s.data(), size_t(len) * sizeof(QChar));
+    w_ += len;
+}
+
+void Rewriter::finish()
+{
+    copyTo(n_);
+    text_.resize(w_);
+}
+
+void applyEditsInPlace(QString& text, std::vector<Edit>& edits)
+{
+    if (edits.empty()) return;
+    std::stable_sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) { return a.pos < b.pos; });
+    qsizetype growth = 0;
+    for (const Edit& e : edits) growth += std::max<qsizetype>(0, e.inserted.size() - e.removed);
+    Rewriter rw(text, edits.front().pos, growth);
+    for (const Edit& e : edits) {
+        if (e.pos < rw.readPos()) continue;  // lies inside a span already replaced
+        rw.copyTo(e.pos);
+        rw.put(e.inserted);
+        rw.skipTo(e.pos + e.removed);
+    }
+    rw.finish();
+}
+
+void insertInPlace(QString& text, qsizetype pos, QStringView what)
+{
+    if (what.isEmpty()) return;
+    const QString copy = what.toString();  // what may be part of text
+    Rewriter rw(text, pos, copy.size());
+    rw.put(copy);
+    rw.finish();
+}
+
+bool replaceAllInPlace(QString& text, QStringView from, QStringView to, bool matchCase)
+{
+    if (from.isEmpty()) return false;
+    qsizetype p = find(text, from, 0, matchCase);
+    if (p < 0) return false;
+    const qsizetype growth = to.size() > from.size() ? (text.size() - p) / 8 : 0;
+    // The replacement may come from the text itself: it is kept apart while the text changes.
+    const QString replacement = to.toString();
+    Rewriter rw(text, p, growth);
+    const QStringView& in = rw.input();
+    while (p >= 0) {
+        rw.copyTo(p);
+        rw.put(replacement);
+        rw.skipTo(p + from.size());
+        p = find(in, from, rw.readPos(), matchCase);
+    }
+    rw.finish();
+    return true;
+}
+
 QString replaceAll(const QString& text, QStringView from, QStringView to, bool matchCase)
 {
     if (from.isEmpty()) return text;
@@ -144,6 +245,27 @@ QString convertLineBreaks(const QString& text, QStringView lineBreak)
     if (cur == 0) return text;
     out.append(QStringView(text).mid(cur));
     return out;
+}
+
+void convertLineBreaksInPlace(QString& text, QStringView lineBreak)
+{
+    if (hasOnlyBreaks(text, lineBreak)) return;
+    const QString breakText = lineBreak.toString();
+    qsizetype first = 0;
+    while (text.at(first) != u'\r' && text.at(first) != u'\n') ++first;
+    const qsizetype growth = lineBreak.size() > 1 ? (text.size() - first) / 16 : 0;
+    Rewriter rw(text, first, growth);
+    const QStringView& in = rw.input();
+    const qsizetype n = in.size();
+    for (qsizetype i = first; i < n; ++i) {
+        const QChar c = in[i];
+        if (c != u'\r' && c != u'\n') continue;
+        rw.copyTo(i);
+        rw.put(breakText);
+        if (c == u'\r' && i + 1 < n && in[i + 1] == u'\n') ++i;
+        rw.skipTo(i + 1);
+    }
+    rw.finish();
 }
 
 QString toCrLf(const QString& text) { return convertLineBreaks(text, u"\r\n"); }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <vector>
+
 // Small search and rewrite helpers shared by the analysis passes. Each works in one
 // forward sweep and builds a new string instead of editing a long text in place,
 // so a pass over a large page stays linear.
@@ -39,6 +41,61 @@ bool matchesAt(QStringView hay, qsizetype at, QStringView needle, bool matchCase
 // Every non-overlapping occurrence of from, left to right, replaced by to; the
 // replacement is not searched again. Returns text itself (shared) when nothing matched.
 QString replaceAll(const QString& text, QStringView from, QStringView to, bool matchCase = false);
+
+// Rewrites a text in its own buffer in one forward sweep, so that a pass over a large
+// page needs no second copy of it. The input behind the first change moves to the end
+// of the buffer and the result grows from the front; input(), with the positions the
+// text had before, stays readable from the read position on (what lies before it may
+// already be overwritten). A result that outgrows the spare room gets a larger buffer.
+class Rewriter {
+public:
+    // firstChange: nothing before it changes. growth: how much longer the result may get.
+    Rewriter(QString& text, qsizetype firstChange, qsizetype growth);
+    Rewriter(const Rewriter&) = delete;
+    Rewriter& operator=(const Rewriter&) = delete;
+
+    // The input. Held by reference: a larger buffer moves it.
+    const QStringView& input() const { return in_; }
+    qsizetype readPos() const { return cur_; }
+    // Length of the result so far.
+    qsizetype written() const { return w_; }
+    // Copies the input from the read position up to pos into the result.
+    void copyTo(qsizetype pos);
+    // Drops the input from the read position up to pos.
+    void skipTo(qsizetype pos) { cur_ = pos; }
+    void put(QStringView s);
+    void put(QChar c) { put(QStringView(&c, 1)); }
+    // Copies the rest of the input; the text is now the result (its capacity kept).
+    void finish();
+
+private:
+    void makeRoom(qsizetype len);
+
+    QString& text_;
+    QChar* buf_ = nullptr;
+    qsizetype offset_ = 0;  // where input position 0 would lie in the buffer
+    qsizetype n_ = 0;       // input length
+    qsizetype cur_ = 0;     // read position
+    qsizetype w_ = 0;       // result length
+    QStringView in_;
+};
+
+// One change of a text: removed characters at pos replaced by inserted.
+struct Edit {
+    qsizetype pos;
+    qsizetype removed;
+    QString inserted;
+};
+// Makes the changes on text itself in position order (the order given for equal
+// positions); a change that starts inside a span already replaced is left out.
+void applyEditsInPlace(QString& text, std::vector<Edit>& edits);
+// what inserted into text at pos.
+void insertInPlace(QString& text, qsizetype pos, QStringView what);
+
+// replaceAll on text itself; true when something was replaced.
+bool replaceAllInPlace(QString& text, QStringView from, QStringView to, bool matchCase = false);
+// convertLineBreaks on text itself.
+void convertLineBreaksInPlace(QString& text, QStringView lineBreak);
 
 // Leading and trailing blanks and control characters removed.
 QStringView trimmedView(QStringView text);
