@@ -109,64 +109,6 @@ private:
     std::vector<qsizetype> parent_;
 };
 
-// Every "<" of a text, grouped by the two characters behind it (ASCII letters folded):
-// the tag-pair checks take a tag's openings and closings from their group instead of
-// searching the whole text for each. Built in two sweeps over the "<" characters.
-class TagIndex {
-public:
-    explicit TagIndex(QStringView text)
-    {
-        const qsizetype n = text.size();
-        if (n > qsizetype(UINT32_MAX)) return;  // such texts are searched directly
-        usable_ = true;
-        start_.assign(kBuckets + 1, 0);
-        std::vector<quint32> all;
-        all.reserve(size_t(n / 16));
-        const char16_t* d = text.utf16();
-        for (qsizetype p = 0; p + 2 < n; ++p) {
-            if (d[p] != u'<') continue;
-            all.push_back(quint32(p));
-            ++start_[size_t(key(text, p)) + 1];
-        }
-        for (size_t b = 1; b < start_.size(); ++b) start_[b] += start_[b - 1];
-        positions_.resize(start_.back());
-        std::vector<quint32> fill(start_.begin(), start_.end() - 1);
-        for (const quint32 p : all) positions_[fill[size_t(key(text, p))]++] = p;
-    }
-
-    // Every position of pattern in text (ASCII letters without case), ascending.
-    void occurrences(QStringView text, QStringView pattern, QList<qsizetype>& out) const
-    {
-        out.clear();
-        const bool indexed = usable_ && pattern.size() >= 3 && pattern[0] == u'<' &&
-                             pattern[1].unicode() < 128 && pattern[2].unicode() < 128;
-        if (!indexed) {
-            for (qsizetype p = findCI(text, pattern, 0); p >= 0; p = findCI(text, pattern, p + 1))
-                out.append(p);
-            return;
-        }
-        const int k = keyOf(pattern[1], pattern[2]);
-        for (quint32 b = start_[size_t(k)]; b < start_[size_t(k) + 1]; ++b) {
-            const qsizetype p = positions_[b];
-            if (matchesAt(text, p, pattern, false)) out.append(p);
-        }
-    }
-
-private:
-    static constexpr int kOther = 128;  // any character outside ASCII
-    static constexpr int kBuckets = (kOther + 1) * (kOther + 1);
-    static int keyChar(QChar c)
-    {
-        const char16_t u = asciiLower(c.unicode());
-        return u < 128 ? int(u) : kOther;
-    }
-    static int keyOf(QChar a, QChar b) { return keyChar(a) * (kOther + 1) + keyChar(b); }
-    static int key(QStringView text, qsizetype p) { return keyOf(text[p + 1], text[p + 2]); }
-
-    bool usable_ = false;
-    std::vector<quint32> start_;
-    std::vector<quint32> positions_;
-};
 
 }  // namespace
 

@@ -135,8 +135,12 @@ QString alignParagraphs(const QString& text)
 // The search starts at the third character and goes on two characters behind each
 // find, in the text as changed so far: behind an element unwrapped to less than two
 // characters it passes over the first characters that follow.
-void unwrapEmptyInPlace(QString& text, QStringView opening, QStringView closing, int& blankCount)
+bool unwrapEmptyInPlace(QString& text, QStringView opening, QStringView closing, int& blankCount,
+                        const TagIndex* index)
 {
+    auto search = [index](QStringView in, QStringView pattern, qsizetype from) {
+        return index ? index->find(in, pattern, from) : findCI(in, pattern, from);
+    };
     const qsizetype n = text.size();
     QStringView plain(text);
     const QStringView* in = &plain;
@@ -145,12 +149,12 @@ void unwrapEmptyInPlace(QString& text, QStringView opening, QStringView closing,
     qsizetype nextGt = -2;     // cached lookups; both only move forward
     qsizetype nextClose = -2;
     while (from < n) {
-        const qsizetype p = findCI(*in, opening, from);
+        const qsizetype p = search(*in, opening, from);
         if (p < 0) break;
         if (nextGt != -1 && nextGt < p) nextGt = in->indexOf(u'>', p);
         if (nextGt < 0) break;  // no ">" behind this one nor behind any later one
         const qsizetype a = nextGt;
-        if (nextClose != -1 && nextClose <= a) nextClose = findCI(*in, closing, a + 1);
+        if (nextClose != -1 && nextClose <= a) nextClose = search(*in, closing, a + 1);
         if (nextClose < 0) break;
         const qsizetype e = nextClose;
         const QStringView inner = in->mid(a + 1, e - a - 1);
@@ -172,7 +176,9 @@ void unwrapEmptyInPlace(QString& text, QStringView opening, QStringView closing,
         ++blankCount;
         from = rw->readPos() + std::max<qsizetype>(0, 2 - keptSize);
     }
-    if (rw) rw->finish();
+    if (!rw) return false;
+    rw->finish();
+    return true;
 }
 
 QString unwrapEmpty(const QString& text, QStringView opening, QStringView closing, int& blankCount)
@@ -208,14 +214,17 @@ QString fontCss(const QString& attributes)
 // converted at or behind the old end of the tag becomes "</span>". A "<font" with no
 // ">" behind it ends the conversion; a "<font" inside the attributes of another font
 // tag is not a tag and stays in the style text.
-void fontToSpanInPlace(QString& text)
+bool fontToSpanInPlace(QString& text, const TagIndex* index)
 {
     constexpr QStringView open = u"<font";
     constexpr QStringView close = u"</font>";
-    qsizetype p = findCS(text, open, 0);
-    if (p < 0) return;
+    auto search = [index, &text](QStringView pattern, qsizetype from) {
+        return index ? index->find(text, pattern, from, true) : findCS(text, pattern, from);
+    };
+    qsizetype p = search(open, 0);
+    if (p < 0) return false;
     QList<qsizetype> closings;
-    for (qsizetype c = findCS(text, close, 0); c >= 0; c = findCS(text, close, c + 1)) closings.append(c);
+    for (qsizetype c = search(close, 0); c >= 0; c = search(close, c + 1)) closings.append(c);
     std::vector<bool> converted(size_t(closings.size()), false);
     // Next closing not yet converted at or after an index.
     std::vector<qsizetype> parent(size_t(closings.size()) + 1);
@@ -254,9 +263,10 @@ void fontToSpanInPlace(QString& text)
             parent[size_t(k)] = k + 1;
             edits.push_back({closings[k], close.size(), kSpanClose});
         }
-        p = findCS(text, open, g + 1);
+        p = search(open, g + 1);
     }
     applyEditsInPlace(text, edits);
+    return !edits.empty();
 }
 
 QString fontToSpan(const QString& text)
@@ -266,23 +276,29 @@ QString fontToSpan(const QString& text)
     return t;
 }
 
-void markNeutralizedInPlace(QString& text, QStringView tag, bool& tagsSeen)
+bool markNeutralizedInPlace(QString& text, QStringView tag, bool& tagsSeen, const TagIndex* index)
 {
-    if (findCI(text, u"<body") < 0) return;
+    auto search = [&index](QStringView in, QStringView pattern, qsizetype from) {
+        return index ? index->find(in, pattern, from) : findCI(in, pattern, from);
+    };
+    qsizetype body = search(text, u"<body", 0);
+    if (body < 0) return false;
     const QString marker = QStringLiteral("<!") + tag.toString();
-    const qsizetype body = findCI(text, u"<body");
-    qsizetype p = findCI(text, marker, body);
+    bool changed = false;
     // The text is trimmed first (a "<body" found means it is not blank).
-    {
-        const QStringView view = trimmedView(text);
+    const QStringView view = trimmedView(text);
+    if (view.size() != text.size()) {
         const qsizetype lead = view.data() - text.constData();
-        if (view.size() != text.size()) {
-            text.truncate(lead + view.size());
-            if (lead > 0) text.remove(0, lead);
-            if (p >= 0) p = findCI(text, marker, findCI(text, u"<body"));
+        text.truncate(lead + view.size());
+        if (lead > 0) {
+            text.remove(0, lead);
+            index = nullptr;  // positions have moved
+            body -= lead;
         }
+        changed = true;
     }
-    if (p < 0) return;
+    qsizetype p = search(text, marker, body);
+    if (p < 0) return changed;
     Rewriter rw(text, p, (text.size() - p) / 16 + 64);
     const QStringView& in = rw.input();
     while (p >= 0) {
@@ -300,9 +316,10 @@ void markNeutralizedInPlace(QString& text, QStringView tag, bool& tagsSeen)
         rw.put(tag);
         rw.put(u'>');
         rw.skipTo(g + 1);
-        p = findCI(in, marker, g + 1);
+        p = search(in, marker, g + 1);
     }
     rw.finish();
+    return true;
 }
 
 QString markNeutralized(const QString& input, QStringView tag, bool& tagsSeen)
@@ -312,12 +329,15 @@ QString markNeutralized(const QString& input, QStringView tag, bool& tagsSeen)
     return t;
 }
 
-void stampGeneratorInPlace(QString& text)
+void stampGeneratorInPlace(QString& text, const TagIndex* index)
 {
+    auto search = [index, &text](QStringView pattern) {
+        return index ? index->find(text, pattern, 0) : findCI(text, pattern, 0);
+    };
     const QString meta = QStringLiteral("<meta name=\"GENERATOR\" content=\"") +
                          QString::fromUtf16(kGeneratorName) + QStringLiteral("\">");
-    qsizetype p = findCI(text, u"<meta name=generator");
-    if (p < 0) p = findCI(text, u"<meta name=\"generator");
+    qsizetype p = search(u"<meta name=generator");
+    if (p < 0) p = search(u"<meta name=\"generator");
     if (p >= 0) {
         const qsizetype g = text.indexOf(u'>', p);
         if (g >= 0) {
@@ -326,7 +346,7 @@ void stampGeneratorInPlace(QString& text)
         }
         return;
     }
-    const qsizetype head = findCI(text, u"</head>");
+    const qsizetype head = search(u"</head>");
     if (head >= 0) {
         std::vector<Edit> edits{{head, 7, meta + kCrLf + QStringLiteral("</head>")}};
         applyEditsInPlace(text, edits);
@@ -365,11 +385,20 @@ HtmlCheckResult RunHtmlCheck(QString source, int language)
     convertLineBreaksInPlace(text, kCrLf);
     CleanupHtmlInPlace(text, state);
     alignParagraphsInPlace(text);
-    unwrapEmptyInPlace(text, u"<font", u"</font>", result.blankCount);
-    fontToSpanInPlace(text);
-    for (const auto& pair : kUnwrapPairs) unwrapEmptyInPlace(text, pair[0], pair[1], result.blankCount);
-    for (QStringView tag : kMarkedTags) markNeutralizedInPlace(text, tag, state.CheckTagsSeen);
-    stampGeneratorInPlace(text);
+    // One tag index serves the searches of the passes below until one changes the text.
+    TagIndex index(text);
+    auto changed = [&](bool c) {
+        if (!c) return;
+        index.clear();
+        index.build(text);
+    };
+    changed(unwrapEmptyInPlace(text, u"<font", u"</font>", result.blankCount, &index));
+    changed(fontToSpanInPlace(text, &index));
+    for (const auto& pair : kUnwrapPairs)
+        changed(unwrapEmptyInPlace(text, pair[0], pair[1], result.blankCount, &index));
+    for (QStringView tag : kMarkedTags) changed(markNeutralizedInPlace(text, tag, state.CheckTagsSeen, &index));
+    stampGeneratorInPlace(text, &index);
+    index.clear();
     result.fontLeft = text.contains(u"<font");
 
     const QString finished = messageText(MsgCodeCheckFinished, language);

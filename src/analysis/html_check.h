@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "analysis/cleanup.h"
+#include "analysis/text_scan.h"
 
 // One remaining problem in the checked text: a neutralized tag such as "<!/div>" or
 // "<!b>" (the pattern "<![/a-z]*>"). 0-based UTF-16 position and length.
@@ -48,12 +49,15 @@ QString fontCss(const QString& attributes);
 QString markNeutralized(const QString& text, QStringView tag, bool& tagsSeen);
 QString stampGenerator(const QString& text);
 
-// The same passes on the text itself.
+// The same passes on the text itself; true when they changed it. index, when given,
+// is a tag index of the text as it is and serves the searches for tags.
 void alignParagraphsInPlace(QString& text);
-void unwrapEmptyInPlace(QString& text, QStringView opening, QStringView closing, int& blankCount);
-void fontToSpanInPlace(QString& text);
-void markNeutralizedInPlace(QString& text, QStringView tag, bool& tagsSeen);
-void stampGeneratorInPlace(QString& text);
+bool unwrapEmptyInPlace(QString& text, QStringView opening, QStringView closing, int& blankCount,
+                        const TextScan::TagIndex* index = nullptr);
+bool fontToSpanInPlace(QString& text, const TextScan::TagIndex* index = nullptr);
+bool markNeutralizedInPlace(QString& text, QStringView tag, bool& tagsSeen,
+                            const TextScan::TagIndex* index = nullptr);
+void stampGeneratorInPlace(QString& text, const TextScan::TagIndex* index = nullptr);
 }  // namespace CheckPasses
 
 // The product name written into the generator element.

@@ -136,6 +136,67 @@ void Rewriter::finish()
     text_.resize(w_);
 }
 
+void TagIndex::clear()
+{
+    built_ = usable_ = false;
+    start_ = {};
+    positions_ = {};
+}
+
+void TagIndex::build(QStringView text)
+{
+    clear();
+    built_ = true;
+    const qsizetype n = text.size();
+    if (n > qsizetype(UINT32_MAX)) return;  // such texts are searched directly
+    usable_ = true;
+    start_.assign(kBuckets + 1, 0);
+    std::vector<quint32> all;
+    all.reserve(size_t(n / 16));
+    const char16_t* d = text.utf16();
+    for (qsizetype p = 0; p + 2 < n; ++p) {
+        if (d[p] != u'<') continue;
+        all.push_back(quint32(p));
+        ++start_[size_t(keyOf(text[p + 1], text[p + 2])) + 1];
+    }
+    for (size_t b = 1; b < start_.size(); ++b) start_[b] += start_[b - 1];
+    positions_.resize(start_.back());
+    std::vector<quint32> fill(start_.begin(), start_.end() - 1);
+    for (const quint32 p : all) positions_[fill[size_t(keyOf(text[p + 1], text[p + 2]))]++] = p;
+}
+
+bool TagIndex::covers(QStringView pattern) const
+{
+    return usable_ && pattern.size() >= 3 && pattern[0] == u'<' && pattern[1].unicode() < 128 &&
+           pattern[2].unicode() < 128;
+}
+
+void TagIndex::occurrences(QStringView text, QStringView pattern, QList<qsizetype>& out, bool matchCase) const
+{
+    out.clear();
+    if (!covers(pattern)) {
+        for (qsizetype p = TextScan::find(text, pattern, 0, matchCase); p >= 0; p = TextScan::find(text, pattern, p + 1, matchCase))
+            out.append(p);
+        return;
+    }
+    const size_t k = size_t(keyOf(pattern[1], pattern[2]));
+    for (quint32 b = start_[k]; b < start_[k + 1]; ++b) {
+        const qsizetype p = positions_[b];
+        if (matchesAt(text, p, pattern, matchCase)) out.append(p);
+    }
+}
+
+qsizetype TagIndex::find(QStringView text, QStringView pattern, qsizetype from, bool matchCase) const
+{
+    if (!covers(pattern)) return TextScan::find(text, pattern, from, matchCase);
+    const size_t k = size_t(keyOf(pattern[1], pattern[2]));
+    const auto begin = positions_.begin() + start_[k];
+    const auto end = positions_.begin() + start_[k + 1];
+    for (auto it = std::lower_bound(begin, end, quint32(std::max<qsizetype>(from, 0))); it != end; ++it)
+        if (matchesAt(text, *it, pattern, matchCase)) return *it;
+    return -1;
+}
+
 void applyEditsInPlace(QString& text, std::vector<Edit>& edits)
 {
     if (edits.empty()) return;

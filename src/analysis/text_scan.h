@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QList>
 #include <QStringView>
 
 #include <vector>
@@ -78,6 +79,41 @@ private:
     qsizetype cur_ = 0;     // read position
     qsizetype w_ = 0;       // result length
     QStringView in_;
+};
+
+// Every "<" of a text, grouped by the two characters behind it (ASCII letters folded),
+// so that a search for a tag such as "<div" or "</td>" looks only at the "<" of its
+// group instead of the whole text. Valid for the text it was built on; a pass that
+// rewrites a text with a Rewriter may go on using it on the input, whose positions
+// stay as they were.
+class TagIndex {
+public:
+    TagIndex() = default;
+    explicit TagIndex(QStringView text) { build(text); }
+    void build(QStringView text);
+    void clear();
+    bool isBuilt() const { return built_; }
+
+    // Every position of pattern in text (ASCII letters without case unless matchCase), ascending.
+    void occurrences(QStringView text, QStringView pattern, QList<qsizetype>& out, bool matchCase = false) const;
+    // The first position of pattern at or after from; -1 when there is none.
+    qsizetype find(QStringView text, QStringView pattern, qsizetype from, bool matchCase = false) const;
+
+private:
+    bool covers(QStringView pattern) const;
+    static int keyChar(QChar c)
+    {
+        const char16_t u = asciiLower(c.unicode());
+        return u < 128 ? int(u) : kOther;
+    }
+    static int keyOf(QChar a, QChar b) { return keyChar(a) * (kOther + 1) + keyChar(b); }
+
+    static constexpr int kOther = 128;  // any character outside ASCII
+    static constexpr int kBuckets = (kOther + 1) * (kOther + 1);
+    bool built_ = false;
+    bool usable_ = false;
+    std::vector<quint32> start_;
+    std::vector<quint32> positions_;
 };
 
 // One change of a text: removed characters at pos replaced by inserted.
