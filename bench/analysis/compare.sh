@@ -4,6 +4,10 @@
 # Prints both times, the ratio, the check's peak memory against the page size, and the
 # check's time on a page twice as large. Needs tidy (apt-get install tidy) and
 # /usr/bin/time.
+# Memory: "peak" is the whole process's peak resident set; "added" is that peak minus
+# the peak of the same program on a tiny page (the program and its libraries), i.e. the
+# memory the check of the page itself takes. Both are given as multiples of the page's
+# size in bytes.
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
 mb=${1:-10}
@@ -21,6 +25,8 @@ page2="$work/page-$((mb * 2)).html"
 "$build/bench/analysis/analysis_pagegen" "$mb" "$page"
 "$build/bench/analysis/analysis_pagegen" "$((mb * 2))" "$page2"
 bytes=$(stat -c %s "$page")
+tiny="$work/tiny.html"
+printf '<html><head><title>x</title></head><body><p>x</p></body></html>\r\n' >"$tiny"
 
 # Best of three processor times (user + system, in seconds: on a shared machine the
 # wall clock mostly measures the other processes), and the peak resident set in KB.
@@ -39,12 +45,18 @@ EOT
     echo "$best $mem"
 }
 
+set -- $(measure "$build/bench/analysis/analysis_check_file" --check --lang en "$tiny")
+tiny_kb=$2
 set -- $(measure "$build/bench/analysis/analysis_check_file" --check --lang en "$page")
 check_time=$1 check_kb=$2
 set -- $(measure "$build/bench/analysis/analysis_check_file" --check --lang en "$page2")
 check2_time=$1
 echo "page: $page ($bytes bytes)"
-echo "check:         ${check_time} s, peak ${check_kb} KB ($(echo "scale=2; $check_kb * 1024 / $bytes" | bc) x the page)"
+added_kb=$((check_kb - tiny_kb))
+echo "check:         ${check_time} s"
+echo "memory:        peak ${check_kb} KB = $(echo "scale=2; $check_kb * 1024 / $bytes" | bc) x the page;" \
+     "added ${added_kb} KB = $(echo "scale=2; $added_kb * 1024 / $bytes" | bc) x the page" \
+     "(tiny page: ${tiny_kb} KB)"
 echo "check (2x):    ${check2_time} s, ratio $(echo "scale=2; $check2_time / $check_time" | bc)"
 if command -v tidy >/dev/null 2>&1; then
     set -- $(measure tidy -q -f /dev/null -o /dev/null "$page")

@@ -6,9 +6,6 @@
 
 #include <cstdio>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 #include "analysis/html_check.h"
 #include "analysis/text_scan.h"
@@ -159,13 +156,6 @@ int runBatch(const QStringList& arguments)
         return ExitError;
     }
     if (language < 0) language = settingsLanguage();
-#if defined(__GLIBC__)
-    // Every pass builds a new copy of the page. Large blocks from the heap instead of
-    // fresh mappings, and freed ones kept, let the next pass reuse pages already in
-    // memory (a fresh mapping costs a page fault per 4 KB on first touch).
-    mallopt(M_MMAP_MAX, 0);
-    mallopt(M_TRIM_THRESHOLD, 1 << 30);
-#endif
 
     if (check) {
         int code = ExitClean;

@@ -431,21 +431,34 @@ constexpr int kRuleCount = int(sizeof(kRedundantRules) / sizeof(kRedundantRules[
 static_assert(kRuleCount <= 64);
 
 // One bit per rule whose pattern occurs in text, found in one sweep: every pattern
-// starts with "<", ">", a blank or "&".
+// starts with "<", ">", a blank or "&"; the rules are grouped by their first two
+// characters (the second folded).
 quint64 presentRules(QStringView text)
 {
+    struct Groups {
+        std::vector<int> lt[128];  // rules starting with "<", by their second character
+        std::vector<int> other[128];  // rules starting with ">", " " or "&", likewise
+    };
+    static const Groups groups = [] {
+        Groups g;
+        for (int r = 0; r < kRuleCount; ++r) {
+            const QStringView from = kRedundantRules[r].from;
+            const char16_t second = asciiLower(from[1].unicode());
+            (from[0] == u'<' ? g.lt : g.other)[second].push_back(r);
+        }
+        return g;
+    }();
     const char16_t* d = text.utf16();
     const qsizetype n = text.size();
     quint64 present = 0;
-    for (qsizetype i = 0; i < n; ++i) {
+    for (qsizetype i = 0; i + 1 < n; ++i) {
         const char16_t c = d[i];
         if (c != u'<' && c != u'>' && c != u' ' && c != u'&') continue;
-        if (i + 1 >= n) break;
         const char16_t second = asciiLower(d[i + 1]);
-        for (int r = 0; r < kRuleCount; ++r) {
+        if (second >= 128) continue;
+        for (const int r : (c == u'<' ? groups.lt : groups.other)[second]) {
             const Rule& rule = kRedundantRules[r];
-            if (rule.from[0] != c || asciiLower(rule.from[1].unicode()) != second) continue;
-            if (present & (quint64(1) << r)) continue;
+            if (rule.from[0] != c || (present & (quint64(1) << r))) continue;
             if (matchesAt(text, i, rule.from, rule.matchCase)) present |= quint64(1) << r;
         }
     }
@@ -638,9 +651,8 @@ void checkAllPairsInPlace(QString& text, CheckState& state)
         edits.clear();
         checkPair(pair[0], pair[1], text, *index, state, edits);
         if (edits.empty()) continue;
-        index.reset();
         applyEditsInPlace(text, edits);
-        index.emplace(text);
+        index->build(text);
     }
 }
 

@@ -388,9 +388,7 @@ HtmlCheckResult RunHtmlCheck(QString source, int language)
     // One tag index serves the searches of the passes below until one changes the text.
     TagIndex index(text);
     auto changed = [&](bool c) {
-        if (!c) return;
-        index.clear();
-        index.build(text);
+        if (c) index.build(text);
     };
     changed(unwrapEmptyInPlace(text, u"<font", u"</font>", result.blankCount, &index));
     changed(fontToSpanInPlace(text, &index));

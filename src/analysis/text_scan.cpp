@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace TextScan {
 
 bool matchesAt(QStringView hay, qsizetype at, QStringView needle, bool matchCase)
@@ -139,9 +143,35 @@ void Rewriter::finish()
 void TagIndex::clear()
 {
     built_ = usable_ = false;
-    start_ = {};
-    positions_ = {};
+    start_.clear();
+    positions_.clear();  // the storage stays for the next build
 }
+
+namespace {
+
+// Calls take(p) for every "<" at p < last, in text order.
+template <typename Take>
+void forEachLessThan(const char16_t* d, qsizetype last, Take take)
+{
+    qsizetype p = 0;
+#if defined(__SSE2__)
+    // Eight characters at a time: most of a page is not "<".
+    const __m128i lt = _mm_set1_epi16(short(u'<'));
+    for (; p + 8 <= last; p += 8) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + p));
+        unsigned mask = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(chunk, lt)));
+        while (mask != 0) {
+            const int bit = __builtin_ctz(mask);
+            take(p + bit / 2);
+            mask &= ~(3u << bit);
+        }
+    }
+#endif
+    for (; p < last; ++p)
+        if (d[p] == u'<') take(p);
+}
+
+}  // namespace
 
 void TagIndex::build(QStringView text)
 {
@@ -150,19 +180,17 @@ void TagIndex::build(QStringView text)
     const qsizetype n = text.size();
     if (n > qsizetype(UINT32_MAX)) return;  // such texts are searched directly
     usable_ = true;
+    // Two sweeps (count per group, then place), so nothing but the index is stored.
     start_.assign(kBuckets + 1, 0);
-    std::vector<quint32> all;
-    all.reserve(size_t(n / 16));
     const char16_t* d = text.utf16();
-    for (qsizetype p = 0; p + 2 < n; ++p) {
-        if (d[p] != u'<') continue;
-        all.push_back(quint32(p));
-        ++start_[size_t(keyOf(text[p + 1], text[p + 2])) + 1];
-    }
+    const qsizetype last = n - 2;  // a "<" needs two characters behind it
+    forEachLessThan(d, last, [&](qsizetype p) { ++start_[size_t(keyOf(text[p + 1], text[p + 2])) + 1]; });
     for (size_t b = 1; b < start_.size(); ++b) start_[b] += start_[b - 1];
     positions_.resize(start_.back());
     std::vector<quint32> fill(start_.begin(), start_.end() - 1);
-    for (const quint32 p : all) positions_[fill[size_t(keyOf(text[p + 1], text[p + 2]))]++] = p;
+    forEachLessThan(d, last, [&](qsizetype p) {
+        positions_[fill[size_t(keyOf(text[p + 1], text[p + 2]))]++] = quint32(p);
+    });
 }
 
 bool TagIndex::covers(QStringView pattern) const
