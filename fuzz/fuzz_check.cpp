@@ -37,6 +37,57 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                Reference::unwrapEmpty(crlf, QStringLiteral("<span"), QStringLiteral("</span>"), slow), "unwrapEmpty");
     if (fast != slow) std::abort();
 
+    expectSame(CleanupPasses::replaceRedundantFormatting(crlf), Reference::replaceRedundantFormatting(crlf),
+               "replaceRedundantFormatting");
+
+    // The tag index finds what the plain search finds.
+    const TextScan::TagIndex index(crlf);
+    static const QStringView kPatterns[] = {u"<b>", u"</b>", u"<div", u"</div>", u"<!div", u"<a ", u"<body",
+                                            u"<font", u"</font>", u"<span", u"<tr"};
+    for (QStringView pattern : kPatterns) {
+        for (const bool matchCase : {false, true}) {
+            QList<qsizetype> plain;
+            for (qsizetype p = TextScan::find(crlf, pattern, 0, matchCase); p >= 0;
+                 p = TextScan::find(crlf, pattern, p + 1, matchCase))
+                plain.append(p);
+            QList<qsizetype> indexed;
+            index.occurrences(crlf, pattern, indexed, matchCase);
+            if (plain != indexed) std::abort();
+            const qsizetype from = qsizetype(size % 97);
+            if (index.find(crlf, pattern, from, matchCase) != TextScan::find(crlf, pattern, from, matchCase))
+                std::abort();
+        }
+    }
+    // The passes give the same with the index as without it.
+    {
+        QString a = crlf;
+        QString b = crlf;
+        int countA = 0;
+        int countB = 0;
+        CheckPasses::unwrapEmptyInPlace(a, u"<span", u"</span>", countA, &index);
+        CheckPasses::unwrapEmptyInPlace(b, u"<span", u"</span>", countB);
+        expectSame(a, b, "unwrapEmpty with index");
+        if (countA != countB) std::abort();
+        a = crlf;
+        b = crlf;
+        CheckPasses::fontToSpanInPlace(a, &index);
+        CheckPasses::fontToSpanInPlace(b);
+        expectSame(a, b, "fontToSpan with index");
+        a = crlf;
+        b = crlf;
+        bool seenA = false;
+        bool seenB = false;
+        CheckPasses::markNeutralizedInPlace(a, u"div", seenA, &index);
+        CheckPasses::markNeutralizedInPlace(b, u"div", seenB);
+        expectSame(a, b, "markNeutralized with index");
+        if (seenA != seenB) std::abort();
+        a = crlf;
+        b = crlf;
+        CheckPasses::stampGeneratorInPlace(a, &index);
+        CheckPasses::stampGeneratorInPlace(b);
+        expectSame(a, b, "stampGenerator with index");
+    }
+
     CheckState state;
     state.language = language;
     (void)CheckTagPair(QStringLiteral("<b>"), QStringLiteral("</b>"), crlf, state);

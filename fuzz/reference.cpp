@@ -88,4 +88,44 @@ QString removeOpeningTags(const QString& input, const QString& opening)
     return t;
 }
 
+QString replaceRedundantFormatting(const QString& text)
+{
+    static const char16_t* const kRules[][2] = {
+        {u"<br>", u"<br />"},
+        {u" >", u">"},
+        {u"<o:p>", u""},
+        {u"<strong><strong>", u"<strong>"},
+        {u"</strong></strong>", u"</strong>"},
+        {u"<strong></strong>", u""},
+        {u"<strong>\r\n</strong>", u""},
+        {u"<strong>&nbsp;</strong>", u"&nbsp;"},
+        {u"<strong><br></strong>", u"<br />"},
+        {u"<strong><br /></strong>", u"<br />"},
+        {u"<strong><strong>", u"<strong>"},
+        {u"<strong> <strong>", u"<strong>"},
+        {u"<b></b>", u""},
+        {u"<b>&nbsp;</b>", u"&nbsp;"},
+        {u"<b><br /></b>", u"<br />"},
+        {u"<b><br></b>", u"<br />"},
+        {u"<b>\r\n</b>", u""},
+        {u"<i></i>", u""},
+        {u"<i>&nbsp;</i>", u"&nbsp;"},
+        {u"<i><br></i>", u"<br />"},
+        {u"<i><br /></i>", u"<br />"},
+        {u"<i>\r\n</i>", u""},
+        {u"<u></u>", u""},
+        {u"<u>&nbsp;</u>", u"&nbsp;"},
+        {u"<u><br /></u>", u"<br />"},
+        {u"<u><br></u>", u"<br />"},
+        {u"<u>\r\n</u>", u"<br />"},
+        {u"<<", u"<"},
+        {u">>", u">"},
+        {u"< <", u"<"},
+        {u"> >", u">"},
+    };
+    QString t = replaceAll(text, u"&NBSP;", u"&nbsp;", true);
+    for (const auto& rule : kRules) t = replaceAll(t, QStringView(rule[0]), QStringView(rule[1]));
+    return t;
+}
+
 }  // namespace Reference

@@ -10,4 +10,6 @@ QString normalizeAllTags(const QString& text);
 QString joinLineBreaksInTags(const QString& text);
 QString unwrapEmpty(const QString& text, const QString& opening, const QString& closing, int& blankCount);
 QString removeOpeningTags(const QString& text, const QString& opening);
+// Every rule of the redundant-formatting step applied in turn to the whole text.
+QString replaceRedundantFormatting(const QString& text);
 }  // namespace Reference

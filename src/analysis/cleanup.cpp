@@ -20,13 +20,18 @@ constexpr int kProtectedValues = 10;
 
 void appendLowerWithoutQuotes(QString& out, QStringView part)
 {
+    // Written straight into the buffer (this runs for every character of every tag).
+    const qsizetype old = out.size();
+    out.resize(old + part.size());
+    QChar* w = out.data() + old;
     for (QChar c : part) {
         const char16_t u = c.unicode();
         if (u == u'"') continue;
-        if (u < 0x80) out.append(QChar(asciiLower(u)));
-        else if (c.isSurrogate()) out.append(c);
-        else out.append(c.toLower());  // one character for one, so lengths stay comparable
+        if (u < 0x80) *w++ = QChar(asciiLower(u));
+        else if (c.isSurrogate()) *w++ = c;
+        else *w++ = c.toLower();  // one character for one, so lengths stay comparable
     }
+    out.truncate(w - out.constData());
 }
 
 // NormalizeTag of one tag text that starts with "<" and ends with its first ">".

@@ -289,13 +289,13 @@ bool markNeutralizedInPlace(QString& text, QStringView tag, bool& tagsSeen, cons
     const QStringView view = trimmedView(text);
     if (view.size() != text.size()) {
         const qsizetype lead = view.data() - text.constData();
-        text.truncate(lead + view.size());
+        text.truncate(lead + view.size());  // positions stay: the index still serves
         if (lead > 0) {
             text.remove(0, lead);
             index = nullptr;  // positions have moved
             body -= lead;
+            changed = true;
         }
-        changed = true;
     }
     qsizetype p = search(text, marker, body);
     if (p < 0) return changed;
@@ -397,7 +397,7 @@ HtmlCheckResult RunHtmlCheck(QString source, int language)
     for (QStringView tag : kMarkedTags) changed(markNeutralizedInPlace(text, tag, state.CheckTagsSeen, &index));
     stampGeneratorInPlace(text, &index);
     index.clear();
-    result.fontLeft = text.contains(u"<font");
+    result.fontLeft = findCS(text, u"<font") >= 0;
 
     const QString finished = messageText(MsgCodeCheckFinished, language);
     QString report = finished;

@@ -49,8 +49,9 @@ QString fontCss(const QString& attributes);
 QString markNeutralized(const QString& text, QStringView tag, bool& tagsSeen);
 QString stampGenerator(const QString& text);
 
-// The same passes on the text itself; true when they changed it. index, when given,
-// is a tag index of the text as it is and serves the searches for tags.
+// The same passes on the text itself; true when they changed it (markNeutralizedInPlace:
+// other than by dropping trailing blanks, which leaves an index usable). index, when
+// given, is a tag index of the text as it is and serves the searches for tags.
 void alignParagraphsInPlace(QString& text);
 bool unwrapEmptyInPlace(QString& text, QStringView opening, QStringView closing, int& blankCount,
                         const TextScan::TagIndex* index = nullptr);
