@@ -9,6 +9,7 @@
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/main_form.h"
 #include "app/source_editor.h"
@@ -55,6 +56,13 @@ int main(int argc, char** argv)
     app.processEvents();
     const qint64 openMs = timer.elapsed();
     const long openKiB = peakKiB();
+    if (std::getenv("TAVRINO_BENCH_OPEN_ONLY")) {
+        // For heap profilers: stop while only the open is in the peak.
+        std::printf("open + first paint: %lld ms\nmemory after open / file size: %.2f\n", (long long)openMs,
+                    double(openKiB - windowKiB) / (double(QFile(path).size()) / 1024.0));
+        form.editor()->setModified(false);
+        return 0;
+    }
     form.editor()->setText(form.editor()->text() + QStringLiteral("x"));
     timer.restart();
     form.SaveDocument();

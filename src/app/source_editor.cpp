@@ -140,16 +140,53 @@ void SourceEditor::setText(const QString& text)
 
 void SourceEditor::loadText(const QString& text)
 {
-    const QByteArray utf8 = text.toUtf8();
-    loadUtf8(utf8.constData(), utf8.size());
+    beginLoad(text.size());
+    // Converted slice by slice, so no UTF-8 copy of the whole text exists next to it.
+    constexpr qsizetype kSlice = qsizetype(1) << 19;
+    qsizetype done = 0;
+    while (done < text.size()) {
+        qsizetype end = qMin(text.size(), done + kSlice);
+        if (end < text.size() && text.at(end - 1).isHighSurrogate()) ++end;
+        const QByteArray utf8 = QStringView(text).mid(done, end - done).toUtf8();
+        appendUtf8(utf8.constData(), utf8.size());
+        done = end;
+    }
+    qsizetype brk = 0;
+    while (brk < text.size() && text.at(brk) != u'\r' && text.at(brk) != u'\n') ++brk;
+    finishLoad(QStringView(text).mid(brk, qMin<qsizetype>(2, text.size() - brk)));
 }
 
 void SourceEditor::loadUtf8(const char* data, qsizetype size)
 {
+    beginLoad(size);
+    appendUtf8(data, size);
+    qsizetype brk = 0;
+    while (brk < size && data[brk] != '\r' && data[brk] != '\n') ++brk;
+    const QString lineBreak = QString::fromLatin1(data + brk, qMin<qsizetype>(2, size - brk));
+    finishLoad(lineBreak);
+}
+
+void SourceEditor::beginLoad(qsizetype expectedBytes)
+{
     sci_->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0L);
     sci_->SendScintilla(QsciScintillaBase::SCI_CLEARALL);
+    // No change notices while reading: each insertion would otherwise also be handed to
+    // the accessibility layer as a UTF-16 copy, doubling the memory a large open needs.
+    sci_->SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK, 0L);
+    // Room for the whole text at once, so the buffers do not grow (and copy) step by step.
+    sci_->SendScintilla(QsciScintillaBase::SCI_ALLOCATE, long(expectedBytes) + 1);
+}
+
+void SourceEditor::appendUtf8(const char* data, qsizetype size)
+{
     // Length-based, so NUL characters of binary files stay in the text.
     sci_->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, long(size), data);
+}
+
+void SourceEditor::finishLoad(QStringView firstLineBreak)
+{
+    sci_->SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK, long(QsciScintillaBase::SC_MODEVENTMASKALL));
+    emit textChanged();
     sci_->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 1L);
     sci_->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
     sci_->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, 0L);
@@ -157,16 +194,8 @@ void SourceEditor::loadUtf8(const char* data, qsizetype size)
     sci_->SendScintilla(QsciScintillaBase::SCI_SETSAVEPOINT);
     // New lines typed by the user get the file's own (first) line break.
     long eol = QsciScintillaBase::SC_EOL_CRLF;
-    for (qsizetype i = 0; i < size; ++i) {
-        if (data[i] == '\n') {
-            eol = QsciScintillaBase::SC_EOL_LF;
-            break;
-        }
-        if (data[i] == '\r') {
-            eol = (i + 1 < size && data[i + 1] == '\n') ? QsciScintillaBase::SC_EOL_CRLF : QsciScintillaBase::SC_EOL_CR;
-            break;
-        }
-    }
+    if (firstLineBreak.startsWith(u'\n')) eol = QsciScintillaBase::SC_EOL_LF;
+    else if (firstLineBreak.startsWith(u'\r') && !firstLineBreak.endsWith(u'\n')) eol = QsciScintillaBase::SC_EOL_CR;
     sci_->SendScintilla(QsciScintillaBase::SCI_SETEOLMODE, eol);
 }
 

@@ -113,6 +113,11 @@ protected:
 
 private:
     void applyLexer();
+    // Reading a file: undo off and room made, the text appended in pieces, then the undo
+    // history cleared, the save point set and the file's line break taken for new lines.
+    void beginLoad(qsizetype expectedBytes);
+    void appendUtf8(const char* data, qsizetype size);
+    void finishLoad(QStringView firstLineBreak);
 
     QsciScintilla* sci_;
     QsciLexer* lexer_ = nullptr;

@@ -248,7 +248,23 @@ std::optional<QByteArray> readFileBytes(const QString& path, QString* error)
         if (error) *error = file.errorString();
         return std::nullopt;
     }
-    QByteArray bytes = file.readAll();
+    QByteArray bytes;
+    const qint64 expected = file.isSequential() ? 0 : file.size();
+    if (expected > 0) {
+        // One buffer of exactly the file's size: reading whole files with a growing
+        // buffer would ask for up to a third more than the file at its peak.
+        bytes = QByteArray(expected, Qt::Uninitialized);
+        qint64 got = 0;
+        while (got < expected) {
+            const qint64 n = file.read(bytes.data() + got, expected - got);
+            if (n <= 0) break;
+            got += n;
+        }
+        bytes.truncate(got);  // the file got shorter meanwhile
+        if (got == expected && file.error() == QFileDevice::NoError) bytes += file.readAll();  // or longer
+    } else {
+        bytes = file.readAll();  // devices and files whose size is not known up front
+    }
     if (file.error() != QFileDevice::NoError) {
         if (error) *error = file.errorString();
         return std::nullopt;

@@ -2,6 +2,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <Qsci/qsciscintilla.h>
+
 #include "app/source_editor.h"
 #include "support/form_fixture.h"
 
@@ -31,6 +33,29 @@ TEST_F(Documents, OpeningAndSavingAnUntouchedFileKeepsEveryByte)
         EXPECT_FALSE(form.editor()->modified());
     }
     EXPECT_TRUE(prompts->messages().isEmpty()) << prompts->messages().join(u'\n').toStdString();
+}
+
+TEST_F(Documents, ANewLineTypedGetsTheFilesFirstLineBreak)
+{
+    // UTF-8 files go to the editor as bytes, Windows-1252 ones ("\xE4") through a decoded text.
+    const struct {
+        QByteArray bytes;
+        QByteArray typed;
+    } cases[] = {
+        {"a\r\nb\nc", "\r\n"}, {"a\nb\r\nc", "\n"}, {"a\rb\r\nc", "\r"}, {"abc", "\r\n"},
+        {"\xE4\r\nb\nc", "\r\n"}, {"\xE4\nb\r\nc", "\n"}, {"\xE4\rb\nc", "\r"},
+    };
+    TMainForm& form = makeForm();
+    int n = 0;
+    for (const auto& c : cases) {
+        const QString path = tempFile(QStringLiteral("eol%1.html").arg(n++), c.bytes);
+        ASSERT_TRUE(form.PerformFileOpen(path));
+        QsciScintilla* sci = form.editor()->scintilla();
+        sci->SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
+        sci->SendScintilla(QsciScintillaBase::SCI_NEWLINE);
+        form.SaveDocument();
+        EXPECT_EQ(fileBytes(path), c.bytes + c.typed) << n;
+    }
 }
 
 TEST_F(Documents, AFileThatCannotBeReadLeavesTheDocumentAsItWas)
