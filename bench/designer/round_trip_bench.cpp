@@ -9,6 +9,11 @@
 #include <QFile>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QEventLoop>
+#include <QTimer>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineView>
 
 #include <benchmark/benchmark.h>
 
@@ -133,6 +138,56 @@ void BM_TakeBackTextSteps(benchmark::State& state)
     }
 }
 BENCHMARK(BM_TakeBackTextSteps)->Unit(benchmark::kMillisecond);
+
+// The floor: a bare engine view of the same size, nothing of ours in it, loading the same
+// 1 MB page file until it reports the page loaded.
+void BM_BareEngineLoad(benchmark::State& state)
+{
+    Setup& s = setup();
+    {
+        QFile f(s.path);
+        f.open(QIODevice::WriteOnly);
+        f.write(makePage(1 << 20));
+    }
+    QWebEngineProfile profile;
+    auto* page = new QWebEnginePage(&profile);
+    QWebEngineView view;
+    view.setPage(page);
+    view.resize(1000, 600);
+    view.show();
+    // The same five border rules the Designer adds, and a forced layout with them.
+    const QString borders = QStringLiteral(
+        "(function(){var e=document.createElement('style');e.textContent="
+        "'TABLE,TD,FORM,DIV{border-width:1px;border-style:dotted;border-color:gray}"
+        "IMG{border-width:1px;border-style:solid;border-color:gray}';"
+        "document.head.appendChild(e);return document.body.offsetHeight;})()");
+    double loadMs = 0;
+    double bordersMs = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        {
+            QEventLoop loop;
+            QObject::connect(page, &QWebEnginePage::loadFinished, &loop, &QEventLoop::quit);
+            QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+            page->load(QUrl::fromLocalFile(s.path));
+            loop.exec();
+        }
+        loadMs += double(timer.restart());
+        {
+            QEventLoop loop;
+            page->runJavaScript(borders, [&loop](const QVariant&) { loop.quit(); });
+            QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
+        bordersMs += double(timer.restart());
+    }
+    state.counters["load_ms"] = loadMs / double(state.iterations());
+    state.counters["borders_ms"] = bordersMs / double(state.iterations());
+    view.setPage(nullptr);
+    delete page;
+}
+BENCHMARK(BM_BareEngineLoad)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

@@ -172,6 +172,7 @@ void SourceEditor::beginLoad(qsizetype expectedBytes)
     sci_->SendScintilla(QsciScintillaBase::SCI_CLEARALL);
     // No change notices while reading: each insertion would otherwise also be handed to
     // the accessibility layer as a UTF-16 copy, doubling the memory a large open needs.
+    eventMask_ = sci_->SendScintilla(QsciScintillaBase::SCI_GETMODEVENTMASK);
     sci_->SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK, 0L);
     // Room for the whole text at once, so the buffers do not grow (and copy) step by step.
     sci_->SendScintilla(QsciScintillaBase::SCI_ALLOCATE, long(expectedBytes) + 1);
@@ -185,7 +186,7 @@ void SourceEditor::appendUtf8(const char* data, qsizetype size)
 
 void SourceEditor::finishLoad(QStringView firstLineBreak)
 {
-    sci_->SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK, long(QsciScintillaBase::SC_MODEVENTMASKALL));
+    sci_->SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK, eventMask_);
     emit textChanged();
     sci_->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 1L);
     sci_->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);

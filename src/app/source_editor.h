@@ -128,5 +128,6 @@ private:
     QColor htmlColors_[5];
     bool htmlColorsSet_ = false;
     bool forcedModified_ = false;
+    long eventMask_ = 0;  // the change notices wanted outside a file read
     QFont font_ = QFont(QStringLiteral("Courier New"), 10);
 };
