@@ -246,7 +246,7 @@ void protectBlocksInPlace(QString& text, QStringView open, QStringView close, QS
     if (start < 0) return;
     qsizetype stop = findCI(text, close, start + 1);
     if (stop < 0) return;  // an unclosed block ends the protection of this kind
-    Rewriter rw(text, start, 64);
+    Rewriter rw(text, start, 0);  // a placeholder is mostly shorter than its block
     const QStringView& in = rw.input();
     QString placeholder;
     while (true) {

@@ -229,11 +229,48 @@ void applyEditsInPlace(QString& text, std::vector<Edit>& edits)
 {
     if (edits.empty()) return;
     std::stable_sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) { return a.pos < b.pos; });
+    // A change that starts inside a span already replaced is left out.
+    qsizetype end = 0;
     qsizetype growth = 0;
-    for (const Edit& e : edits) growth += std::max<qsizetype>(0, e.inserted.size() - e.removed);
-    Rewriter rw(text, edits.front().pos, growth);
+    bool lengthens = true;  // no change shortens its span
+    for (Edit& e : edits) {
+        if (e.pos < end) {
+            e.removed = -1;  // marks the change as left out
+            continue;
+        }
+        end = e.pos + e.removed;
+        growth += e.inserted.size() - e.removed;
+        if (e.inserted.size() < e.removed) lengthens = false;
+    }
+    if (lengthens) {
+        // From the last change back to the first: every character behind a change moves
+        // once, straight to its place, and nothing in front of the first one moves.
+        const qsizetype n = text.size();
+        if (text.capacity() < n + growth) text.reserve(n + growth);
+        text.resize(n + growth);
+        QChar* b = text.data();
+        qsizetype srcEnd = n;
+        qsizetype dstEnd = n + growth;
+        for (auto it = edits.rbegin(); it != edits.rend(); ++it) {
+            const Edit& e = *it;
+            if (e.removed < 0) continue;
+            if (dstEnd == srcEnd) {
+                // Nothing in front moves any more: this change keeps the length.
+                std::memcpy(b + e.pos, e.inserted.constData(), size_t(e.inserted.size()) * sizeof(QChar));
+                continue;
+            }
+            const qsizetype tail = srcEnd - (e.pos + e.removed);
+            dstEnd -= tail;
+            std::memmove(b + dstEnd, b + e.pos + e.removed, size_t(tail) * sizeof(QChar));
+            dstEnd -= e.inserted.size();
+            std::memcpy(b + dstEnd, e.inserted.constData(), size_t(e.inserted.size()) * sizeof(QChar));
+            srcEnd = e.pos;
+        }
+        return;
+    }
+    Rewriter rw(text, edits.front().pos, 0);
     for (const Edit& e : edits) {
-        if (e.pos < rw.readPos()) continue;  // lies inside a span already replaced
+        if (e.removed < 0) continue;
         rw.copyTo(e.pos);
         rw.put(e.inserted);
         rw.skipTo(e.pos + e.removed);

@@ -54,6 +54,23 @@ TEST(Rewriter, EditsAndInsertions)
     applyEditsInPlace(text, edits);
     EXPECT_EQ(s(text), "<012567EIGHT9>");
 
+    // Changes that only lengthen or keep their spans (made from the end backwards).
+    struct Case {
+        std::vector<Edit> edits;
+        const char* expected;
+    } lengthening[] = {
+        {{{5, 1, QStringLiteral("F")}, {3, 1, QStringLiteral("YY")}, {1, 0, QStringLiteral("X")},
+          {3, 0, QStringLiteral("Z")}, {0, 0, QStringLiteral("<")}},
+         "<aXbcYYeF"},
+        {{{0, 1, QStringLiteral("A")}, {2, 0, QStringLiteral("1")}, {2, 0, QStringLiteral("2")}}, "Ab12cdef"},
+        {{{1, 2, QStringLiteral("BC")}, {6, 0, QStringLiteral("!")}}, "aBCdef!"},
+    };
+    for (Case& c : lengthening) {
+        QString t = QStringLiteral("abcdef");
+        applyEditsInPlace(t, c.edits);
+        EXPECT_EQ(s(t), c.expected);
+    }
+
     insertInPlace(text, 0, u"[");
     insertInPlace(text, text.size(), u"]");
     EXPECT_EQ(s(text), "[<012567EIGHT9>]");
