@@ -578,6 +578,18 @@ QString restoreBlocks(const QString& text, QStringView kind, const QStringList& 
     return t;
 }
 
+namespace {
+
+// Whether needle occurs in text. Closing tags such as "</html>" mostly stand at the end
+// of a page, so the last few thousand characters are tried first.
+bool containsNearEnd(QStringView text, QStringView needle)
+{
+    const qsizetype tail = std::max<qsizetype>(0, text.size() - 4096);
+    return findCI(text, needle, tail) >= 0 || (tail > 0 && findCI(text, needle, 0) >= 0);
+}
+
+}  // namespace
+
 void completeSkeletonInPlace(QString& text)
 {
     if (findCI(text, u"<html") < 0) {
@@ -589,7 +601,7 @@ void completeSkeletonInPlace(QString& text)
             insertInPlace(text, 0, u"\r\n<html>");
         }
     }
-    if (findCI(text, u"</html>") < 0) text += QStringLiteral("</html>");
+    if (!containsNearEnd(text, u"</html>")) text += QStringLiteral("</html>");
     if (findCI(text, u"<head>") < 0) {
         const qsizetype h = findCI(text, u"<html>");
         if (h >= 0) insertInPlace(text, h + 6, u"\r\n<head>");
@@ -602,7 +614,7 @@ void completeSkeletonInPlace(QString& text)
         const qsizetype h = findCI(text, u"</head>");
         if (h >= 0) insertInPlace(text, h + 7, u"\r\n<body>");
     }
-    if (findCI(text, u"</body>") < 0) {
+    if (!containsNearEnd(text, u"</body>")) {
         const qsizetype h = findCI(text, u"</html>");
         if (h >= 0) insertInPlace(text, h, u"\r\n</body>");
     }

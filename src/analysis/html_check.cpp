@@ -163,12 +163,12 @@ bool unwrapEmptyInPlace(QString& text, QStringView opening, QStringView closing,
             continue;
         }
         const QStringView kept = trimmedView(inner);
+        const qsizetype keptFrom = kept.data() - inner.data() + a + 1;
+        const qsizetype keptSize = kept.size();
         if (!rw) {
             rw.emplace(text, p, 0);
             in = &rw->input();
         }
-        const qsizetype keptFrom = kept.data() - inner.data() + a + 1;
-        const qsizetype keptSize = kept.size();
         rw->copyTo(p);
         rw->skipTo(keptFrom);
         rw->copyTo(keptFrom + keptSize);
