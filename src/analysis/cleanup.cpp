@@ -637,7 +637,7 @@ QString completeSkeleton(const QString& input)
     return t;
 }
 
-void checkAllPairsInPlace(QString& text, CheckState& state)
+void checkAllPairsInPlace(QString& text, CheckState& state, TagIndex* index)
 {
     static const QString kPairs[][2] = {
         {QStringLiteral("<div"), QStringLiteral("</div>")},
@@ -662,7 +662,9 @@ void checkAllPairsInPlace(QString& text, CheckState& state)
         {QStringLiteral("<small>"), QStringLiteral("</small>")},
     };
     // One index of the tags serves every pair until a pair changes the text.
-    std::optional<TagIndex> index(std::in_place, text);
+    TagIndex own;
+    if (!index) index = &own;
+    index->build(text);
     std::vector<Edit> edits;
     for (const auto& pair : kPairs) {
         edits.clear();
@@ -671,6 +673,7 @@ void checkAllPairsInPlace(QString& text, CheckState& state)
         applyEditsInPlace(text, edits);
         index->build(text);
     }
+    index->clear();
 }
 
 QString checkAllPairs(const QString& input, CheckState& state)
@@ -693,7 +696,7 @@ QString CheckTagPair(const QString& opening, const QString& closing, const QStri
     return t;
 }
 
-void CleanupHtmlInPlace(QString& text, CheckState& state)
+void CleanupHtmlInPlace(QString& text, CheckState& state, TagIndex* index)
 {
     using namespace CleanupPasses;
     const QString docType = documentType(text);
@@ -711,7 +714,7 @@ void CleanupHtmlInPlace(QString& text, CheckState& state)
     restoreBlocksInPlace(text, u"style", styles);
     styles.clear();
     completeSkeletonInPlace(text);
-    checkAllPairsInPlace(text, state);
+    checkAllPairsInPlace(text, state, index);
     replaceAllInPlace(text, u"> <", u"><");
     if (!docType.isEmpty()) {
         // The tag pass lower-cased the document type and took its quotes out; the

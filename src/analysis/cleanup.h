@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "analysis/text_scan.h"
+
 // State of one run of the HTML check, shared by the cleanup and the check passes.
 struct CheckState {
     int language = 1;        // report language: 0 German, any other value English
@@ -17,7 +19,9 @@ struct CheckState {
 // style sheets are kept out of the tag rewriting.
 QString CleanupHtml(QString text, CheckState& state);
 // The same run on text itself (its buffer reused, no second copy of a large page).
-void CleanupHtmlInPlace(QString& text, CheckState& state);
+// index, when given, lends its storage to the tag-pair checks (it holds no valid index
+// afterwards).
+void CleanupHtmlInPlace(QString& text, CheckState& state, TextScan::TagIndex* index = nullptr);
 
 // The normalized form of the first tag of text ("<" through the first ">"): names and
 // unprotected values in lower case, the first ten attribute values in double quotes
@@ -55,5 +59,5 @@ void replaceRedundantFormattingInPlace(QString& text);
 void joinLineBreaksInTagsInPlace(QString& text);
 void restoreBlocksInPlace(QString& text, QStringView kind, const QStringList& blocks);
 void completeSkeletonInPlace(QString& text);
-void checkAllPairsInPlace(QString& text, CheckState& state);
+void checkAllPairsInPlace(QString& text, CheckState& state, TextScan::TagIndex* index = nullptr);
 }  // namespace CleanupPasses

@@ -383,10 +383,11 @@ HtmlCheckResult RunHtmlCheck(QString source, int language)
     QString text = std::move(source);
     text.reserve(text.size() + text.size() / 8 + 256);
     convertLineBreaksInPlace(text, kCrLf);
-    CleanupHtmlInPlace(text, state);
+    TagIndex index;  // one storage for every tag index of the run
+    CleanupHtmlInPlace(text, state, &index);
     alignParagraphsInPlace(text);
     // One tag index serves the searches of the passes below until one changes the text.
-    TagIndex index(text);
+    index.build(text);
     auto changed = [&](bool c) {
         if (c) index.build(text);
     };

@@ -143,8 +143,8 @@ void Rewriter::finish()
 void TagIndex::clear()
 {
     built_ = usable_ = false;
-    start_.clear();
-    positions_.clear();  // the storage stays for the next build
+    for (const int g : used_) groups_[size_t(g)].clear();  // the storage stays for the next build
+    used_.clear();
 }
 
 namespace {
@@ -180,16 +180,13 @@ void TagIndex::build(QStringView text)
     const qsizetype n = text.size();
     if (n > qsizetype(UINT32_MAX)) return;  // such texts are searched directly
     usable_ = true;
-    // Two sweeps (count per group, then place), so nothing but the index is stored.
-    start_.assign(kBuckets + 1, 0);
+    if (groups_.empty()) groups_.resize(kBuckets);
     const char16_t* d = text.utf16();
-    const qsizetype last = n - 2;  // a "<" needs two characters behind it
-    forEachLessThan(d, last, [&](qsizetype p) { ++start_[size_t(keyOf(text[p + 1], text[p + 2])) + 1]; });
-    for (size_t b = 1; b < start_.size(); ++b) start_[b] += start_[b - 1];
-    positions_.resize(start_.back());
-    std::vector<quint32> fill(start_.begin(), start_.end() - 1);
-    forEachLessThan(d, last, [&](qsizetype p) {
-        positions_[fill[size_t(keyOf(text[p + 1], text[p + 2]))]++] = quint32(p);
+    forEachLessThan(d, n - 2, [&](qsizetype p) {  // a "<" needs two characters behind it
+        const int key = keyOf(text[p + 1], text[p + 2]);
+        std::vector<quint32>& group = groups_[size_t(key)];
+        if (group.empty()) used_.push_back(key);
+        group.push_back(quint32(p));
     });
 }
 
@@ -203,24 +200,21 @@ void TagIndex::occurrences(QStringView text, QStringView pattern, QList<qsizetyp
 {
     out.clear();
     if (!covers(pattern)) {
-        for (qsizetype p = TextScan::find(text, pattern, 0, matchCase); p >= 0; p = TextScan::find(text, pattern, p + 1, matchCase))
+        for (qsizetype p = TextScan::find(text, pattern, 0, matchCase); p >= 0;
+             p = TextScan::find(text, pattern, p + 1, matchCase))
             out.append(p);
         return;
     }
-    const size_t k = size_t(keyOf(pattern[1], pattern[2]));
-    for (quint32 b = start_[k]; b < start_[k + 1]; ++b) {
-        const qsizetype p = positions_[b];
+    for (const quint32 p : groups_[size_t(keyOf(pattern[1], pattern[2]))])
         if (matchesAt(text, p, pattern, matchCase)) out.append(p);
-    }
 }
 
 qsizetype TagIndex::find(QStringView text, QStringView pattern, qsizetype from, bool matchCase) const
 {
     if (!covers(pattern)) return TextScan::find(text, pattern, from, matchCase);
-    const size_t k = size_t(keyOf(pattern[1], pattern[2]));
-    const auto begin = positions_.begin() + start_[k];
-    const auto end = positions_.begin() + start_[k + 1];
-    for (auto it = std::lower_bound(begin, end, quint32(std::max<qsizetype>(from, 0))); it != end; ++it)
+    const std::vector<quint32>& group = groups_[size_t(keyOf(pattern[1], pattern[2]))];
+    for (auto it = std::lower_bound(group.begin(), group.end(), quint32(std::max<qsizetype>(from, 0)));
+         it != group.end(); ++it)
         if (matchesAt(text, *it, pattern, matchCase)) return *it;
     return -1;
 }

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <QString>
 #include <QList>
+#include <QString>
 #include <QStringView>
 
 #include <vector>
 
 // Small search and rewrite helpers shared by the analysis passes. Each works in one
-// forward sweep and builds a new string instead of editing a long text in place,
-// so a pass over a large page stays linear.
+// forward sweep, so a pass over a large page stays linear; the "InPlace" forms rewrite
+// the text in its own buffer (Rewriter) instead of building a second copy of it.
 namespace TextScan {
 
 inline bool isAsciiLetter(QChar c)
@@ -112,8 +112,9 @@ private:
     static constexpr int kBuckets = (kOther + 1) * (kOther + 1);
     bool built_ = false;
     bool usable_ = false;
-    std::vector<quint32> start_;
-    std::vector<quint32> positions_;
+    // Positions per group, ascending; kept with their storage from build to build.
+    std::vector<std::vector<quint32>> groups_;
+    std::vector<int> used_;  // the groups that are not empty
 };
 
 // One change of a text: removed characters at pos replaced by inserted.
@@ -123,7 +124,8 @@ struct Edit {
     QString inserted;
 };
 // Makes the changes on text itself in position order (the order given for equal
-// positions); a change that starts inside a span already replaced is left out.
+// positions); a change that starts inside a span already replaced is left out. edits
+// is sorted on the way and the changes left out get removed = -1.
 void applyEditsInPlace(QString& text, std::vector<Edit>& edits);
 // what inserted into text at pos.
 void insertInPlace(QString& text, qsizetype pos, QStringView what);

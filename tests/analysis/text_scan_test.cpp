@@ -84,13 +84,15 @@ TEST(Rewriter, EditsAndInsertions)
 
 // The tag index finds what a plain search finds: letter case, patterns that are not
 // indexed (no "<" first, shorter than three characters, non-ASCII), start positions,
-// and "<" too close to the end to have a group.
+// "<" too close to the end to have a group, and an index built again on another text.
 TEST(TagIndex, FindsWhatTheSearchFinds)
 {
     const QString text = QStringLiteral(
         "<DIV><div class=a></Div>x<!div><td><TR><tr><track>< div><di<d<di"
         "<\u00e4b><\u00c4B></div></DIV >\r\n/div <a href=x></a><a  name=y><<b><b>");
-    const TagIndex index(text);
+    // Built first on another text: a rebuild must not keep anything of it.
+    TagIndex index(QStringLiteral("<div><td><b></b><tr><zz>") + text);
+    index.build(text);
     const QStringView patterns[] = {u"<div", u"</div>", u"<!div", u"<tr", u"<d", u"<a ", u"<a  ",
                                     u"<\u00e4b>", u"<b>", u"/div", u"<di", u"<<"};
     for (QStringView pattern : patterns) {
