@@ -2,7 +2,8 @@
 # Times the full HTML check of a generated page against Debian's tidy on the same page.
 #   bench/analysis/compare.sh [MEGABYTES]        (default 10)
 # Prints both times, the ratio, the check's peak memory against the page size, and the
-# check's time on a page twice as large. Needs tidy (apt-get install tidy) and
+# check's time on a page twice as large. Times are the best of TAVRINO_BENCH_RUNS runs
+# (default 3). Needs tidy (apt-get install tidy) and
 # /usr/bin/time.
 # Memory: "peak" is the whole process's peak resident set; "added" is that peak minus
 # the peak of the same program on a tiny page (the program and its libraries), i.e. the
@@ -28,29 +29,46 @@ bytes=$(stat -c %s "$page")
 tiny="$work/tiny.html"
 printf '<html><head><title>x</title></head><body><p>x</p></body></html>\r\n' >"$tiny"
 
-# Best of three processor times (user + system, in seconds: on a shared machine the
-# wall clock mostly measures the other processes), and the peak resident set in KB.
-measure() {
-    best=""
-    for i in 1 2 3; do
-        /usr/bin/time -f "%U %S %M" -o "$work/time.txt" "$@" >/dev/null 2>&1 || true
-        # (time puts "Command exited with non-zero status" first when the program failed)
-        read -r u s m <<EOT
+runs=${TAVRINO_BENCH_RUNS:-3}
+
+# One run: processor time (user + system, in seconds: on a shared machine the wall clock
+# mostly measures the other processes) and the peak resident set in KB.
+run_once() {
+    /usr/bin/time -f "%U %S %M" -o "$work/time.txt" "$@" >/dev/null 2>&1 || true
+    # (time puts "Command exited with non-zero status" first when the program failed)
+    read -r u s m <<EOT
 $(tail -n 1 "$work/time.txt")
 EOT
-        t=$(echo "$u + $s" | bc -l)
+    t=$(echo "$u + $s" | bc -l)
+}
+
+# Best of $runs runs and the largest peak.
+measure() {
+    best="" mem=0
+    i=0
+    while [ $i -lt "$runs" ]; do
+        run_once "$@"
         if [ -z "$best" ] || [ "$(echo "$t < $best" | bc -l)" = 1 ]; then best=$t; fi
-        mem=$m
+        [ "$m" -gt "$mem" ] && mem=$m
+        i=$((i + 1))
     done
     echo "$best $mem"
 }
 
-set -- $(measure "$build/bench/analysis/analysis_check_file" --check --lang en "$tiny")
+check=$build/bench/analysis/analysis_check_file
+set -- $(measure "$check" --check --lang en "$tiny")
 tiny_kb=$2
-set -- $(measure "$build/bench/analysis/analysis_check_file" --check --lang en "$page")
-check_time=$1 check_kb=$2
-set -- $(measure "$build/bench/analysis/analysis_check_file" --check --lang en "$page2")
-check2_time=$1
+# The page and the doubled page take turns, so that both meet the same load on the machine.
+check_time="" check_kb=0 check2_time=""
+i=0
+while [ $i -lt "$runs" ]; do
+    run_once "$check" --check --lang en "$page"
+    if [ -z "$check_time" ] || [ "$(echo "$t < $check_time" | bc -l)" = 1 ]; then check_time=$t; fi
+    [ "$m" -gt "$check_kb" ] && check_kb=$m
+    run_once "$check" --check --lang en "$page2"
+    if [ -z "$check2_time" ] || [ "$(echo "$t < $check2_time" | bc -l)" = 1 ]; then check2_time=$t; fi
+    i=$((i + 1))
+done
 echo "page: $page ($bytes bytes)"
 added_kb=$((check_kb - tiny_kb))
 echo "check:         ${check_time} s"

@@ -137,17 +137,10 @@ namespace {
 void checkPair(const QString& opening, const QString& closing, const QString& text, const TagIndex& index,
                CheckState& state, std::vector<Edit>& edits)
 {
-    const qsizetype n = text.size();
     // An opening such as "<tr" counts "<tr>" and "<tr class=...>" but not "<track>".
     const bool needsBoundary = !opening.endsWith(u'>') && isNameChar(opening.back());
     QList<qsizetype> P;
-    index.occurrences(text, opening, P);
-    if (needsBoundary) {
-        P.removeIf([&](qsizetype p) {
-            const qsizetype after = p + opening.size();
-            return after < n && isNameChar(text.at(after));
-        });
-    }
+    index.occurrences(text, opening, P, false, needsBoundary);
     if (!P.isEmpty()) state.CheckTagsSeen = true;
     QList<qsizetype> Q;
     index.occurrences(text, closing, Q);

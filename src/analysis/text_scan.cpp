@@ -184,9 +184,19 @@ void TagIndex::build(QStringView text)
     const char16_t* d = text.utf16();
     forEachLessThan(d, n - 2, [&](qsizetype p) {  // a "<" needs two characters behind it
         const int key = keyOf(text[p + 1], text[p + 2]);
-        std::vector<quint32>& group = groups_[size_t(key)];
+        std::vector<Entry>& group = groups_[size_t(key)];
         if (group.empty()) used_.push_back(key);
-        group.push_back(quint32(p));
+        quint32 tail = 0;
+        for (qsizetype k = kTailFrom; k < kTailTo; ++k) {
+            // Past the end 0xff, outside ASCII 0x80: neither equals a character of a pattern.
+            quint32 b = 0xff;
+            if (p + k < n) {
+                const char16_t u = asciiLower(d[p + k]);
+                b = u < 128 ? u : 0x80;
+            }
+            tail |= b << (8 * (k - kTailFrom));
+        }
+        group.push_back({quint32(p), tail});
     });
 }
 
@@ -196,26 +206,64 @@ bool TagIndex::covers(QStringView pattern) const
            pattern[2].unicode() < 128;
 }
 
-void TagIndex::occurrences(QStringView text, QStringView pattern, QList<qsizetype>& out, bool matchCase) const
+namespace {
+
+bool isNameByte(char16_t u)
+{
+    return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'-' ||
+           u == u'_' || u == u':';
+}
+
+}  // namespace
+
+bool TagIndex::matches(QStringView text, const Entry& e, QStringView pattern, bool matchCase) const
+{
+    // The "<" and the two characters of the group are known; the next four are held.
+    if (!matchCase) {
+        const qsizetype held = std::min<qsizetype>(pattern.size(), kTailTo);
+        for (qsizetype k = kTailFrom; k < held; ++k) {
+            const char16_t u = asciiLower(pattern[k].unicode());
+            if (u >= 128) return matchesAt(text, e.pos, pattern, false);
+            if (tailByte(e.tail, k) != u) return false;
+        }
+        if (pattern.size() <= kTailTo) return true;
+    }
+    return matchesAt(text, e.pos, pattern, matchCase);
+}
+
+void TagIndex::occurrences(QStringView text, QStringView pattern, QList<qsizetype>& out, bool matchCase,
+                           bool wholeName) const
 {
     out.clear();
+    const qsizetype len = pattern.size();
     if (!covers(pattern)) {
         for (qsizetype p = TextScan::find(text, pattern, 0, matchCase); p >= 0;
-             p = TextScan::find(text, pattern, p + 1, matchCase))
+             p = TextScan::find(text, pattern, p + 1, matchCase)) {
+            if (wholeName && p + len < text.size() && isNameByte(text[p + len].unicode())) continue;
             out.append(p);
+        }
         return;
     }
-    for (const quint32 p : groups_[size_t(keyOf(pattern[1], pattern[2]))])
-        if (matchesAt(text, p, pattern, matchCase)) out.append(p);
+    const bool heldAfter = len >= kTailFrom && len < kTailTo;  // the character behind is held
+    for (const Entry& e : groups_[size_t(keyOf(pattern[1], pattern[2]))]) {
+        if (!matches(text, e, pattern, matchCase)) continue;
+        if (wholeName) {
+            const qsizetype after = e.pos + len;
+            const char16_t u = heldAfter ? tailByte(e.tail, len) : (after < text.size() ? text[after].unicode() : 0);
+            if (isNameByte(u)) continue;
+        }
+        out.append(e.pos);
+    }
 }
 
 qsizetype TagIndex::find(QStringView text, QStringView pattern, qsizetype from, bool matchCase) const
 {
     if (!covers(pattern)) return TextScan::find(text, pattern, from, matchCase);
-    const std::vector<quint32>& group = groups_[size_t(keyOf(pattern[1], pattern[2]))];
-    for (auto it = std::lower_bound(group.begin(), group.end(), quint32(std::max<qsizetype>(from, 0)));
-         it != group.end(); ++it)
-        if (matchesAt(text, *it, pattern, matchCase)) return *it;
+    const std::vector<Entry>& group = groups_[size_t(keyOf(pattern[1], pattern[2]))];
+    auto it = std::lower_bound(group.begin(), group.end(), quint32(std::max<qsizetype>(from, 0)),
+                               [](const Entry& e, quint32 p) { return e.pos < p; });
+    for (; it != group.end(); ++it)
+        if (matches(text, *it, pattern, matchCase)) return it->pos;
     return -1;
 }
 

@@ -94,12 +94,25 @@ public:
     void clear();
     bool isBuilt() const { return built_; }
 
-    // Every position of pattern in text (ASCII letters without case unless matchCase), ascending.
-    void occurrences(QStringView text, QStringView pattern, QList<qsizetype>& out, bool matchCase = false) const;
+    // Every position of pattern in text (ASCII letters without case unless matchCase),
+    // ascending. wholeName: only where no name character (letter, digit, "-", "_", ":")
+    // follows, so that "<tr" does not count "<track".
+    void occurrences(QStringView text, QStringView pattern, QList<qsizetype>& out, bool matchCase = false,
+                     bool wholeName = false) const;
     // The first position of pattern at or after from; -1 when there is none.
     qsizetype find(QStringView text, QStringView pattern, qsizetype from, bool matchCase = false) const;
 
 private:
+    // A "<" and the four characters after the two of its group (positions 3 to 6 behind
+    // it) folded, one byte each: most tag names are told apart without reading the text.
+    struct Entry {
+        quint32 pos;
+        quint32 tail;
+    };
+    static constexpr int kTailFrom = 3;
+    static constexpr int kTailTo = 7;  // one past the last position held
+    static quint8 tailByte(quint32 tail, qsizetype at) { return quint8(tail >> (8 * (at - kTailFrom))); }
+    bool matches(QStringView text, const Entry& e, QStringView pattern, bool matchCase) const;
     bool covers(QStringView pattern) const;
     static int keyChar(QChar c)
     {
@@ -113,7 +126,7 @@ private:
     bool built_ = false;
     bool usable_ = false;
     // Positions per group, ascending; kept with their storage from build to build.
-    std::vector<std::vector<quint32>> groups_;
+    std::vector<std::vector<Entry>> groups_;
     std::vector<int> used_;  // the groups that are not empty
 };
 

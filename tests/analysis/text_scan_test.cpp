@@ -89,12 +89,14 @@ TEST(TagIndex, FindsWhatTheSearchFinds)
 {
     const QString text = QStringLiteral(
         "<DIV><div class=a></Div>x<!div><td><TR><tr><track>< div><di<d<di"
-        "<\u00e4b><\u00c4B></div></DIV >\r\n/div <a href=x></a><a  name=y><<b><b>");
+        "<\u00e4b><\u00c4B></div></DIV >\r\n/div <a href=x></a><a  name=y><<b><b>"
+        "<table><TABLE-x><tbody:a></TBODY></tbody\u00e4><strong></STRONG></strong ><tr");
     // Built first on another text: a rebuild must not keep anything of it.
     TagIndex index(QStringLiteral("<div><td><b></b><tr><zz>") + text);
     index.build(text);
     const QStringView patterns[] = {u"<div", u"</div>", u"<!div", u"<tr", u"<d", u"<a ", u"<a  ",
-                                    u"<\u00e4b>", u"<b>", u"/div", u"<di", u"<<"};
+                                    u"<\u00e4b>", u"<b>", u"/div", u"<di", u"<<", u"<table", u"<tbody",
+                                    u"</tbody>", u"</strong>", u"<strong>", u"</tbody\u00e4"};
     for (QStringView pattern : patterns) {
         for (const bool matchCase : {false, true}) {
             QList<qsizetype> expected;
@@ -103,6 +105,17 @@ TEST(TagIndex, FindsWhatTheSearchFinds)
             QList<qsizetype> found;
             index.occurrences(text, pattern, found, matchCase);
             EXPECT_EQ(found, expected) << s(pattern.toString()) << matchCase;
+
+            // Whole names only: no letter, digit, "-", "_" or ":" right behind.
+            QList<qsizetype> whole;
+            for (qsizetype p : expected) {
+                const qsizetype after = p + pattern.size();
+                const QChar c = after < text.size() ? text.at(after) : QChar();
+                if (!(isAsciiLetter(c) || (c >= u'0' && c <= u'9') || c == u'-' || c == u'_' || c == u':'))
+                    whole.append(p);
+            }
+            index.occurrences(text, pattern, found, matchCase, true);
+            EXPECT_EQ(found, whole) << s(pattern.toString()) << " whole names";
             for (qsizetype from = 0; from <= text.size() + 1; ++from)
                 ASSERT_EQ(index.find(text, pattern, from, matchCase), find(text, pattern, from, matchCase))
                     << s(pattern.toString()) << " from " << from;
