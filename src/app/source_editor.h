@@ -113,8 +113,9 @@ protected:
 
 private:
     void applyLexer();
-    // Reading a file: undo off and room made, the text appended in pieces, then the undo
-    // history cleared, the save point set and the file's line break taken for new lines.
+    // Reading a file: undo and change notices off and room made, the text appended
+    // (converted slice by slice when it comes decoded), then the undo history cleared,
+    // the save point set and the file's line break taken for new lines.
     void beginLoad(qsizetype expectedBytes);
     void appendUtf8(const char* data, qsizetype size);
     void finishLoad(QStringView firstLineBreak);
