@@ -1,12 +1,10 @@
 #include "analysis/batch.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
 #include <cstdio>
-
 
 #include "analysis/html_check.h"
 #include "analysis/text_scan.h"
@@ -60,33 +58,11 @@ struct FileCheck {
     QList<Finding> problems;
 };
 
-// The file decoded as the document layer decodes it. A regular file is mapped rather
-// than read into a buffer of its own: its pages come straight from the file cache, which
-// saves a copy of a large page and most of the page faults of filling it. UTF-16 files
-// and anything that cannot be mapped take the document layer's reading path.
-std::optional<DecodedText> readForCheck(const QString& path, QString* error)
-{
-    QFile file(path);
-    if (!QFileInfo(path).isDir() && file.open(QIODevice::ReadOnly) && !file.isSequential() && file.size() > 0) {
-        const qint64 size = file.size();
-        if (uchar* data = file.map(0, size)) {
-            const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
-            const TextEncoding encoding = detectTextFormat(bytes).encoding;
-            std::optional<DecodedText> decoded;
-            if (encoding != TextEncoding::Utf16Le && encoding != TextEncoding::Utf16Be)
-                decoded = decodeText(bytes);  // the text is a copy of its own
-            file.unmap(data);
-            if (decoded) return decoded;
-        }
-    }
-    return readTextFile(path, error);
-}
-
 FileCheck checkFile(const QString& path, int language)
 {
     FileCheck check;
     QString error;
-    std::optional<DecodedText> decoded = readForCheck(path, &error);
+    std::optional<DecodedText> decoded = readTextFile(path, &error);
     if (!decoded) {
         put(stderr, QStringLiteral("tavrino: %1: %2\n").arg(path, error.isEmpty() ? QStringLiteral("cannot read") : error));
         return check;
