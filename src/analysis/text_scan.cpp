@@ -1,5 +1,7 @@
 #include "analysis/text_scan.h"
 
+#include "document/text_file.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -438,16 +440,7 @@ void convertLineBreaksInPlace(QString& text, QStringView lineBreak)
 
 QString toCrLf(const QString& text) { return convertLineBreaks(text, u"\r\n"); }
 
-QString firstLineBreak(const QString& text)
-{
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text.at(i);
-        if (c == u'\n') return QStringLiteral("\n");
-        if (c == u'\r') return (i + 1 < n && text.at(i + 1) == u'\n') ? QStringLiteral("\r\n") : QStringLiteral("\r");
-    }
-    return QStringLiteral("\r\n");
-}
+QString firstLineBreak(const QString& text) { return lineBreakText(detectLineBreak(text)); }
 
 qsizetype characterCount(QStringView text)
 {

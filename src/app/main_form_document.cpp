@@ -78,9 +78,7 @@ bool TMainForm::PerformFileOpen(const QString& path)
         const qsizetype size = bytes->size() - bom;
         SynMemo1->loadUtf8(data, size);
         documentFormat = format;
-        qsizetype firstBreak = 0;
-        while (firstBreak < size && data[firstBreak] != '\r' && data[firstBreak] != '\n') ++firstBreak;
-        documentFormat.lineBreak = detectLineBreak(QString::fromLatin1(data + firstBreak, qMin<qsizetype>(size - firstBreak, 2)));
+        documentFormat.lineBreak = detectLineBreak(QByteArrayView(data, size));
         DocTypeLine = ExtractDocTypeLineUtf8(data, size);
     } else {
         const DecodedText decoded = decodeText(*bytes);

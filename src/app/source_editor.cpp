@@ -1,5 +1,7 @@
 #include "app/source_editor.h"
 
+#include "document/text_file.h"
+
 #include <QEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -151,19 +153,14 @@ void SourceEditor::loadText(const QString& text)
         appendUtf8(utf8.constData(), utf8.size());
         done = end;
     }
-    qsizetype brk = 0;
-    while (brk < text.size() && text.at(brk) != u'\r' && text.at(brk) != u'\n') ++brk;
-    finishLoad(QStringView(text).mid(brk, qMin<qsizetype>(2, text.size() - brk)));
+    finishLoad(detectLineBreak(text));
 }
 
 void SourceEditor::loadUtf8(const char* data, qsizetype size)
 {
     beginLoad(size);
     appendUtf8(data, size);
-    qsizetype brk = 0;
-    while (brk < size && data[brk] != '\r' && data[brk] != '\n') ++brk;
-    const QString lineBreak = QString::fromLatin1(data + brk, qMin<qsizetype>(2, size - brk));
-    finishLoad(lineBreak);
+    finishLoad(detectLineBreak(QByteArrayView(data, size)));
 }
 
 void SourceEditor::beginLoad(qsizetype expectedBytes)
@@ -184,7 +181,7 @@ void SourceEditor::appendUtf8(const char* data, qsizetype size)
     sci_->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, long(size), data);
 }
 
-void SourceEditor::finishLoad(QStringView firstLineBreak)
+void SourceEditor::finishLoad(LineBreak firstLineBreak)
 {
     sci_->SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK, eventMask_);
     emit textChanged();
@@ -195,8 +192,8 @@ void SourceEditor::finishLoad(QStringView firstLineBreak)
     sci_->SendScintilla(QsciScintillaBase::SCI_SETSAVEPOINT);
     // New lines typed by the user get the file's own (first) line break.
     long eol = QsciScintillaBase::SC_EOL_CRLF;
-    if (firstLineBreak.startsWith(u'\n')) eol = QsciScintillaBase::SC_EOL_LF;
-    else if (firstLineBreak.startsWith(u'\r') && !firstLineBreak.endsWith(u'\n')) eol = QsciScintillaBase::SC_EOL_CR;
+    if (firstLineBreak == LineBreak::Lf) eol = QsciScintillaBase::SC_EOL_LF;
+    else if (firstLineBreak == LineBreak::Cr) eol = QsciScintillaBase::SC_EOL_CR;
     sci_->SendScintilla(QsciScintillaBase::SCI_SETEOLMODE, eol);
 }
 

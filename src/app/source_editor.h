@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QsciScintilla;
+enum class LineBreak;
 class QsciLexer;
 
 // The source editor of the Editor view (SynMemo1). Everything reads and changes the
@@ -118,7 +119,7 @@ private:
     // the save point set and the file's line break taken for new lines.
     void beginLoad(qsizetype expectedBytes);
     void appendUtf8(const char* data, qsizetype size);
-    void finishLoad(QStringView firstLineBreak);
+    void finishLoad(LineBreak firstLineBreak);
 
     QsciScintilla* sci_;
     QsciLexer* lexer_ = nullptr;

@@ -141,14 +141,20 @@ QByteArray encodeAnsi(const QString& text, const QString& unmappable)
     return bytes;
 }
 
-LineBreak detectLineBreak(const QString& text)
+namespace {
+template <typename Text>
+LineBreak firstLineBreakOf(Text text)
 {
     for (qsizetype k = 0; k < text.size(); ++k) {
-        if (text[k] == u'\n') return LineBreak::Lf;
-        if (text[k] == u'\r') return (k + 1 < text.size() && text[k + 1] == u'\n') ? LineBreak::CrLf : LineBreak::Cr;
+        if (text[k] == '\n') return LineBreak::Lf;
+        if (text[k] == '\r') return (k + 1 < text.size() && text[k + 1] == '\n') ? LineBreak::CrLf : LineBreak::Cr;
     }
     return LineBreak::CrLf;
 }
+}  // namespace
+
+LineBreak detectLineBreak(QStringView text) { return firstLineBreakOf(text); }
+LineBreak detectLineBreak(QByteArrayView bytes) { return firstLineBreakOf(bytes); }
 
 QString lineBreakText(LineBreak lineBreak)
 {

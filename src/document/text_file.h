@@ -47,7 +47,9 @@ QByteArray encodeAnsi(const QString& text, const QString& unmappable = QString()
 bool isValidUtf8(const QByteArray& bytes);
 
 QString lineBreakText(LineBreak lineBreak);
-LineBreak detectLineBreak(const QString& text);
+// The first line break of a text, or of UTF-8 / Windows-1252 bytes; CR LF when there is none.
+LineBreak detectLineBreak(QStringView text);
+LineBreak detectLineBreak(QByteArrayView bytes);
 
 // Whole-file I/O. readFileBytes fails (empty optional) on a missing file, a folder
 // or a read error. writeFileAtomic writes a temporary file and renames it, so a
