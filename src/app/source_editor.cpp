@@ -1,7 +1,5 @@
 #include "app/source_editor.h"
 
-#include "document/text_file.h"
-
 #include <QEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -14,6 +12,8 @@
 #include <Qsci/qscilexerjavascript.h>
 #include <Qsci/qscilexerxml.h>
 #include <Qsci/qsciscintilla.h>
+
+#include "document/text_file.h"
 
 namespace {
 
