@@ -4,8 +4,7 @@
 # libraries made with tavrino_core_library(), and its windows, dialogs and
 # handlers in the one UI object library, listed with tavrino_ui_sources().
 # Small per-folder core libraries let a folder's unit tests build and run
-# without the rest of the program; the UI is one object library so that the
-# controllers' self-registration is always linked in.
+# without the rest of the program.
 
 # tavrino_core_library(NAME <name> [DEPENDS <core names>...] SOURCES <files>...)
 # makes the static library core_<name>.

@@ -9,11 +9,11 @@
 #include "analysis/seo.h"
 #include "analysis/seo_dialog.h"
 #include "analysis/text_scan.h"
-#include "app/controller_registry.h"
+#include "app/controllers.h"
 #include "app/main_form.h"
 #include "app/source_editor.h"
 
-TAVRINO_REGISTER_CONTROLLER(60, [](TMainForm& f) { new AnalysisCommands(f); });
+void createAnalysisCommands(TMainForm& f) { new AnalysisCommands(f); }
 
 namespace {
 
@@ -45,13 +45,13 @@ void AnalysisCommands::Paragraph1Click()
     SourceEditor* editor = form_.editor();
     const QString source = editor->text();
     if (TextScan::trimmedView(source).isEmpty()) return;
-    const QString suffix = QFileInfo(form_.FFileName).suffix().toLower();
+    const QString suffix = QFileInfo(form_.document().fileName()).suffix().toLower();
     if (suffix != QLatin1String("htm") && suffix != QLatin1String("html")) {
         showInfo(form_.msg(MsgHtmFilesOnly));
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const HtmlCheckResult result = RunHtmlCheck(source, form_.UiLanguage);
+    const HtmlCheckResult result = RunHtmlCheck(source, form_.context().UiLanguage);
     // A closing tag that lost its "<" is repaired in this text too; the file itself is
     // written only when the user saves.
     if (result.text != source) editor->setText(result.text);
@@ -71,7 +71,7 @@ void AnalysisCommands::ProblemScan()
 {
     problemIndex = 0;
     problems = FindProblems(form_.editor()->text());
-    const int language = form_.UiLanguage;
+    const int language = form_.context().UiLanguage;
     if (problems.isEmpty()) {
         showInfo(checkText(TextNoProblems, language));
         return;
@@ -95,7 +95,7 @@ void AnalysisCommands::NextProblem()
         ++problemIndex;
         return;
     }
-    showInfo(checkText(TextNoFurtherErrors, form_.UiLanguage));
+    showInfo(checkText(TextNoFurtherErrors, form_.context().UiLanguage));
     problemIndex = 0;
 }
 
@@ -140,7 +140,7 @@ void AnalysisCommands::SEOCheck1Click()
     const QString html = form_.editor()->text();
     const SeoMeasures measures = MeasureSeo(html);
     TFormSEO* dialog = seoDialog();
-    dialog->Language = form_.UiLanguage;
+    dialog->Language = form_.context().UiLanguage;
     dialog->setResults(measures, EvaluateSeo(measures));
     dialog->exec();
     if (!dialog->createMetaTagsChosen) return;

@@ -1,5 +1,7 @@
 #include "app/help_window.h"
 
+#include <QPointer>
+
 #include <QFile>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -26,8 +28,14 @@ QString HelpWindow::pagePath(int uiLanguage, int topic)
 
 void HelpWindow::showTopic(QWidget* parent, int uiLanguage, int topic)
 {
-    auto* window = parent->findChild<HelpWindow*>(QStringLiteral("HelpWindow"), Qt::FindDirectChildrenOnly);
-    if (!window) window = new HelpWindow(parent);
+    // Without a main window (the sitemap generator alone) one help window serves the run.
+    static QPointer<HelpWindow> unparented;
+    HelpWindow* window = parent ? parent->findChild<HelpWindow*>(QStringLiteral("HelpWindow"), Qt::FindDirectChildrenOnly)
+                                : unparented.data();
+    if (!window) {
+        window = new HelpWindow(parent);
+        if (!parent) unparented = window;
+    }
     window->setWindowTitle(isEnglish(uiLanguage) ? QStringLiteral("Tavrino Help") : QStringLiteral("Tavrino Hilfe"));
     window->browser_->setSource(QUrl(QStringLiteral("qrc") + pagePath(uiLanguage, topic)));
     window->show();

@@ -22,7 +22,7 @@
 #include <Qsci/qsciscintilla.h>
 
 #include "app/app_actions.h"
-#include "app/controller_registry.h"
+#include "app/controllers.h"
 #include "app/help_window.h"
 #include "app/platform.h"
 #include "app/qt_prompts.h"
@@ -61,10 +61,10 @@ QIcon iconFor(const char* iconName)
 }  // namespace
 
 TMainForm::TMainForm(std::shared_ptr<Prompts> prompts, QStringList arguments, QWidget* parent)
-    : QMainWindow(parent), prompts_(std::move(prompts)), designer_(std::make_unique<DesignerHost>()),
-      arguments_(std::move(arguments))
+    : QMainWindow(parent), context_(new AppContext(std::move(prompts), this)),
+      designer_(std::make_unique<DesignerHost>()), arguments_(std::move(arguments))
 {
-    if (!prompts_) prompts_ = std::make_shared<QtPrompts>(this);
+    context_->setDialogParent(this);
     FormCreate();
 }
 
@@ -73,6 +73,7 @@ TMainForm::~TMainForm() = default;
 void TMainForm::setDesignerHost(std::unique_ptr<DesignerHost> host)
 {
     designer_ = host ? std::move(host) : std::make_unique<DesignerHost>();
+    document_->setViews(designer_.get(), [this] { return activeView(); });
 }
 
 QAction* TMainForm::action(const QString& name) const { return actions_.value(name); }
@@ -102,6 +103,23 @@ void TMainForm::FormCreate()
     SynMemo1 = new SourceEditor(TabSheet3);
     SynMemo1->setObjectName(QStringLiteral("SynMemo1"));
     editorLayout->addWidget(SynMemo1);
+    document_ = new Document(*SynMemo1, *context_, this);
+    document_->setViews(designer_.get(), [this] { return activeView(); });
+    connect(document_, &Document::fileNameChanged, this, &TMainForm::onFileNameChanged);
+    connect(document_, &Document::opened, this, [this] { UpdateCaretStatus(); });
+    connect(document_, &Document::bookmarksCleared, this, [this] {
+        if (hooks.ClearBookmarks) hooks.ClearBookmarks();
+    });
+    connect(document_, &Document::restoreScriptsRequested, this, [this] {
+        if (hooks.RestoreScripts) hooks.RestoreScripts();
+    });
+    connect(document_, &Document::askingSaveName, this, [this] {
+        if (QMenu* browserMenu = menu(QStringLiteral("Browser1"))) browserMenu->menuAction()->setEnabled(false);
+    });
+    connect(document_, &Document::saveDone, this, [this] {
+        for (const char* button : {"SaveButton", "ToolButtonShowHtml"})
+            if (QAction* a = action(QString::fromLatin1(button)); a && a->isCheckable()) a->setChecked(false);
+    });
     TabSheet2 = new QWidget(PageControl1);
     TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
     auto* browserLayout = new QVBoxLayout(TabSheet2);
@@ -121,7 +139,7 @@ void TMainForm::FormCreate()
     buildStatusBar();
     buildActions();
 
-    SetFileName(msg(MsgUntitled));  // still empty: the language is applied in the show step
+    document_->setFileName(msg(MsgUntitled));  // still empty: the language is applied in the show step
     UpdateCaretStatus();
 
     const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
@@ -158,7 +176,7 @@ void TMainForm::FormCreate()
     connectAction(QStringLiteral("Englisch1"), this, &TMainForm::Englisch1Click);
     connectAction(QStringLiteral("Deutsch1"), this, &TMainForm::Deutsch1Click);
 
-    ControllerRegistry::createAll(*this);
+    createControllers(*this);
 }
 
 void TMainForm::buildActions()
@@ -256,8 +274,8 @@ void TMainForm::showEvent(QShowEvent* event)
 void TMainForm::FormShow()
 {
     designer_->resetState();
-    DocTypeLine.clear();
-    scripts.clear();
+    document_->setDocTypeLine({});
+    document_->scripts().clear();
     SynMemo1->clearBookmarks();
     if (hooks.ClearBookmarks) hooks.ClearBookmarks();
     if (hooks.ClearRecentFiles) hooks.ClearRecentFiles();
@@ -267,7 +285,7 @@ void TMainForm::FormShow()
     ApplyLanguage();
     UpdateCaretStatus();
     SynMemo1->setFocus();
-    if (!arguments_.isEmpty() && QFileInfo(arguments_.first()).isFile()) PerformFileOpen(arguments_.first());
+    if (!arguments_.isEmpty() && QFileInfo(arguments_.first()).isFile()) document_->open(arguments_.first());
     if (hooks.SelectToolbarFont) runGuarded(hooks.SelectToolbarFont);
     if (QAction* comment = action(QStringLiteral("Kommentar1")); comment && comment->isEnabled())
         comment->setEnabled(activeView() == 0);
@@ -278,7 +296,7 @@ void TMainForm::FormShow()
 
 void TMainForm::ApplyLanguage()
 {
-    messages_.apply(UiLanguage);
+    context_->applyLanguage();
     for (const CaptionBinding& binding : captionBindings()) {
         const QString name = QString::fromUtf8(binding.control);
         const QString text = msg(binding.row);
@@ -311,21 +329,20 @@ void TMainForm::ApplyLanguage()
 
 void TMainForm::Englisch1Click()
 {
-    UiLanguage = 1;
+    context_->UiLanguage = 1;
     ApplyLanguage();
 }
 
 void TMainForm::Deutsch1Click()
 {
-    UiLanguage = 0;
+    context_->UiLanguage = 0;
     ApplyLanguage();
 }
 
 // ---- Status bar and window state ----------------------------------------------
 
-void TMainForm::SetFileName(const QString& path)
+void TMainForm::onFileNameChanged(const QString& path)
 {
-    FFileName = path;
     panels_[3]->setText(path);
     if (path != msg(MsgUntitled) && hooks.AddRecentFile) hooks.AddRecentFile(path);
 }
@@ -398,9 +415,9 @@ void TMainForm::Help1Click()
         showHelpTopic(70);
 }
 
-void TMainForm::showHelpTopic(int topic) { HelpWindow::showTopic(this, UiLanguage, topic); }
+void TMainForm::showHelpTopic(int topic) { context_->showHelpTopic(topic); }
 
-void TMainForm::showHelpContents() { HelpWindow::showTopic(this, UiLanguage, 0); }
+void TMainForm::showHelpContents() { context_->showHelpTopic(0); }
 
 // ---- Dropped files -----------------------------------------------------------
 
@@ -422,9 +439,8 @@ void TMainForm::dropFiles(const QStringList& paths)
 {
     if (paths.isEmpty()) return;
     const QString path = paths.first();
-    QuerySaveChanges();
-    if (SaveCancelled) return;
-    PerformFileOpen(path);
+    if (!document_->maySwitchAway(Document::Discard::Always, false)) return;
+    document_->open(path);
 }
 
 // ---- Closing -----------------------------------------------------------------
@@ -449,16 +465,12 @@ void TMainForm::closeEvent(QCloseEvent* event)
 
 bool TMainForm::FormCloseQuery()
 {
-    if (!confirmScriptsRemoved()) return false;
+    if (!document_->confirmScriptsRemoved()) return false;
     if (activeView() == 1) {
         if (!(designer_->hasDocument() && designer_->designModeUsed())) return true;
         designer_->SwitchToEditorView();
     }
-    if (!SynMemo1->isBlank() && (!hasFileName() || SynMemo1->modified())) {
-        QuerySaveChanges();
-        if (SaveCancelled) return false;
-    }
-    return true;
+    return document_->maySwitchAway(Document::Discard::OnClose, false);
 }
 
 void TMainForm::FormClose()
@@ -469,11 +481,4 @@ void TMainForm::FormClose()
         if (hooks.SaveRecentFiles) hooks.SaveRecentFiles();
     } catch (...) {
     }
-}
-
-bool TMainForm::confirmScriptsRemoved()
-{
-    if (!scripts.ScriptsSaved) return true;
-    return prompts_->message(msg(MsgScriptsRemovedQuery), QStringLiteral("Tavrino"), Prompts::Icon::Warning,
-                             Prompts::Buttons::YesNo) == Prompts::Answer::Yes;
 }

@@ -10,12 +10,9 @@
 #include <memory>
 #include <optional>
 
+#include "app/app_context.h"
 #include "app/designer_host.h"
-#include "app/prompts.h"
-#include "commands/script_store.h"
-#include "document/text_file.h"
-#include "i18n/messages.h"
-#include "settings/app_settings.h"
+#include "document/document.h"
 
 class QAction;
 class QLabel;
@@ -56,7 +53,7 @@ void runGuarded(Fn&& fn)
 
 // The main window: owns the one document, the active view, the language, the
 // settings values, the status bar and the show and close steps. Handlers of the
-// other folders live in controllers (controller_registry.h) that reach the window
+// other folders live in controllers (controllers.h) that reach the window
 // through the public members below.
 class TMainForm : public QMainWindow {
     Q_OBJECT
@@ -70,10 +67,12 @@ public:
 
     // ---- Seams -------------------------------------------------------------
     SourceEditor* editor() const { return SynMemo1; }
-    Prompts& prompts() const { return *prompts_; }
-    const Messages& messages() const { return messages_; }
+    AppContext& context() const { return *context_; }
+    Document& document() const { return *document_; }
+    Prompts& prompts() const { return context_->prompts(); }
+    const Messages& messages() const { return context_->messages(); }
     // The text of a message row (MsgKey) in the current language; empty before ApplyLanguage.
-    QString msg(int key) const { return messages_.text(key); }
+    QString msg(int key) const { return context_->msg(key); }
     DesignerHost& designer() const { return *designer_; }
     void setDesignerHost(std::unique_ptr<DesignerHost> host);
     MainHooks hooks;
@@ -89,15 +88,9 @@ public:
     QWidget* browserPage() const { return TabSheet2; }
 
     // ---- State -------------------------------------------------------------
-    QString FFileName;
-    int UiLanguage = 0;
-    bool SaveCancelled = false;
+    // The document's state is Document's; the language and settings are the context's.
     int EngineVersion = 0;
     bool DesignModeAvailable = true;
-    ScriptStore scripts;          // ScriptsSaved / SavedScripts
-    QString DocTypeLine;          // the kept document-type line
-    AppSettings settings;
-    TextFileFormat documentFormat;  // encoding and line breaks of the last read file
 
     // 0 Editor view, 1 Browser view.
     int activeView() const;
@@ -106,19 +99,13 @@ public:
     QTimer* Timer1 = nullptr;
 
     // ---- Operations used across the program ---------------------------------
-    void SetFileName(const QString& path);
     void UpdateCaretStatus();
     void OpenWithShell(const QString& path);
     void ApplyLanguage();
-    bool hasFileName() const;  // not empty, not blank and not "untitled"
 
-    bool PerformFileOpen(const QString& path);
-    void SaveDocument();
-    void SaveDocumentAs();
-    void QuerySaveChanges();
-    static QString ExtractDocTypeLine(const QString& text);
-    // Asks MsgScriptsRemovedQuery when scripts are saved; false when the user said No.
-    bool confirmScriptsRemoved();
+    bool PerformFileOpen(const QString& path) { return document_->open(path); }
+    void SaveDocument() { document_->save(); }
+    void SaveDocumentAs() { document_->saveAs(); }
     // Shows a help topic by number (the current language's pages).
     void showHelpTopic(int topic);
     void showHelpContents();
@@ -140,8 +127,6 @@ public:
 signals:
     // After every ApplyLanguage, for controllers that word their own widgets.
     void languageApplied();
-    // After a file was read into the editor by PerformFileOpen.
-    void documentOpened(const QString& path);
     // The active page changed (0 Editor view, 1 Browser view).
     void viewChanged(int index);
 
@@ -163,13 +148,13 @@ private:
     void ShowHint(const QString& hint);
     void buildActions();
     void buildStatusBar();
-    bool writeDocument(const QString& path, const QString& text, const TextFileFormat& format);
+    void onFileNameChanged(const QString& path);
     void exportText(bool utf8);
     Prompts::FileRequest openRequest() const;
 
-    std::shared_ptr<Prompts> prompts_;
+    AppContext* context_ = nullptr;
     std::unique_ptr<DesignerHost> designer_;
-    Messages messages_;
+    Document* document_ = nullptr;
     QStringList arguments_;
     bool shown_ = false;
 

@@ -44,4 +44,4 @@ void CommandsBase::showText(const QString& text, Prompts::Icon icon) const
     form.prompts().show(text, programName(), icon);
 }
 
-bool CommandsBase::english() const { return isEnglish(form.UiLanguage); }
+bool CommandsBase::english() const { return isEnglish(form.context().UiLanguage); }

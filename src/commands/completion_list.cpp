@@ -6,15 +6,16 @@
 
 #include <Qsci/qsciscintilla.h>
 
-#include "app/controller_registry.h"
+#include "app/controllers.h"
 #include "app/main_form.h"
 #include "app/source_editor.h"
 #include "commands/search_text.h"
 
-TAVRINO_REGISTER_CONTROLLER(43, [](TMainForm& f) {
+void createCompletionList(TMainForm& f)
+{
     auto* list = new TCompletionList(f.editor());
     list->setObjectName(QStringLiteral("SynCompletionProposal1"));
-});
+}
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <QMenu>
 #include <QThread>
 
-#include "app/controller_registry.h"
+#include "app/controllers.h"
 #include "app/main_form.h"
 #include "app/source_editor.h"
 #include "commands/find_dialogs.h"
 
-TAVRINO_REGISTER_CONTROLLER(42, [](TMainForm& f) { new FindCommands(f); });
+void createFindCommands(TMainForm& f) { new FindCommands(f); }
 
 namespace {
 
@@ -79,11 +79,11 @@ FindCommands::FindCommands(TMainForm& f) : CommandsBase(f)
     // An open find or replace dialog follows a language switch.
     connect(&form, &TMainForm::languageApplied, this, [this] {
         if (FindDialog1) {
-            FindDialog1->Sprache = form.UiLanguage;
+            FindDialog1->Sprache = form.context().UiLanguage;
             FindDialog1->applyLanguage();
         }
         if (ReplaceDialog1) {
-            ReplaceDialog1->Sprache = form.UiLanguage;
+            ReplaceDialog1->Sprache = form.context().UiLanguage;
             ReplaceDialog1->applyLanguage();
         }
     });
@@ -97,7 +97,7 @@ TFindDialog* FindCommands::ensureFindDialog()
         FindDialog1 = new TFindDialog(&form);
         connect(FindDialog1, &TFindDialog::find, this, &FindCommands::FindDialog1Find);
     }
-    FindDialog1->Sprache = form.UiLanguage;
+    FindDialog1->Sprache = form.context().UiLanguage;
     FindDialog1->applyLanguage();
     return FindDialog1;
 }
@@ -109,7 +109,7 @@ TReplaceDialog* FindCommands::ensureReplaceDialog()
         connect(ReplaceDialog1, &TReplaceDialog::find, this, &FindCommands::ReplaceDialog1Find);
         connect(ReplaceDialog1, &TReplaceDialog::replace, this, &FindCommands::ReplaceDialog1Replace);
     }
-    ReplaceDialog1->Sprache = form.UiLanguage;
+    ReplaceDialog1->Sprache = form.context().UiLanguage;
     ReplaceDialog1->applyLanguage();
     return ReplaceDialog1;
 }

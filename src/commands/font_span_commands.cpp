@@ -6,7 +6,7 @@
 #include <QPixmap>
 #include <QToolBar>
 
-#include "app/controller_registry.h"
+#include "app/controllers.h"
 #include "app/main_form.h"
 #include "app/source_editor.h"
 #include "commands/font_span_code.h"
@@ -103,11 +103,11 @@ void FontSpanCommands::Span1Click(Sender sender)
     if (sender == Sender::ToolButtonFont1) {
         open = ToolbarSpanTags(ComboFont1->currentText(), ComboBoxSize->currentText(), Color2HTML(colorValue())).open;
     } else {
-        TFormDIV* d = TFormDIV::of(form_);
+        TFormDIV* d = TFormDIV::of(form_.context(), form_.editor());
         d->ClearAll();
         d->Typ = 1;
         d->InfoOnly = false;
-        d->Sprache = form_.UiLanguage;
+        d->Sprache = form_.context().UiLanguage;
         d->exec();
         open = d->HtmlCode;
     }
@@ -151,8 +151,8 @@ void FontSpanCommands::Font3Click(Sender sender)
 
 void FontSpanCommands::editorFontPath()
 {
-    TFormFrage* frage = TFormFrage::of(form_);
-    frage->Language = form_.UiLanguage;
+    TFormFrage* frage = TFormFrage::of(form_.context());
+    frage->Language = form_.context().UiLanguage;
     if (frage->exec() == QDialog::Rejected) return;
     const bool fontTag = frage->RadioGroup1->itemIndex() == 1;
 
@@ -207,4 +207,4 @@ void FontSpanCommands::comboColorActivated(int index)
     ComboColorChange();
 }
 
-TAVRINO_REGISTER_CONTROLLER(70, [](TMainForm& f) { new FontSpanCommands(f); });
+void createFontSpanCommands(TMainForm& f) { new FontSpanCommands(f); }

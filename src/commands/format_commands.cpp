@@ -1,13 +1,13 @@
 #include "commands/format_commands.h"
 
-#include "app/controller_registry.h"
+#include "app/controllers.h"
 #include "app/main_form.h"
 #include "app/source_editor.h"
 #include "commands/format_text.h"
 #include "dialogs/color_choice_widget.h"
 #include "dialogs/color_code.h"
 
-TAVRINO_REGISTER_CONTROLLER(40, [](TMainForm& f) { new FormatCommands(f); });
+void createFormatCommands(TMainForm& f) { new FormatCommands(f); }
 
 FormatCommands::FormatCommands(TMainForm& f) : CommandsBase(f)
 {

@@ -1,18 +1,18 @@
 #include "commands/transform_commands.h"
 
-#include "app/controller_registry.h"
+#include "app/controllers.h"
 #include "app/main_form.h"
 #include "app/source_editor.h"
 #include "commands/transform_text.h"
 
-TAVRINO_REGISTER_CONTROLLER(41, [](TMainForm& f) { new TransformCommands(f); });
+void createTransformCommands(TMainForm& f) { new TransformCommands(f); }
 
 namespace {
 
 QString savedCountText(const TMainForm& form, int count)
 {
     return QString::number(count)
-        + (isEnglish(form.UiLanguage) ? QStringLiteral(" scripts saved.") : QStringLiteral(" Scripte gesichert."));
+        + (isEnglish(form.context().UiLanguage) ? QStringLiteral(" scripts saved.") : QStringLiteral(" Scripte gesichert."));
 }
 
 void setEditorText(TMainForm& form, const QString& text)
@@ -32,7 +32,7 @@ void setEditorText(TMainForm& form, const QString& text)
 SaveScriptsResult SaveScripts(TMainForm& form)
 {
     QString text = form.editor()->text();
-    const SaveScriptsResult result = SaveScripts(text, form.scripts);
+    const SaveScriptsResult result = SaveScripts(text, form.document().scripts());
     if (!result.saved) return result;
     if (result.count > 0) setEditorText(form, text);
     form.editor()->setModified(true);
@@ -42,13 +42,13 @@ SaveScriptsResult SaveScripts(TMainForm& form)
 
 int RestoreScripts(TMainForm& form)
 {
-    if (form.scripts.SavedScripts.isEmpty()) {
-        form.scripts.clear();
+    if (form.document().scripts().SavedScripts.isEmpty()) {
+        form.document().scripts().clear();
         return 0;
     }
     QString text = form.editor()->text();
     const QString before = text;
-    const int held = RestoreScripts(text, form.scripts);
+    const int held = RestoreScripts(text, form.document().scripts());
     if (text != before) {
         setEditorText(form, text);
         form.editor()->setModified(true);
@@ -82,7 +82,7 @@ void TransformCommands::NoLineFeed1Click()
         return;
     }
     SaveScriptsResult saved;
-    const QString text = RemoveLineFeeds(editor().text(), form.scripts, eol(), &saved);
+    const QString text = RemoveLineFeeds(editor().text(), form.document().scripts(), eol(), &saved);
     if (saved.saved) {
         editor().setModified(true);
         showText(savedCountText(form, saved.count), Prompts::Icon::Information);
@@ -198,7 +198,7 @@ void TransformCommands::Scriptesichern1Click()
         showMsg(MsgSwitchToSource, Prompts::Icon::Warning);
         return;
     }
-    if (form.scripts.ScriptsSaved) {
+    if (form.document().scripts().ScriptsSaved) {
         showText(english() ? QStringLiteral("Scripts already saved!") : QStringLiteral("Scripte wurden bereits gesichert!"),
                  Prompts::Icon::Warning);
         return;

@@ -28,7 +28,7 @@ private:
     void changeCase(bool toLower);
 };
 
-// The script store on the editor's text (the main window's store, form.scripts).
+// The script store on the editor's text (the main window's store, form.document().scripts()).
 // SaveScripts shows the count message ("n scripts saved.") when the text has a head;
 // RestoreScripts puts every saved script back and returns how many the store held.
 SaveScriptsResult SaveScripts(TMainForm& form);

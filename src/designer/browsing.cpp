@@ -94,7 +94,7 @@ void DesignerController::ButtonUrlClick()
     addressNavigation_ = true;
     textExtraction_ = false;
     raiseShowHtml();
-    const QUrl url = QUrl::fromUserInput(address, QFileInfo(form.FFileName).absolutePath());
+    const QUrl url = QUrl::fromUserInput(address, QFileInfo(form.document().fileName()).absolutePath());
     if (!url.isValid() || url.isEmpty()) {
         form.prompts().message(form.msg(MsgUrlNotFound), kCaption, Prompts::Icon::Warning, Prompts::Buttons::Ok);
         return;
@@ -206,7 +206,7 @@ TFormText* DesignerController::textEditor()
 void DesignerController::ShowTextEditor()
 {
     TFormText* editor = textEditor();
-    editor->AppLanguage = form.UiLanguage;
+    editor->AppLanguage = form.context().UiLanguage;
     textExtraction_ = false;
     if (editor->isVisible()) {
         editor->FormShow();
@@ -247,8 +247,8 @@ bool DesignerController::browserCommand(int id)
         return engine_->execCommand(QStringLiteral("SelectAll"));
     case 32: {
         const std::optional<QString> text =
-            form.prompts().input(isEnglish(form.UiLanguage) ? QStringLiteral("Find") : QStringLiteral("Suchen"),
-                                 isEnglish(form.UiLanguage) ? QStringLiteral("Find what:") : QStringLiteral("Suchen nach:"),
+            form.prompts().input(isEnglish(form.context().UiLanguage) ? QStringLiteral("Find") : QStringLiteral("Suchen"),
+                                 isEnglish(form.context().UiLanguage) ? QStringLiteral("Find what:") : QStringLiteral("Suchen nach:"),
                                  QString());
         if (!text || text->isEmpty()) return false;
         engine_->page()->findText(*text);
@@ -313,7 +313,7 @@ void DesignerController::printSource(QPrinter& printer)
     navy.setForeground(QColor(0, 0, 128));
     all.mergeCharFormat(navy);
     printer.setPageMargins(QMarginsF(10.0, 5.0, 5.0, 5.0), QPageLayout::Millimeter);
-    const QString name = QFileInfo(form.FFileName).fileName();
+    const QString name = QFileInfo(form.document().fileName()).fileName();
     printer.setDocName(name.isEmpty() ? kCaption : name);
     document.print(&printer);
 }

@@ -8,7 +8,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "app/controller_registry.h"
+#include "app/controllers.h"
 #include "app/designer_host.h"
 #include "app/main_form.h"
 #include "designer/engine.h"
@@ -180,7 +180,7 @@ void DesignerController::resetState()
     textExtraction_ = false;
     addressNavigation_ = false;
     elementClipboard.clear();
-    form.DocTypeLine.clear();
+    form.document().setDocTypeLine({});
 }
 
 void DesignerController::rewordWidgets()
@@ -190,4 +190,4 @@ void DesignerController::rewordWidgets()
     }
 }
 
-TAVRINO_REGISTER_CONTROLLER(80, [](TMainForm& f) { new DesignerController(f); });
+void createDesignerController(TMainForm& f) { new DesignerController(f); }

@@ -102,7 +102,6 @@ private:
     void onCurrentChanged(int index);
     void onDocumentComplete(bool ok);
     void setDesignFlag(bool on);
-    bool writeEditorToFile();
     // browsing.cpp
     void setupBrowsing();
     void leaveDesignWithoutCommand();

@@ -78,7 +78,7 @@ void DesignerController::SwitchToEditorView()
 bool DesignerController::leaveView(int from)
 {
     form.setWindowTitle(kCaption);
-    form.SaveCancelled = false;
+    form.document().SaveCancelled = false;
     SourceEditor* editor = form.editor();
     if (from == 1) {
         if (!hasDocument() || !isLocalDocument()) return true;
@@ -94,18 +94,14 @@ bool DesignerController::leaveView(int from)
             }
             ToggleDesignMode();
         }
-        return !form.SaveCancelled;
+        return !form.document().SaveCancelled;
     }
     // Leaving the Editor view: the file gets the current source before it is shown.
-    form.DocTypeLine = ExtractDocTypeLine(editor->text());
-    if (!form.hasFileName()) {
-        form.QuerySaveChanges();
-    } else if (writeEditorToFile()) {
-        editor->setModified(false);
-    } else {
-        return false;
-    }
-    return !form.SaveCancelled;
+    form.document().setDocTypeLine(ExtractDocTypeLine(editor->text()));
+    if (!form.document().hasFileName()) return form.document().maySwitchAway(Document::Discard::Always, false);
+    if (!form.document().writeEditorToFile()) return false;
+    editor->setModified(false);
+    return true;
 }
 
 void DesignerController::enterView(int to)
@@ -121,8 +117,8 @@ void DesignerController::enterView(int to)
         textExtraction_ = false;
         // Nothing of an earlier visit may place the caret later.
         memory_ = designer::SelectionMemory();
-        const QFileInfo file(form.FFileName);
-        if (!form.FFileName.isEmpty() && file.isFile()) {
+        const QFileInfo file(form.document().fileName());
+        if (!form.document().fileName().isEmpty() && file.isFile()) {
             if (!e.navigateAndWait(QUrl::fromLocalFile(file.absoluteFilePath()))) {
                 e.stop();
                 form.prompts().message(form.msg(MsgNavigationTimeout), QStringLiteral("Browser"),
@@ -138,15 +134,6 @@ void DesignerController::enterView(int to)
     PlaceEditorCaret();
     memory_.controlHtml.clear();
     if (textExtraction_) ShowTextEditor();
-}
-
-bool DesignerController::writeEditorToFile()
-{
-    QString error;
-    if (writeTextFile(form.FFileName, form.editor()->text(), form.documentFormat, &error)) return true;
-    form.prompts().message(form.msg(MsgCannotSave) + form.FFileName, kCaption, Prompts::Icon::Error,
-                           Prompts::Buttons::Ok);
-    return false;
 }
 
 // ---- Design mode ------------------------------------------------------------------
@@ -208,7 +195,7 @@ void DesignerController::BrowserEditmode1Click()
     if (designer::HasBodyScripts(form.editor()->text())) {
         restore();
         const QString text =
-            isEnglish(form.UiLanguage)
+            isEnglish(form.context().UiLanguage)
                 ? QStringLiteral("There are JavaScripts within the HTML body tag! Switch to the editor and save "
                                  "scrpts prior to use design mode!")
                 : QStringLiteral("Es sind JavaScripts im HTML Body vorhanden! Wechseln Sie zum Editor und sichern "
@@ -235,15 +222,15 @@ void DesignerController::SyncSourceFromView()
     const std::optional<QString> html = engine_->documentHtml(true, &generatorFound);
     if (borderStyleFlag_) RemoveBorderStyle();
     if (html && !html->trimmed().isEmpty()) {
-        const QString text = designer::composeTakenBackHtml(*html, generatorFound, form.DocTypeLine);
-        editor->setText(designer::normalizeLineBreaks(text, lineBreakText(form.documentFormat.lineBreak)));
+        const QString text = designer::composeTakenBackHtml(*html, generatorFound, form.document().docTypeLine());
+        editor->setText(designer::normalizeLineBreaks(text, lineBreakText(form.document().format().lineBreak)));
         ok = true;
     }
     if (!ok) form.prompts().message(form.msg(MsgNoPageLoaded), kCaption, Prompts::Icon::None, Prompts::Buttons::Ok);
     editor->setModified(true);
     // A page that is not the document's file becomes an untitled document.
     const QString shown = designer::localPathFromAddress(engine_->locationUrlText()).left(500).trimmed();
-    if (!designer::samePath(shown, form.FFileName)) form.SetFileName(form.msg(MsgUntitled));
+    if (!designer::samePath(shown, form.document().fileName())) form.document().setFileName(form.msg(MsgUntitled));
 }
 
 std::optional<QString> DesignerController::EngineDocumentHtml(bool wait)
@@ -252,7 +239,7 @@ std::optional<QString> DesignerController::EngineDocumentHtml(bool wait)
     if (wait && !engine_->waitUntilLoaded()) return std::nullopt;
     const std::optional<QString> html = engine_->documentHtml(false);
     if (!html) return std::nullopt;
-    return designer::normalizeLineBreaks(*html, lineBreakText(form.documentFormat.lineBreak));
+    return designer::normalizeLineBreaks(*html, lineBreakText(form.document().format().lineBreak));
 }
 
 QString DesignerController::ReadDesignerSelection()
@@ -303,7 +290,7 @@ bool DesignerController::InsertBesideElement(int sourceIndex, bool after)
     QString text = editor->text();
     text.replace(mark, elementClipboard, Qt::CaseInsensitive);
     editor->setText(text);
-    if (!writeEditorToFile()) return false;
+    if (!form.document().writeEditorToFile()) return false;
     const bool design = designFlag_;
     engine_->refreshAndWait();
     raiseShowHtml();
@@ -366,7 +353,7 @@ void DesignerController::ShowPageSource()
         form.editor()->setText(*html);
         form.editor()->setModified(true);
     }
-    if (!engine_->isLocal()) form.SetFileName(QStringLiteral("Untitled"));
+    if (!engine_->isLocal()) form.document().setFileName(QStringLiteral("Untitled"));
     changeView(0);
     setMenuEnabled(form, "Browser1", false);
 }
@@ -393,12 +380,7 @@ void DesignerController::onDocumentComplete(bool ok)
         setDesignFlag(false);
     }
     const QString path = designer::localPathFromAddress(engine_->locationUrlText());
-    if (path.isEmpty() || !QFileInfo(path).isFile() || designer::samePath(path, form.FFileName)) return;
+    if (path.isEmpty() || !QFileInfo(path).isFile() || designer::samePath(path, form.document().fileName())) return;
     // Following a link to another local file makes it the document.
-    const std::optional<DecodedText> file = readTextFile(path);
-    if (!file) return;
-    form.SetFileName(path);
-    form.documentFormat = file->format;
-    form.editor()->loadText(file->text);
-    form.DocTypeLine = ExtractDocTypeLine(file->text);
+    form.document().open(path);
 }

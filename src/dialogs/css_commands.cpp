@@ -3,7 +3,7 @@
 #include <QMenu>
 #include <QObject>
 
-#include "app/controller_registry.h"
+#include "app/controllers.h"
 #include "app/main_form.h"
 #include "app/source_editor.h"
 #include "commands/find_word.h"
@@ -27,9 +27,9 @@ public:
             return;
         }
         if (QMenu* m = form_.menu(QStringLiteral("Browser1"))) m->setEnabled(false);
-        TFormCss& dlg = TFormCss::instance(form_);
+        TFormCss& dlg = TFormCss::instance(form_.context());
         dlg.OneLine = false;
-        dlg.Sprache = form_.UiLanguage;
+        dlg.Sprache = form_.context().UiLanguage;
         dlg.exec();
         if (dlg.MyStyle.trimmed().isEmpty()) return;
 
@@ -49,4 +49,4 @@ private:
 
 }  // namespace
 
-TAVRINO_REGISTER_CONTROLLER(60, [](TMainForm& f) { new CssCommands(f); });
+void createCssCommands(TMainForm& f) { new CssCommands(f); }

@@ -14,7 +14,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/main_form.h"
+#include "app/app_context.h"
 #include "dialogs/color_choice_widget.h"
 
 namespace {
@@ -46,12 +46,12 @@ QString labelFor(int property)
 
 }  // namespace
 
-TFormCss::TFormCss(TMainForm& form) : QDialog(&form), form_(form)
+TFormCss::TFormCss(AppContext& context) : QDialog(context.dialogParent()), context_(context)
 {
     setObjectName(QStringLiteral("FormCss"));
     setWindowTitle(QStringLiteral("CSS "));
     setModal(true);
-    Prompts* prompts = &form.prompts();
+    Prompts* prompts = &context.prompts();
 
     EditClass = makeEdit(this, "EditClass", QStringLiteral(".myClass"));
     RadioButton1 = new QRadioButton(QStringLiteral("Class"), this);
@@ -169,19 +169,17 @@ TFormCss::TFormCss(TMainForm& form) : QDialog(&form), form_(form)
 
     connect(BitBtn1, &QPushButton::clicked, this, &TFormCss::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(SpeedButton1, &QToolButton::clicked, this, [this] { form_.showHelpTopic(140); });
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] { context_.showHelpTopic(140); });
 }
 
-TFormCss& TFormCss::instance(TMainForm& form)
+TFormCss& TFormCss::instance(AppContext& context)
 {
-    auto* dlg = form.findChild<TFormCss*>(QStringLiteral("FormCss"), Qt::FindDirectChildrenOnly);
-    if (!dlg) dlg = new TFormCss(form);
-    return *dlg;
+    return context.dialog<TFormCss>([&context] { return new TFormCss(context); });
 }
 
-QString TFormCss::styleLine(TMainForm& form, int sprache)
+QString TFormCss::styleLine(AppContext& context, int sprache)
 {
-    TFormCss& dlg = instance(form);
+    TFormCss& dlg = instance(context);
     dlg.Sprache = sprache;
     dlg.OneLine = true;
     dlg.exec();
@@ -261,7 +259,7 @@ void TFormCss::BitBtn1Click()
 void TFormCss::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F1) {
-        form_.showHelpTopic(140);
+        context_.showHelpTopic(140);
         return;
     }
     // Only the cancel button closes the dialog without a result; Escape does nothing.

@@ -16,7 +16,7 @@ class QPushButton;
 class QRadioButton;
 class QToolButton;
 class ColorChoice;
-class TMainForm;
+class AppContext;
 
 // The style dialog: builds a style element with one class or id rule (block mode,
 // the main window's style command) or the declarations of a "style" attribute on one
@@ -29,13 +29,13 @@ class TFormCss : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TFormCss(TMainForm& form);
+    explicit TFormCss(AppContext& context);
 
     // The main window's style dialog, created on first use and kept as its child.
-    static TFormCss& instance(TMainForm& form);
+    static TFormCss& instance(AppContext& context);
     // Shows the dialog in one-line mode in the given language and returns MyStyle
     // (empty when the user cancelled).
-    static QString styleLine(TMainForm& form, int sprache);
+    static QString styleLine(AppContext& context, int sprache);
 
     // ---- Public fields -----------------------------------------------------
     QString MyStyle;       // the generated CSS; empty after a cancel
@@ -91,5 +91,5 @@ protected:
 private:
     QString propertyText(int property) const;
 
-    TMainForm& form_;
+    AppContext& context_;
 };

@@ -1,7 +1,7 @@
 // The Div, special character and document type commands of the HTML menu.
 #include <QObject>
 
-#include "app/controller_registry.h"
+#include "app/controllers.h"
 #include "app/main_form.h"
 #include "app/source_editor.h"
 #include "commands/tag_text.h"
@@ -25,11 +25,11 @@ public:
 
     void Div1Click()
     {
-        TFormDIV* d = TFormDIV::of(form_);
+        TFormDIV* d = TFormDIV::of(form_.context(), form_.editor());
         d->ClearAll();
         d->Typ = 0;
         d->InfoOnly = false;
-        d->Sprache = form_.UiLanguage;
+        d->Sprache = form_.context().UiLanguage;
         d->exec();
         const QString open = d->HtmlCode;
         if (form_.activeView() == 1) {
@@ -43,8 +43,8 @@ public:
 
     void Sonderzeichen1Click()
     {
-        TFormSpecial* d = TFormSpecial::of(form_);
-        d->Language = form_.UiLanguage;
+        TFormSpecial* d = TFormSpecial::of(form_.context());
+        d->Language = form_.context().UiLanguage;
         if (d->exec() == QDialog::Rejected || d->sCode.isEmpty()) return;
         // The code goes in front of the selected text, which stays in place.
         SourceEditor* ed = form_.editor();
@@ -58,8 +58,8 @@ public:
             form_.prompts().show(form_.msg(MsgSwitchToSource), QStringLiteral("Tavrino"), Prompts::Icon::Warning);
             return;
         }
-        TFormDocT* d = TFormDocT::of(form_);
-        d->Sprache = form_.UiLanguage;
+        TFormDocT* d = TFormDocT::of(form_.context());
+        d->Sprache = form_.context().UiLanguage;
         d->exec();
         const QString declaration = DocTypeDeclaration(d->HtmlVersion);
         if (declaration.isEmpty()) return;
@@ -87,4 +87,4 @@ private:
 
 }  // namespace
 
-TAVRINO_REGISTER_CONTROLLER(70, [](TMainForm& f) { new DivCommands(f); });
+void createDivCommands(TMainForm& f) { new DivCommands(f); }

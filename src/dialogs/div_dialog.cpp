@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "app/main_form.h"
+#include "app/app_context.h"
 #include "dialogs/dialog_parts.h"
 #include "app/prompts.h"
 #include "app/source_editor.h"
@@ -108,26 +108,27 @@ TFormDIV::TFormDIV(Prompts* prompts, QWidget* parent) : QDialog(parent), prompts
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { LookupStyle(true); });
 }
 
-TFormDIV* TFormDIV::of(TMainForm& form)
+TFormDIV* TFormDIV::of(AppContext& context, SourceEditor* editor)
 {
-    if (auto* d = form.findChild<TFormDIV*>(QString(), Qt::FindDirectChildrenOnly)) return d;
-    auto* d = new TFormDIV(&form.prompts(), &form);
-    connect(d, &TFormDIV::helpRequested, &form, &TMainForm::showHelpTopic);
-    TMainForm* f = &form;
-    d->sourceText = [f] { return f->editor() ? f->editor()->text() : QString(); };
-    d->styleLine = [f](int sprache) { return TFormCss::styleLine(*f, sprache); };
-    // The found rules are read in a simple text editor of the dialog's own, shown modally
-    // so that it can be used while the dialog is open; it opens with the clipboard text.
-    d->showTextEditor = [f, d] {
-        auto* text = d->findChild<TFormText*>(QString(), Qt::FindDirectChildrenOnly);
-        if (!text) {
-            text = new TFormText(f->prompts(), d);
-            connect(text, &TFormText::helpRequested, f, &TMainForm::showHelpTopic);
-        }
-        text->AppLanguage = f->UiLanguage;
-        text->exec();
-    };
-    return d;
+    TFormDIV& d = context.dialog<TFormDIV>([&context] {
+        auto* d = new TFormDIV(&context.prompts(), context.dialogParent());
+        connect(d, &TFormDIV::helpRequested, &context, &AppContext::showHelpTopic);
+        AppContext* c = &context;
+        d->styleLine = [c](int sprache) { return TFormCss::styleLine(*c, sprache); };
+        // The found rules are read in a simple text editor of the dialog's own, shown modally
+        // so that it can be used while the dialog is open; it opens with the clipboard text.
+        d->showTextEditor = [c, d] {
+            if (!d->textEditor_) {
+                d->textEditor_ = new TFormText(c->prompts(), d);
+                connect(d->textEditor_, &TFormText::helpRequested, c, &AppContext::showHelpTopic);
+            }
+            d->textEditor_->AppLanguage = c->UiLanguage;
+            d->textEditor_->exec();
+        };
+        return d;
+    });
+    d.sourceText = [editor] { return editor ? editor->text() : QString(); };
+    return &d;
 }
 
 void TFormDIV::showEvent(QShowEvent* event)

@@ -11,7 +11,9 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 class Prompts;
-class TMainForm;
+class AppContext;
+class SourceEditor;
+class TFormText;
 
 // The block style dialog: the opening tag of a div or span with class, id, inline
 // style and alignment; it can look up the document's style rules for a class or id.
@@ -22,7 +24,8 @@ public:
     explicit TFormDIV(Prompts* prompts, QWidget* parent = nullptr);
     // The form's one instance, made on first use and wired to the editor's text, the
     // style dialog and the simple text editor.
-    static TFormDIV* of(TMainForm& form);
+    // The one block-style dialog; sourceText reads this editor.
+    static TFormDIV* of(AppContext& context, SourceEditor* editor);
 
     int Sprache = 0;
     int Typ = 0;          // 0 div, 1 span, 2 an existing element (the caller fills the boxes)
@@ -68,4 +71,5 @@ private:
     void FormShow();
     Prompts* prompts_;
     QString lookupMessage_;
+    TFormText* textEditor_ = nullptr;  // made on first use by showTextEditor
 };

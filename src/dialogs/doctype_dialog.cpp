@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/main_form.h"
+#include "app/app_context.h"
 #include "dialogs/dialog_parts.h"
 #include "dialogs/doctype_code.h"
 #include "dialogs/frage_dialog.h"
@@ -27,10 +27,9 @@ TFormDocT::TFormDocT(QWidget* parent) : QDialog(parent)
     connect(BitBtn2, &QPushButton::clicked, this, &TFormDocT::reject);
 }
 
-TFormDocT* TFormDocT::of(TMainForm& form)
+TFormDocT* TFormDocT::of(AppContext& context)
 {
-    if (auto* d = form.findChild<TFormDocT*>(QString(), Qt::FindDirectChildrenOnly)) return d;
-    return new TFormDocT(&form);
+    return &context.dialog<TFormDocT>([&context] { return new TFormDocT(context.dialogParent()); });
 }
 
 void TFormDocT::showEvent(QShowEvent* event)

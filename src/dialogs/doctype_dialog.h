@@ -4,7 +4,7 @@
 
 class QPushButton;
 class RadioGroupBox;
-class TMainForm;
+class AppContext;
 
 // The document type dialog: HTML 5 or HTML 4.01 Transitional.
 class TFormDocT : public QDialog {
@@ -12,7 +12,7 @@ class TFormDocT : public QDialog {
 
 public:
     explicit TFormDocT(QWidget* parent = nullptr);
-    static TFormDocT* of(TMainForm& form);
+    static TFormDocT* of(AppContext& context);
 
     int HtmlVersion = 0;  // 5, 4, or 0 for cancelled
     int Sprache = 0;

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "app/controller_registry.h"
+#include "app/controllers.h"
 #include "app/main_form.h"
 #include "app/source_editor.h"
 #include "dialogs/form_code.h"
@@ -42,8 +42,8 @@ public:
 
     void Form1Click()
     {
-        TFormFormular* d = TFormFormular::of(form_);
-        d->Sprache = form_.UiLanguage;
+        TFormFormular* d = TFormFormular::of(form_.context());
+        d->Sprache = form_.context().UiLanguage;
         if (d->exec() == QDialog::Rejected) return;
         if (form_.activeView() == 1) {
             if (!form_.designer().InsertDesignerHtml(d->FormCode) && form_.designer().selectionType() != QLatin1String("Control"))
@@ -58,7 +58,7 @@ public:
     void Inputbox1Click()
     {
         if (form_.activeView() == 1) return;
-        TFormInput* d = TFormInput::of(form_);
+        TFormInput* d = TFormInput::of(form_.context());
         field(d->InpTyp, false, true);
     }
     void ToolButtonInputClick() { fieldButton(InputText, "InsertInputText", QStringLiteral("Text1")); }
@@ -78,8 +78,8 @@ private:
     // Shows the field dialog and puts its code in front of the selected text.
     void field(int type, std::optional<bool> notInput, bool atSelectionStart)
     {
-        TFormInput* d = TFormInput::of(form_);
-        d->Sprache = form_.UiLanguage;
+        TFormInput* d = TFormInput::of(form_.context());
+        d->Sprache = form_.context().UiLanguage;
         d->InpTyp = type;
         if (notInput) d->NotInput = *notInput;
         if (d->exec() == QDialog::Rejected || d->HTMCode.isEmpty()) return;
@@ -125,4 +125,4 @@ private:
 
 }  // namespace
 
-TAVRINO_REGISTER_CONTROLLER(70, [](TMainForm& f) { new FormCommands(f); });
+void createFormCommands(TMainForm& f) { new FormCommands(f); }

@@ -9,7 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/main_form.h"
+#include "app/app_context.h"
 #include "dialogs/dialog_parts.h"
 #include "dialogs/form_code.h"
 
@@ -94,12 +94,13 @@ TFormFormular::TFormFormular(QWidget* parent) : QDialog(parent)
     connect(CheckUpload, &QCheckBox::clicked, this, &TFormFormular::CheckUploadClick);
 }
 
-TFormFormular* TFormFormular::of(TMainForm& form)
+TFormFormular* TFormFormular::of(AppContext& context)
 {
-    if (auto* d = form.findChild<TFormFormular*>(QString(), Qt::FindDirectChildrenOnly)) return d;
-    auto* d = new TFormFormular(&form);
-    connect(d, &TFormFormular::helpRequested, &form, &TMainForm::showHelpTopic);
-    return d;
+    return &context.dialog<TFormFormular>([&context] {
+        auto* d = new TFormFormular(context.dialogParent());
+        connect(d, &TFormFormular::helpRequested, &context, &AppContext::showHelpTopic);
+        return d;
+    });
 }
 
 void TFormFormular::showEvent(QShowEvent* event)

@@ -8,7 +8,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class TMainForm;
+class AppContext;
 
 // The form dialog: a form element with optional sample fields. The element-properties
 // command also uses it to edit an existing form: it hides EditSubmit and Label4,
@@ -18,7 +18,7 @@ class TFormFormular : public QDialog {
 
 public:
     explicit TFormFormular(QWidget* parent = nullptr);
-    static TFormFormular* of(TMainForm& form);
+    static TFormFormular* of(AppContext& context);
 
     QString FormCode;  // empty after a cancel
     int Sprache = 0;

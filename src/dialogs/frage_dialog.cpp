@@ -6,7 +6,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/main_form.h"
+#include "app/app_context.h"
 #include "dialogs/dialog_parts.h"
 
 RadioGroupBox::RadioGroupBox(const QString& caption, const QStringList& items, QWidget* parent)
@@ -46,10 +46,9 @@ TFormFrage::TFormFrage(QWidget* parent) : QDialog(parent)
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-TFormFrage* TFormFrage::of(TMainForm& form)
+TFormFrage* TFormFrage::of(AppContext& context)
 {
-    if (auto* d = form.findChild<TFormFrage*>(QString(), Qt::FindDirectChildrenOnly)) return d;
-    return new TFormFrage(&form);
+    return &context.dialog<TFormFrage>([&context] { return new TFormFrage(context.dialogParent()); });
 }
 
 void TFormFrage::showEvent(QShowEvent* event)

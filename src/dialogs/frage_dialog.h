@@ -6,7 +6,7 @@
 
 class QButtonGroup;
 class QPushButton;
-class TMainForm;
+class AppContext;
 
 // A group box of radio buttons with an item index, as the small choice dialogs use it.
 class RadioGroupBox : public QGroupBox {
@@ -28,7 +28,7 @@ class TFormFrage : public QDialog {
 
 public:
     explicit TFormFrage(QWidget* parent = nullptr);
-    static TFormFrage* of(TMainForm& form);
+    static TFormFrage* of(AppContext& context);
 
     int Language = 0;
 

@@ -1,7 +1,7 @@
 // The frameset and inline-frame commands of the "Frames..." submenu.
 #include <QObject>
 
-#include "app/controller_registry.h"
+#include "app/controllers.h"
 #include "app/main_form.h"
 #include "app/source_editor.h"
 #include "dialogs/frames_dialog.h"
@@ -24,8 +24,8 @@ public:
             form_.prompts().show(form_.msg(MsgSwitchToSource), QStringLiteral("Tavrino"), Prompts::Icon::Warning);
             return;
         }
-        TFormFrames* d = TFormFrames::of(form_);
-        d->Sprache = form_.UiLanguage;
+        TFormFrames* d = TFormFrames::of(form_.context());
+        d->Sprache = form_.context().UiLanguage;
         if (d->exec() == QDialog::Rejected || d->FrameSeite.isEmpty()) return;
         FileNewFrameset(form_, d->FrameSeite);
     }
@@ -36,8 +36,8 @@ public:
             form_.designer().execCommand(QStringLiteral("InsertIFrame"), false, QStringLiteral("MyFrame"));
             return;
         }
-        TFormIFrame* d = TFormIFrame::of(form_);
-        d->Sprache = form_.UiLanguage;
+        TFormIFrame* d = TFormIFrame::of(form_.context());
+        d->Sprache = form_.context().UiLanguage;
         if (d->exec() == QDialog::Rejected || d->iFrameSource.isEmpty()) return;
         SourceEditor* ed = form_.editor();
         ed->setSelText(d->iFrameSource + ed->selText());
@@ -49,4 +49,4 @@ private:
 
 }  // namespace
 
-TAVRINO_REGISTER_CONTROLLER(70, [](TMainForm& f) { new FramesCommands(f); });
+void createFramesCommands(TMainForm& f) { new FramesCommands(f); }

@@ -16,7 +16,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/main_form.h"
+#include "app/app_context.h"
 #include "dialogs/dialog_parts.h"
 #include "app/prompts.h"
 #include "dialogs/frames_code.h"
@@ -146,12 +146,13 @@ TFormFrames::TFormFrames(Prompts* prompts, QWidget* parent) : QDialog(parent), p
     updateFrameGroups();
 }
 
-TFormFrames* TFormFrames::of(TMainForm& form)
+TFormFrames* TFormFrames::of(AppContext& context)
 {
-    if (auto* d = form.findChild<TFormFrames*>(QString(), Qt::FindDirectChildrenOnly)) return d;
-    auto* d = new TFormFrames(&form.prompts(), &form);
-    connect(d, &TFormFrames::helpRequested, &form, &TMainForm::showHelpTopic);
-    return d;
+    return &context.dialog<TFormFrames>([&context] {
+        auto* d = new TFormFrames(&context.prompts(), context.dialogParent());
+        connect(d, &TFormFrames::helpRequested, &context, &AppContext::showHelpTopic);
+        return d;
+    });
 }
 
 void TFormFrames::updateFrameGroups()
@@ -279,12 +280,13 @@ TFormIFrame::TFormIFrame(Prompts* prompts, QWidget* parent) : QDialog(parent), p
     });
 }
 
-TFormIFrame* TFormIFrame::of(TMainForm& form)
+TFormIFrame* TFormIFrame::of(AppContext& context)
 {
-    if (auto* d = form.findChild<TFormIFrame*>(QString(), Qt::FindDirectChildrenOnly)) return d;
-    auto* d = new TFormIFrame(&form.prompts(), &form);
-    connect(d, &TFormIFrame::helpRequested, &form, &TMainForm::showHelpTopic);
-    return d;
+    return &context.dialog<TFormIFrame>([&context] {
+        auto* d = new TFormIFrame(&context.prompts(), context.dialogParent());
+        connect(d, &TFormIFrame::helpRequested, &context, &AppContext::showHelpTopic);
+        return d;
+    });
 }
 
 void TFormIFrame::showEvent(QShowEvent* event)

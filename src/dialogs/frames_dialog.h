@@ -14,7 +14,7 @@ class QPushButton;
 class QRadioButton;
 class QToolButton;
 class Prompts;
-class TMainForm;
+class AppContext;
 
 // The frameset dialog: a whole page with two, three or four frames in fixed layouts.
 class TFormFrames : public QDialog {
@@ -23,7 +23,7 @@ class TFormFrames : public QDialog {
 public:
     explicit TFormFrames(Prompts* prompts, QWidget* parent = nullptr);
     // The form's one instance, made on first use.
-    static TFormFrames* of(TMainForm& form);
+    static TFormFrames* of(AppContext& context);
 
     QString FrameSeite;  // the generated page; empty after a cancel
     int Sprache = 0;
@@ -68,7 +68,7 @@ class TFormIFrame : public QDialog {
 
 public:
     explicit TFormIFrame(Prompts* prompts, QWidget* parent = nullptr);
-    static TFormIFrame* of(TMainForm& form);
+    static TFormIFrame* of(AppContext& context);
 
     QString iFrameSource;
     int Sprache = 0;

@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QUrl>
 
-#include "app/controller_registry.h"
+#include "app/controllers.h"
 #include "app/main_form.h"
 #include "app/source_editor.h"
 #include "dialogs/image_code.h"
@@ -27,9 +27,9 @@ public:
         if (form_.activeView() != 0) {
             // The engine has no picture dialog of its own for "InsertImage": ask here.
             Prompts::FileRequest req;
-            req.caption = form_.UiLanguage == 0 ? QStringLiteral("Bild einfügen") : QStringLiteral("Insert image");
+            req.caption = form_.context().UiLanguage == 0 ? QStringLiteral("Bild einfügen") : QStringLiteral("Insert image");
             req.filter = imageFileFilter();
-            if (form_.hasFileName()) req.folder = QFileInfo(form_.FFileName).absolutePath();
+            if (form_.document().hasFileName()) req.folder = QFileInfo(form_.document().fileName()).absolutePath();
             const QString chosen = form_.prompts().openFile(req);
             if (chosen.isEmpty()) return;
             form_.designer().execCommand(QStringLiteral("InsertImage"), false,
@@ -40,14 +40,14 @@ public:
         SourceEditor* ed = form_.editor();
         const QString selected = ed->selText();
         const QString source = findImageSource(selected);
-        TFormImage& dlg = TFormImage::instance(form_);
-        dlg.Sprache = form_.UiLanguage;
+        TFormImage& dlg = TFormImage::instance(form_.context());
+        dlg.Sprache = form_.context().UiLanguage;
         if (!source.isEmpty()) {
             if (source.contains(u'\\') || source.contains(u'/')) {
                 dlg.EditComplete->setText(source);
             } else {
                 dlg.EditFileonly->setText(source);
-                dlg.TestPfad = form_.hasFileName() ? QFileInfo(form_.FFileName).absolutePath() + u'/' : QString();
+                dlg.TestPfad = form_.document().hasFileName() ? QFileInfo(form_.document().fileName()).absolutePath() + u'/' : QString();
             }
         }
         dlg.exec();
@@ -60,4 +60,4 @@ private:
 
 }  // namespace
 
-TAVRINO_REGISTER_CONTROLLER(60, [](TMainForm& f) { new ImageCommands(f); });
+void createImageCommands(TMainForm& f) { new ImageCommands(f); }

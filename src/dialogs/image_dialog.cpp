@@ -19,7 +19,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/main_form.h"
+#include "app/app_context.h"
 #include "dialogs/image_code.h"
 #include "dialogs/image_preview.h"
 #include "dialogs/table_code.h"
@@ -57,7 +57,7 @@ QRect boxRect(int x1, int y1, int x2, int y2)
 
 }  // namespace
 
-TFormImage::TFormImage(TMainForm& form) : QDialog(&form), form_(form)
+TFormImage::TFormImage(AppContext& context) : QDialog(context.dialogParent()), context_(context)
 {
     setObjectName(QStringLiteral("FormImage"));
     setWindowTitle(QStringLiteral("Image"));
@@ -242,14 +242,12 @@ TFormImage::TFormImage(TMainForm& form) : QDialog(&form), form_(form)
     connect(Image, &ImagePreview::released, this, &TFormImage::ImageMouseUp);
     connect(ButtonOnly, &QPushButton::clicked, this, &TFormImage::ButtonOnlyClick);
     connect(BitBtn3, &QPushButton::clicked, this, &QDialog::reject);
-    connect(SpeedButton1, &QToolButton::clicked, this, [this] { form_.showHelpTopic(200); });
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] { context_.showHelpTopic(200); });
 }
 
-TFormImage& TFormImage::instance(TMainForm& form)
+TFormImage& TFormImage::instance(AppContext& context)
 {
-    auto* dlg = form.findChild<TFormImage*>(QStringLiteral("FormImage"), Qt::FindDirectChildrenOnly);
-    if (!dlg) dlg = new TFormImage(form);
-    return *dlg;
+    return context.dialog<TFormImage>([&context] { return new TFormImage(context); });
 }
 
 QString TFormImage::shape() const { return ComboBox1->currentText(); }
@@ -343,7 +341,7 @@ void TFormImage::BitBtn1Click()
         const QString name = QFileInfo(EditFileonly->text().trimmed()).fileName();
         if (!name.contains(u'/')) req.fileName = name;
     }
-    const QString chosen = form_.prompts().openFile(req);
+    const QString chosen = context_.prompts().openFile(req);
     if (chosen.isEmpty()) return;
     loadPicture(chosen);
 }
@@ -373,7 +371,7 @@ bool TFormImage::loadPicture(const QString& path)
     if (picture.isNull()) {
         // The preview and the path boxes keep the picture shown before, so the code
         // still matches what is displayed.
-        form_.prompts().show(prefix + (Sprache == 0 ? QStringLiteral("Ungültiges Grafikformat")
+        context_.prompts().show(prefix + (Sprache == 0 ? QStringLiteral("Ungültiges Grafikformat")
                                                     : QStringLiteral("Invalid image format")),
                              windowTitle(), Prompts::Icon::Error);
         return false;
@@ -677,7 +675,7 @@ void TFormImage::done(int result)
 void TFormImage::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F1) {
-        form_.showHelpTopic(200);
+        context_.showHelpTopic(200);
         return;
     }
     QDialog::keyPressEvent(event);  // Escape cancels

@@ -17,7 +17,7 @@ class QScrollArea;
 class QSlider;
 class QToolButton;
 class ImagePreview;
-class TMainForm;
+class AppContext;
 
 // The image dialog: an image tag for a picture file, or an image tag with a
 // client-side image map of one area (rectangle, circle or polygon) set with the
@@ -28,8 +28,8 @@ class TFormImage : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TFormImage(TMainForm& form);
-    static TFormImage& instance(TMainForm& form);
+    explicit TFormImage(AppContext& context);
+    static TFormImage& instance(AppContext& context);
 
     QString ImageSrc;   // the generated code; empty after a cancel or when nothing could be built
     QString TestPfad;   // folder of the current document, for a bare file name
@@ -119,7 +119,7 @@ private:
     void setMapControlsEnabled(bool on);
     QString rightWord() const;
 
-    TMainForm& form_;
+    AppContext& context_;
     QList<QPoint> points_;
     bool dragging_ = false;
     QPoint dragStart_;

@@ -9,7 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/main_form.h"
+#include "app/app_context.h"
 #include "dialogs/dialog_parts.h"
 #include "app/prompts.h"
 #include "dialogs/input_code.h"
@@ -98,12 +98,13 @@ TFormInput::TFormInput(Prompts* prompts, QWidget* parent) : QDialog(parent), pro
     });
 }
 
-TFormInput* TFormInput::of(TMainForm& form)
+TFormInput* TFormInput::of(AppContext& context)
 {
-    if (auto* d = form.findChild<TFormInput*>(QString(), Qt::FindDirectChildrenOnly)) return d;
-    auto* d = new TFormInput(&form.prompts(), &form);
-    connect(d, &TFormInput::helpRequested, &form, &TMainForm::showHelpTopic);
-    return d;
+    return &context.dialog<TFormInput>([&context] {
+        auto* d = new TFormInput(&context.prompts(), context.dialogParent());
+        connect(d, &TFormInput::helpRequested, &context, &AppContext::showHelpTopic);
+        return d;
+    });
 }
 
 void TFormInput::showEvent(QShowEvent* event)

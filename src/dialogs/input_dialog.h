@@ -8,7 +8,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class Prompts;
-class TMainForm;
+class AppContext;
 
 // The form-field dialog: one field of a chosen type.
 class TFormInput : public QDialog {
@@ -16,7 +16,7 @@ class TFormInput : public QDialog {
 
 public:
     explicit TFormInput(Prompts* prompts, QWidget* parent = nullptr);
-    static TFormInput* of(TMainForm& form);
+    static TFormInput* of(AppContext& context);
 
     int InpTyp = 0;         // type index preselected by the caller
     int Sprache = 0;

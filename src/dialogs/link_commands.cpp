@@ -4,7 +4,7 @@
 #include <QObject>
 #include <QRadioButton>
 
-#include "app/controller_registry.h"
+#include "app/controllers.h"
 #include "app/main_form.h"
 #include "app/source_editor.h"
 #include "dialogs/link_code.h"
@@ -27,7 +27,7 @@ public:
             DesignerHost& designer = form_.designer();
             if (!designer.designMode()) return;
             // The engine has no address dialog of its own for "CreateLink": ask here.
-            const bool de = form_.UiLanguage == 0;
+            const bool de = form_.context().UiLanguage == 0;
             const std::optional<QString> address =
                 form_.prompts().input(de ? QStringLiteral("Link erstellen") : QStringLiteral("Create link"),
                                       de ? QStringLiteral("Adresse des Links:") : QStringLiteral("Link address:"),
@@ -37,7 +37,7 @@ public:
             return;
         }
 
-        TFormSettings& dlg = TFormSettings::instance(form_);
+        TFormSettings& dlg = TFormSettings::instance(form_.context());
         dlg.LinkTyp = 0;
         SourceEditor* ed = form_.editor();
         const QString selected = ed->selText();
@@ -53,7 +53,7 @@ public:
             }
         }
         dlg.EditColor->setText(selected);
-        dlg.DLanguage = form_.UiLanguage;
+        dlg.DLanguage = form_.context().UiLanguage;
         dlg.exec();
         if (!dlg.LinkStart.isEmpty()) ed->setSelText(dlg.LinkStart);
     }
@@ -64,4 +64,4 @@ private:
 
 }  // namespace
 
-TAVRINO_REGISTER_CONTROLLER(60, [](TMainForm& f) { new LinkCommands(f); });
+void createLinkCommands(TMainForm& f) { new LinkCommands(f); }

@@ -11,9 +11,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/main_form.h"
+#include "app/app_context.h"
 
-TFormSettings::TFormSettings(TMainForm& form) : QDialog(&form), form_(form), texts_(linkTexts(0))
+TFormSettings::TFormSettings(AppContext& context) : QDialog(context.dialogParent()), context_(context), texts_(linkTexts(0))
 {
     setObjectName(QStringLiteral("FormSettings"));
     setWindowTitle(QStringLiteral("HTML Link erstellen"));
@@ -79,11 +79,9 @@ TFormSettings::TFormSettings(TMainForm& form) : QDialog(&form), form_(form), tex
     connect(BitBtn2, &QPushButton::clicked, this, &TFormSettings::BitBtn2Click);
 }
 
-TFormSettings& TFormSettings::instance(TMainForm& form)
+TFormSettings& TFormSettings::instance(AppContext& context)
 {
-    auto* dlg = form.findChild<TFormSettings*>(QStringLiteral("FormSettings"), Qt::FindDirectChildrenOnly);
-    if (!dlg) dlg = new TFormSettings(form);
-    return *dlg;
+    return context.dialog<TFormSettings>([&context] { return new TFormSettings(context); });
 }
 
 void TFormSettings::showEvent(QShowEvent* event)
@@ -179,7 +177,7 @@ void TFormSettings::BitBtn1Click()
 
     LinkResult r = buildLink(s, texts_);
     if (r.outcome == LinkResult::AskExternalAddress) {
-        if (form_.prompts().message(texts_.externalQuestion, windowTitle(), Prompts::Icon::Confirmation,
+        if (context_.prompts().message(texts_.externalQuestion, windowTitle(), Prompts::Icon::Confirmation,
                                     Prompts::Buttons::YesNo) != Prompts::Answer::Yes)
             return;
         r = buildLink(s, texts_, true);
@@ -195,7 +193,7 @@ void TFormSettings::BitBtn1Click()
     default: break;
     }
     if (!problem.isEmpty()) {
-        form_.prompts().show(problem, windowTitle(), Prompts::Icon::None);
+        context_.prompts().show(problem, windowTitle(), Prompts::Icon::None);
         return;
     }
     LinkStart = r.html;
@@ -219,7 +217,7 @@ void TFormSettings::done(int result)
 void TFormSettings::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F1) {
-        form_.showHelpTopic(140);
+        context_.showHelpTopic(140);
         return;
     }
     if (event->key() == Qt::Key_Escape) {

@@ -11,7 +11,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class TMainForm;
+class AppContext;
 
 // The link dialog ("HTML Link erstellen"): one link from an address, a link text, an
 // optional title and target; web, mail, chapter (with its named anchor) or plain.
@@ -21,8 +21,8 @@ class TFormSettings : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TFormSettings(TMainForm& form);
-    static TFormSettings& instance(TMainForm& form);
+    explicit TFormSettings(AppContext& context);
+    static TFormSettings& instance(AppContext& context);
 
     QString LinkStart;         // the generated HTML; empty after a cancel
     int LinkTyp = 0;           // 0 or 1 web, 2 mail, 3 chapter; other values keep the buttons
@@ -60,6 +60,6 @@ protected:
 private:
     int selectedType() const;
 
-    TMainForm& form_;
+    AppContext& context_;
     LinkTexts texts_;
 };

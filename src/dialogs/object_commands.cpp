@@ -1,7 +1,7 @@
 // The object command (HTML > Object...), Editor view only.
 #include <QObject>
 
-#include "app/controller_registry.h"
+#include "app/controllers.h"
 #include "app/main_form.h"
 #include "app/source_editor.h"
 #include "dialogs/object_dialog.h"
@@ -22,8 +22,8 @@ public:
             form_.prompts().show(form_.msg(MsgSwitchToSource), QStringLiteral("Tavrino"), Prompts::Icon::Warning);
             return;
         }
-        TFormObject* d = TFormObject::of(form_);
-        d->Sprache = form_.UiLanguage;
+        TFormObject* d = TFormObject::of(form_.context());
+        d->Sprache = form_.context().UiLanguage;
         d->exec();
         if (d->ObjectTag.trimmed().isEmpty()) return;
         SourceEditor* ed = form_.editor();
@@ -36,4 +36,4 @@ private:
 
 }  // namespace
 
-TAVRINO_REGISTER_CONTROLLER(70, [](TMainForm& f) { new ObjectCommands(f); });
+void createObjectCommands(TMainForm& f) { new ObjectCommands(f); }

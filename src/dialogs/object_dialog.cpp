@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "app/main_form.h"
+#include "app/app_context.h"
 #include "dialogs/dialog_parts.h"
 #include "dialogs/object_code.h"
 
@@ -133,12 +133,13 @@ TFormObject::TFormObject(QWidget* parent) : QDialog(parent)
     connect(Button1, &QPushButton::clicked, Memo1, &QPlainTextEdit::clear);
 }
 
-TFormObject* TFormObject::of(TMainForm& form)
+TFormObject* TFormObject::of(AppContext& context)
 {
-    if (auto* d = form.findChild<TFormObject*>(QString(), Qt::FindDirectChildrenOnly)) return d;
-    auto* d = new TFormObject(&form);
-    connect(d, &TFormObject::helpRequested, &form, &TMainForm::showHelpTopic);
-    return d;
+    return &context.dialog<TFormObject>([&context] {
+        auto* d = new TFormObject(context.dialogParent());
+        connect(d, &TFormObject::helpRequested, &context, &AppContext::showHelpTopic);
+        return d;
+    });
 }
 
 void TFormObject::showEvent(QShowEvent* event)

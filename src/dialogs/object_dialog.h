@@ -9,7 +9,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
-class TMainForm;
+class AppContext;
 
 // The object dialog: an object element for a Flash movie, a data file, a Java applet
 // or an ActiveX control. The attribute names are the captions of the labels.
@@ -18,7 +18,7 @@ class TFormObject : public QDialog {
 
 public:
     explicit TFormObject(QWidget* parent = nullptr);
-    static TFormObject* of(TMainForm& form);
+    static TFormObject* of(AppContext& context);
 
     QString ObjectTag;  // empty after the close button
     int Sprache = 0;

@@ -12,7 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/main_form.h"
+#include "app/app_context.h"
 #include "dialogs/dialog_parts.h"
 #include "dialogs/special_code.h"
 
@@ -80,12 +80,13 @@ TFormSpecial::TFormSpecial(QWidget* parent) : QDialog(parent)
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-TFormSpecial* TFormSpecial::of(TMainForm& form)
+TFormSpecial* TFormSpecial::of(AppContext& context)
 {
-    if (auto* d = form.findChild<TFormSpecial*>(QString(), Qt::FindDirectChildrenOnly)) return d;
-    auto* d = new TFormSpecial(&form);
-    connect(d, &TFormSpecial::helpRequested, &form, &TMainForm::showHelpTopic);
-    return d;
+    return &context.dialog<TFormSpecial>([&context] {
+        auto* d = new TFormSpecial(context.dialogParent());
+        connect(d, &TFormSpecial::helpRequested, &context, &AppContext::showHelpTopic);
+        return d;
+    });
 }
 
 void TFormSpecial::showEvent(QShowEvent* event)

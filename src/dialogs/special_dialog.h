@@ -10,7 +10,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QToolBar;
 class QToolButton;
-class TMainForm;
+class AppContext;
 
 // The special character dialog: an entity or a numeric character reference.
 class TFormSpecial : public QDialog {
@@ -18,7 +18,7 @@ class TFormSpecial : public QDialog {
 
 public:
     explicit TFormSpecial(QWidget* parent = nullptr);
-    static TFormSpecial* of(TMainForm& form);
+    static TFormSpecial* of(AppContext& context);
 
     int Language = 0;
     QString sCode;  // the code to insert

@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-#include "app/controller_registry.h"
+#include "app/controllers.h"
 #include "app/main_form.h"
 #include "app/source_editor.h"
 #include "commands/format_text.h"
@@ -23,8 +23,8 @@ public:
     void Table1Click()
     {
         if (form_.activeView() == 0) {
-            TFormTable& dlg = TFormTable::instance(form_);
-            dlg.TLanguage = form_.UiLanguage;
+            TFormTable& dlg = TFormTable::instance(form_.context());
+            dlg.TLanguage = form_.context().UiLanguage;
             dlg.NewTable = true;
             dlg.exec();
             if (dlg.Tabelle.trimmed().isEmpty()) return;
@@ -50,4 +50,4 @@ private:
 
 }  // namespace
 
-TAVRINO_REGISTER_CONTROLLER(60, [](TMainForm& f) { new TableCommands(f); });
+void createTableCommands(TMainForm& f) { new TableCommands(f); }

@@ -13,7 +13,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/main_form.h"
+#include "app/app_context.h"
 #include "dialogs/color_choice_widget.h"
 
 namespace {
@@ -56,11 +56,11 @@ const char* const kHints[][2] = {
 
 }  // namespace
 
-TFormTable::TFormTable(TMainForm& form) : QDialog(&form), form_(form)
+TFormTable::TFormTable(AppContext& context) : QDialog(context.dialogParent()), context_(context)
 {
     setObjectName(QStringLiteral("FormTable"));
     setModal(true);
-    Prompts* prompts = &form.prompts();
+    Prompts* prompts = &context.prompts();
 
     GroupTable = new QGroupBox(QStringLiteral("Table"), this);
     GroupTable->setObjectName(QStringLiteral("GroupBox1"));
@@ -156,14 +156,12 @@ TFormTable::TFormTable(TMainForm& form) : QDialog(&form), form_(form)
 
     connect(BitBtn1, &QPushButton::clicked, this, &TFormTable::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(SpeedButton1, &QToolButton::clicked, this, [this] { form_.showHelpTopic(150); });
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] { context_.showHelpTopic(150); });
 }
 
-TFormTable& TFormTable::instance(TMainForm& form)
+TFormTable& TFormTable::instance(AppContext& context)
 {
-    auto* dlg = form.findChild<TFormTable*>(QStringLiteral("FormTable"), Qt::FindDirectChildrenOnly);
-    if (!dlg) dlg = new TFormTable(form);
-    return *dlg;
+    return context.dialog<TFormTable>([&context] { return new TFormTable(context); });
 }
 
 void TFormTable::showEvent(QShowEvent* event)
@@ -243,7 +241,7 @@ void TFormTable::BitBtn1Click()
 void TFormTable::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F1) {
-        form_.showHelpTopic(150);
+        context_.showHelpTopic(150);
         return;
     }
     if (event->key() == Qt::Key_Escape) return;  // only the cancel button closes without a result

@@ -13,7 +13,7 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 class ColorChoice;
-class TMainForm;
+class AppContext;
 
 // The new-table dialog: builds a whole table from a few numbers and attributes.
 // Caller protocol: set TLanguage and NewTable, exec(), read Tabelle (empty: cancelled).
@@ -22,8 +22,8 @@ class TFormTable : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TFormTable(TMainForm& form);
-    static TFormTable& instance(TMainForm& form);
+    explicit TFormTable(AppContext& context);
+    static TFormTable& instance(AppContext& context);
 
     QString Tabelle;        // the generated code (upper-case tags); empty after a cancel
     bool NewTable = true;   // new-table mode, set by the caller before every showing
@@ -65,6 +65,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    TMainForm& form_;
+    AppContext& context_;
     QLabel* hintLabels_[14] = {};
 };

@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QLineEdit>
 
-#include "app/controller_registry.h"
+#include "app/controllers.h"
 #include "app/main_form.h"
 #include "app/source_editor.h"
 #include "document/new_page_templates.h"
@@ -28,16 +28,9 @@ void NewPageCommands::FileNewFrameset(const QString& framesetPage) { newDocument
 
 void NewPageCommands::newDocument(const QString* framesetPage)
 {
-    if (!form_.confirmScriptsRemoved()) return;
+    if (!form_.document().maySwitchAway(Document::Discard::IfModified)) return;
     SourceEditor* editor = form_.editor();
-    if (editor->modified()) {
-        form_.SaveCancelled = false;
-        form_.QuerySaveChanges();
-        if (form_.SaveCancelled) return;
-    }
     form_.designer().clearTextExtraction();
-    editor->clearBookmarks();
-    if (form_.hooks.ClearBookmarks) form_.hooks.ClearBookmarks();
 
     if (form_.activeView() == 1) {
         // Show the empty page through the address box, as a typed address would be.
@@ -50,20 +43,16 @@ void NewPageCommands::newDocument(const QString* framesetPage)
         form_.designer().SwitchToEditorView();
     }
 
-    editor->setHighlighter(SourceEditor::Highlighter::Html);
-    form_.SetFileName(form_.msg(MsgUntitled));
-    editor->loadText(QString());
-    editor->setModified(false);
-    editor->setCaretPosition(0);
+    form_.document().becomeUntitled(form_.msg(MsgUntitled));
 
     if (framesetPage) {
         editor->loadText(*framesetPage);
     } else {
         TFormSelPage* dlg = selPageDialog();
-        dlg->Language = form_.UiLanguage;
+        dlg->Language = form_.context().UiLanguage;
         if (dlg->exec() == QDialog::Accepted) {
             const auto kind = dlg->itemIndex() == 0 ? NewPageTemplates::Kind::Default : NewPageTemplates::Kind::Mobile;
-            editor->loadText(NewPageTemplates::page(kind, form_.settings.HtmlCharset, form_.UiLanguage));
+            editor->loadText(NewPageTemplates::page(kind, form_.context().settings.HtmlCharset, form_.context().UiLanguage));
         }
     }
     editor->setCaretPosition(0);
@@ -76,4 +65,4 @@ void FileNewFrameset(TMainForm& form, const QString& framesetPage)
         commands->FileNewFrameset(framesetPage);
 }
 
-TAVRINO_REGISTER_CONTROLLER(12, [](TMainForm& f) { new NewPageCommands(f); });
+void createNewPageCommands(TMainForm& f) { new NewPageCommands(f); }

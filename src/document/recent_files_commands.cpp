@@ -6,7 +6,7 @@
 #include <QFileInfo>
 #include <QThread>
 
-#include "app/controller_registry.h"
+#include "app/controllers.h"
 #include "app/main_form.h"
 #include "app/platform.h"
 #include "app/source_editor.h"
@@ -102,16 +102,11 @@ void RecentFilesCommands::DelLastClick()
 
 void RecentFilesCommands::openSlot(int slot)
 {
-    if (!form_.confirmScriptsRemoved()) return;
-    if (form_.editor()->modified()) {
-        form_.SaveCancelled = false;
-        form_.QuerySaveChanges();
-        if (form_.SaveCancelled) return;
-    }
+    if (!form_.document().maySwitchAway(Document::Discard::IfModified)) return;
     const QString path = list_.slot(slot).path;
     if (!isFile(path)) return;
     form_.PerformFileOpen(path);
     if (form_.activeView() == 1) form_.designer().navigate(path);
 }
 
-TAVRINO_REGISTER_CONTROLLER(14, [](TMainForm& f) { new RecentFilesCommands(f); });
+void createRecentFilesCommands(TMainForm& f) { new RecentFilesCommands(f); }

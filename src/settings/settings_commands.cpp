@@ -10,20 +10,16 @@
 
 #include <stdexcept>
 
-#include "app/controller_registry.h"
+#include "app/controllers.h"
 #include "app/main_form.h"
 #include "app/platform.h"
 #include "app/source_editor.h"
+#include "dialogs/color_choice_widget.h"
 #include "settings/setup_dialog.h"
 
 using namespace SettingsStore;
 
 namespace {
-
-QColor colorFromValue(int value)
-{
-    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
-}
 
 // The system language in its own words ("Deutsch" on a German system).
 QString systemLanguageInOwnWords()
@@ -46,22 +42,26 @@ QString SettingsCommands::settingsPath()
     return QDir(Platform::dataFolder()).filePath(QLatin1String(kFileName));
 }
 
+LoadedSettings readSettingsFile(const AppSettings& current, QSize screen, bool firstLoad)
+{
+    // First start: settings shipped beside the program become the first settings.
+    if (firstLoad) copyShippedSettings(Platform::dataFolder(), Platform::programFolder());
+    return loadSettings(ReadSettingsLines(SettingsCommands::settingsPath()), current, screen,
+                        systemLanguageInOwnWords());
+}
+
 void SettingsCommands::LoadSettings()
 {
-    if (!shippedFileChecked_) {
-        // First start: settings shipped beside the program become the first settings.
-        shippedFileChecked_ = true;
-        copyShippedSettings(Platform::dataFolder(), Platform::programFolder());
-    }
     QSize screen;
     if (QScreen* s = form_.screen()) screen = s->geometry().size();
-    apply(loadSettings(ReadSettingsLines(settingsPath()), form_.settings, screen, systemLanguageInOwnWords()));
+    apply(readSettingsFile(form_.context().settings, screen, !shippedFileChecked_));
+    shippedFileChecked_ = true;
 }
 
 void SettingsCommands::apply(const LoadedSettings& loaded)
 {
-    form_.settings = loaded.settings;
-    form_.UiLanguage = loaded.uiLanguage;
+    form_.context().settings = loaded.settings;
+    form_.context().UiLanguage = loaded.uiLanguage;
 
     SourceEditor* editor = form_.editor();
     if (loaded.fontName || loaded.fontSize) {
@@ -75,7 +75,7 @@ void SettingsCommands::apply(const LoadedSettings& loaded)
     bool colorsChanged = false;
     for (int i = 0; i < 5; ++i) {
         if (!loaded.colors[i]) continue;
-        colors_[i] = colorFromValue(*loaded.colors[i]);
+        colors_[i] = toQColor(*loaded.colors[i]);
         colorsChanged = true;
     }
     if (colorsChanged) {
@@ -118,8 +118,8 @@ int SettingsCommands::outerWidth() const { return form_.frameGeometry().width();
 void SettingsCommands::SaveSessionSettings()
 {
     const QString path = settingsPath();
-    const QStringList lines = sessionSettingsLines(ReadSettingsLines(path).value_or(QStringList()), form_.settings,
-                                                   form_.UiLanguage, outerHeight(), outerWidth());
+    const QStringList lines = sessionSettingsLines(ReadSettingsLines(path).value_or(QStringList()), form_.context().settings,
+                                                   form_.context().UiLanguage, outerHeight(), outerWidth());
     if (WriteSettingsLines(path, lines)) return;
     if (form_.hooks.RequestUpdaterDelete) {
         form_.hooks.RequestUpdaterDelete(path);
@@ -130,12 +130,12 @@ void SettingsCommands::SaveSessionSettings()
 
 void SettingsCommands::Settings2Click()
 {
-    if (!setup_) setup_ = new TFormSetup(form_);
+    if (!setup_) setup_ = new TFormSetup(form_.context());
     TFormSetup& dlg = *setup_;
-    dlg.PLanguage = form_.UiLanguage;
+    dlg.PLanguage = form_.context().UiLanguage;
     const std::array<QColor, 5> colors = htmlColors();
     QString boxes[5];
-    for (int i = 0; i < 5; ++i) boxes[i] = QString::number(colorValue(colors[i].red(), colors[i].green(), colors[i].blue()));
+    for (int i = 0; i < 5; ++i) boxes[i] = QString::number(fromQColor(colors[i]));
     dlg.setColorBoxes(boxes);
     const QFont font = form_.editor()->editorFont();
     dlg.setFontBoxes(font.family(), QString::number(font.pointSize()));
@@ -146,4 +146,6 @@ void SettingsCommands::Settings2Click()
     LoadSettings();
 }
 
-TAVRINO_REGISTER_CONTROLLER(10, [](TMainForm& f) { new SettingsCommands(f); });
+void createSettingsCommands(TMainForm& f) { new SettingsCommands(f); }
+
+TFormSetup* SettingsCommands::setupDialog() const { return setup_; }

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QObject>
+#include <QSize>
 #include <QPointer>
 
 #include <array>
@@ -36,7 +37,7 @@ public:
     int outerHeight() const;
     int outerWidth() const;
 
-    TFormSetup* setupDialog() const { return setup_; }
+    TFormSetup* setupDialog() const;
 
 private:
     void apply(const SettingsStore::LoadedSettings& loaded);
@@ -46,3 +47,7 @@ private:
     bool shippedFileChecked_ = false;
     std::array<std::optional<QColor>, 5> colors_;  // set by the settings; empty = highlighter default
 };
+
+// Reads the settings file of the data folder over `current` (the program's start-up values);
+// on the first load of a run the settings shipped beside the program are copied in first.
+SettingsStore::LoadedSettings readSettingsFile(const AppSettings& current, QSize screen, bool firstLoad);

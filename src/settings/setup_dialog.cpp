@@ -15,7 +15,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/main_form.h"
+#include "app/app_context.h"
+#include "dialogs/color_choice_widget.h"
 #include "settings/settings_store.h"
 
 namespace {
@@ -28,11 +29,6 @@ W* named(const char* name, Args&&... args)
     return w;
 }
 
-QColor colorFromValue(int value)
-{
-    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
-}
-
 #ifdef Q_OS_WIN
 const char* const kProgramFilter = "EXE(*.exe)|*.exe|Alle(*.*)|*.*";
 #else
@@ -42,7 +38,7 @@ const char* const kProgramFilter = "Alle(*)|*|EXE(*.exe)|*.exe";
 
 }  // namespace
 
-TFormSetup::TFormSetup(TMainForm& form) : QDialog(&form), form_(form)
+TFormSetup::TFormSetup(AppContext& context) : QDialog(context.dialogParent()), context_(context)
 {
     setObjectName(QStringLiteral("FormSetup"));
     setModal(true);
@@ -315,7 +311,7 @@ void TFormSetup::updateSwatches()
     for (int i = 0; i < 5; ++i) {
         if (!colors[i]) continue;
         QPalette p = swatch(i)->palette();
-        p.setColor(QPalette::Window, colorFromValue(*colors[i]));
+        p.setColor(QPalette::Window, toQColor(*colors[i]));
         swatch(i)->setPalette(p);
     }
 }
@@ -339,7 +335,7 @@ void TFormSetup::BitBtn3Click()
     bool ok = false;
     const int size = EditFontSize->text().trimmed().toInt(&ok);
     if (ok && size > 0) initial.setPointSize(size);
-    const std::optional<QFont> font = form_.prompts().chooseFont(initial);
+    const std::optional<QFont> font = context_.prompts().chooseFont(initial);
     if (!font) return;
     EditFontName->setText(font->family());
     EditFontSize->setText(QString::number(font->pointSize()));
@@ -350,7 +346,7 @@ QString TFormSetup::browseProgram(const QString& current)
     Prompts::FileRequest request;
     request.fileName = current;
     request.filter = QLatin1String(kProgramFilter);
-    return form_.prompts().openFile(request);
+    return context_.prompts().openFile(request);
 }
 
 void TFormSetup::BitBtn4Click()
@@ -368,11 +364,11 @@ void TFormSetup::BitBtn10Click()
 void TFormSetup::colorButtonClick(int index)
 {
     QColor initial;
-    if (const std::optional<int> v = SettingsStore::toInt(colorBox(index)->text())) initial = colorFromValue(*v);
-    const std::optional<QColor> color = form_.prompts().chooseColor(initial);
+    if (const std::optional<int> v = SettingsStore::toInt(colorBox(index)->text())) initial = toQColor(*v);
+    const std::optional<QColor> color = context_.prompts().chooseColor(initial);
     if (!color || !color->isValid()) return;
     colorBox(index)->setText(
-        QString::number(SettingsStore::colorValue(color->red(), color->green(), color->blue())));
+        QString::number(fromQColor(*color)));
     QPalette p = swatch(index)->palette();
     p.setColor(QPalette::Window, QColor(color->red(), color->green(), color->blue()));
     swatch(index)->setPalette(p);
@@ -391,7 +387,7 @@ void TFormSetup::CheckAnonymClick()
     MaskEditPass->setEnabled(named);
 }
 
-void TFormSetup::SpeedButton1Click() { form_.showHelpTopic(90); }
+void TFormSetup::SpeedButton1Click() { context_.showHelpTopic(90); }
 
 void TFormSetup::keyPressEvent(QKeyEvent* event)
 {

@@ -14,7 +14,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
-class TMainForm;
+class AppContext;
 
 // Extras > Settings: edits the settings file. Every showing reads the file afresh;
 // OK writes lines 0 to 17 of it, enciphered.
@@ -22,7 +22,7 @@ class TFormSetup : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TFormSetup(TMainForm& form);
+    explicit TFormSetup(AppContext& context);
 
     // Public fields set by the caller before showing and read after it.
     QString IniPath;       // the data folder
@@ -104,7 +104,7 @@ private:
     QFrame* swatch(int index) const;
     QString browseProgram(const QString& current);
 
-    TMainForm& form_;
+    AppContext& context_;
     // Lines 12 to 14 as read, written back unchanged.
     QString reserved_[3];
 };

@@ -1,6 +1,8 @@
 #include "tools/files_dialog.h"
 
-#include "app/main_form.h"
+#include "app/app_context.h"
+#include "app/source_editor.h"
+#include "document/document.h"
 #include "app/source_editor.h"
 #include "document/text_file.h"
 
@@ -49,7 +51,9 @@ W* named(W* widget, const char* name)
 
 }  // namespace
 
-TFormFiles::TFormFiles(TMainForm& form, QWidget* parent) : QDialog(parent), form_(form)
+TFormFiles::TFormFiles(AppContext& context, Document& document, std::function<void()> showEditorView,
+                       QWidget* parent)
+    : QDialog(parent), context_(context), document_(document), showEditorView_(std::move(showEditorView))
 {
     setObjectName(QStringLiteral("FormFiles"));
     setModal(false);
@@ -186,7 +190,7 @@ QString TFormFiles::t(const char* german, const char* english) const
 
 void TFormFiles::message(const QString& text)
 {
-    form_.prompts().show(text, QStringLiteral("Tavrino"), Prompts::Icon::None);
+    context_.prompts().show(text, QStringLiteral("Tavrino"), Prompts::Icon::None);
 }
 
 void TFormFiles::ApplyLanguage()
@@ -323,7 +327,7 @@ void TFormFiles::BitBtn1Click()
     if (!isBlankText(CurDir)) request.folder = CurDir;
     request.filter = QStringLiteral("All|*.*");
     QStringList chosen;
-    for (const QString& p : form_.prompts().openFiles(request))
+    for (const QString& p : context_.prompts().openFiles(request))
         if (QFileInfo(p).isFile()) chosen.append(p);
     setLoadedFiles(chosen, QString());
 }
@@ -331,10 +335,10 @@ void TFormFiles::BitBtn1Click()
 void TFormFiles::ButtonLoadFolderClick()
 {
     if (running()) return;
-    const QString folder = form_.prompts().chooseFolder(t("Ordner laden", "Load folder"), CurDir);
+    const QString folder = context_.prompts().chooseFolder(t("Ordner laden", "Load folder"), CurDir);
     if (folder.isEmpty()) return;
     const std::optional<QString> pattern =
-        form_.prompts().input(t("Ordner laden", "Load folder"),
+        context_.prompts().input(t("Ordner laden", "Load folder"),
                               t("Dateimuster (mehrere durch ; getrennt):", "File pattern (separate several by ;):"),
                               folderPattern);
     if (!pattern) return;
@@ -384,9 +388,9 @@ void TFormFiles::showFile(QListWidget* list, const QString& noSelectionText)
         return;
     }
     FileName = pathOf(item);
-    form_.setActiveView(0);
-    if (form_.editor()->modified()) form_.SaveDocument();
-    form_.PerformFileOpen(FileName);
+    if (showEditorView_) showEditorView_();
+    if (document_.editor().modified()) document_.save();
+    document_.open(FileName);
 }
 
 void TFormFiles::ButtonSearchOpenClick()
@@ -402,7 +406,7 @@ void TFormFiles::ButtonResultOpenClick()
 
 void TFormFiles::SpeedButton1Click()
 {
-    form_.showHelpTopic(kHelpTopic);
+    context_.showHelpTopic(kHelpTopic);
 }
 
 void TFormFiles::setRunning(bool on)
@@ -425,7 +429,7 @@ void TFormFiles::BitBtn3Click()
     FileName.clear();
     failures_.clear();
     documentWritten_ = false;
-    rememberedDocument_ = form_.FFileName.trimmed();
+    rememberedDocument_ = document_.fileName().trimmed();
 
     if (ListBoxSearch->count() == 0)
         message(t("Bitte Dateien laden, um die Suche zu starten.", "Please load files to start operation."));
@@ -457,15 +461,15 @@ void TFormFiles::BitBtn3Click()
                 : QStringLiteral("Den Suchtext in %1 Dateien auf der Festplatte ersetzen? Das kann nicht rückgängig "
                                  "gemacht werden.")
                       .arg(paths.size());
-        if (form_.prompts().message(question, windowTitle(), Prompts::Icon::Question, Prompts::Buttons::YesNo)
+        if (context_.prompts().message(question, windowTitle(), Prompts::Icon::Question, Prompts::Buttons::YesNo)
             != Prompts::Answer::Yes)
             return;
         // The open document's unsaved edits must reach its file before the file is changed
         // on disk and read back into the editor.
-        if (form_.hasFileName() && form_.editor()->modified()) {
+        if (document_.hasFileName() && document_.editor().modified()) {
             for (const QString& p : paths) {
                 if (sameFile(p, rememberedDocument_)) {
-                    form_.SaveDocument();
+                    document_.save();
                     break;
                 }
             }
@@ -538,16 +542,8 @@ void TFormFiles::finishRun()
     // Replacements in the open document show at once; its name does not change.
     const QString doc = rememberedDocument_;
     if (documentWritten_ && !doc.isEmpty() && doc.toLower() != QLatin1String("untitled")
-        && !form_.editor()->modified()) {
-        QString error;
-        std::optional<DecodedText> decoded = readTextFile(doc, &error);
-        if (decoded) {
-            form_.editor()->loadText(decoded->text);
-            form_.documentFormat = decoded->format;
-        } else {
-            form_.prompts().show(QStringLiteral("Systemfehler: ") + error, QStringLiteral("Tavrino"),
-                                 Prompts::Icon::Error);
-        }
+        && !document_.editor().modified()) {
+        document_.reload();
     }
     documentWritten_ = false;
 
@@ -558,7 +554,7 @@ void TFormFiles::finishRun()
         const QString text = t("Diese Dateien wurden übersprungen:", "These files were skipped:") + QStringLiteral("\n")
             + shown.join(QLatin1Char('\n'));
         failures_.clear();
-        form_.prompts().show(text, windowTitle(), Prompts::Icon::Error);
+        context_.prompts().show(text, windowTitle(), Prompts::Icon::Error);
     }
     emit runFinished();
 }

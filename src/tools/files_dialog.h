@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <functional>
 #include <map>
 #include <utility>
 
@@ -20,7 +21,8 @@ class QListWidgetItem;
 class QProgressBar;
 class QPushButton;
 class QThread;
-class TMainForm;
+class AppContext;
+class Document;
 
 // Multi-file search and replace: a non-modal window that searches a text in the loaded
 // files and optionally replaces it on disk. The file work runs on worker threads; results
@@ -30,7 +32,9 @@ class TFormFiles : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TFormFiles(TMainForm& form, QWidget* parent = nullptr);
+    // showEditorView makes the Editor view active before a found file is opened.
+    TFormFiles(AppContext& context, Document& document, std::function<void()> showEditorView,
+               QWidget* parent = nullptr);
     ~TFormFiles() override;
 
     // Public fields.
@@ -113,7 +117,9 @@ private:
     void finishRun();
     void stopAndWait();
 
-    TMainForm& form_;
+    AppContext& context_;
+    Document& document_;
+    std::function<void()> showEditorView_;
     QHash<QString, QString> displayText_;  // loaded path -> text of its list items
     // During a run.
     QThread* worker_ = nullptr;

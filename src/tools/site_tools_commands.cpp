@@ -1,6 +1,6 @@
 #include "tools/site_tools_commands.h"
 
-#include "app/controller_registry.h"
+#include "app/controllers.h"
 #include "app/main_form.h"
 #include "app/platform.h"
 #include "tools/about_box.h"
@@ -37,13 +37,13 @@ SiteToolsCommands::SiteToolsCommands(TMainForm& form) : QObject(&form), form_(fo
 
 TFormFiles* SiteToolsCommands::formFiles()
 {
-    if (!files_) files_ = new TFormFiles(form_, &form_);
+    if (!files_) files_ = new TFormFiles(form_.context(), form_.document(), [this] { form_.setActiveView(0); }, &form_);
     return files_;
 }
 
 TFormMap* SiteToolsCommands::formMap()
 {
-    if (!map_) map_ = new TFormMap(form_, &form_);
+    if (!map_) map_ = new TFormMap(form_.context(), &form_);
     return map_;
 }
 
@@ -57,7 +57,7 @@ void SiteToolsCommands::applyLanguage()
 {
     // Open windows follow a language switch at once.
     if (files_ && files_->isVisible()) {
-        files_->Sprache = form_.UiLanguage;
+        files_->Sprache = form_.context().UiLanguage;
         files_->ApplyLanguage();
     }
 }
@@ -66,8 +66,8 @@ void SiteToolsCommands::MultiReplace1Click()
 {
     if (form_.activeView() == 1) form_.designer().SwitchToEditorView();
     TFormFiles* dialog = formFiles();
-    if (form_.hasFileName()) dialog->CurDir = QFileInfo(form_.FFileName.trimmed()).absolutePath();
-    dialog->Sprache = form_.UiLanguage;
+    if (form_.document().hasFileName()) dialog->CurDir = QFileInfo(form_.document().fileName().trimmed()).absolutePath();
+    dialog->Sprache = form_.context().UiLanguage;
     if (dialog->isVisible()) {
         dialog->ApplyLanguage();
     } else {
@@ -80,14 +80,14 @@ void SiteToolsCommands::MultiReplace1Click()
 void SiteToolsCommands::OfflineSitemapGenerator1Click()
 {
     TFormMap* dialog = formMap();
-    dialog->Language = form_.UiLanguage;
-    dialog->EditUrl->setText(form_.settings.FtpServer);
+    dialog->Language = form_.context().UiLanguage;
+    dialog->EditUrl->setText(form_.context().settings.FtpServer);
     dialog->exec();
 }
 
 void SiteToolsCommands::FTP1Click()
 {
-    const AppSettings& s = form_.settings;
+    const AppSettings& s = form_.context().settings;
     const ExternalLaunch launch = ftpLaunch({s.FtpServer, s.FtpUser, s.FtpPassword, s.FtpLoginMode, s.FtpClient});
     if (launch.none) return;
     // The address holds the password: it goes only to the client, never to a message or log.
@@ -99,7 +99,7 @@ void SiteToolsCommands::FTP1Click()
 
 void SiteToolsCommands::ToolButtonBrowserClick()
 {
-    const ExternalLaunch launch = browserLaunch(form_.FFileName, form_.settings.ExternalBrowser);
+    const ExternalLaunch launch = browserLaunch(form_.document().fileName(), form_.context().settings.ExternalBrowser);
     if (launch.none) {
         form_.prompts().show(form_.msg(MsgNoPageLoaded), kCaption, Prompts::Icon::Error);
         return;
@@ -126,7 +126,7 @@ void SiteToolsCommands::startUpdater(const QString& path, const QString& action)
     request.productId = QString::fromLatin1(kUpdaterProductId);
     request.version = versionText(QStringLiteral(TAVRINO_VERSION));
     request.programName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-    request.uiLanguage = form_.UiLanguage;
+    request.uiLanguage = form_.context().UiLanguage;
     request.path = path;
     request.action = action;
     if (!Platform::startProgram(program, updaterArguments(request)))
@@ -147,8 +147,8 @@ void SiteToolsCommands::HelpAbout()
 {
     TAboutBox* box = aboutBox();
     box->LabelVersion->setText(versionText(QStringLiteral(TAVRINO_VERSION)));
-    box->ALanguage = form_.UiLanguage;
+    box->ALanguage = form_.context().UiLanguage;
     box->exec();
 }
 
-TAVRINO_REGISTER_CONTROLLER(90, [](TMainForm& f) { new SiteToolsCommands(f); });
+void createSiteToolsCommands(TMainForm& f) { new SiteToolsCommands(f); }

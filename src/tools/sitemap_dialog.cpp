@@ -1,6 +1,6 @@
 #include "tools/sitemap_dialog.h"
 
-#include "app/main_form.h"
+#include "app/app_context.h"
 #include "app/platform.h"
 #include "document/text_file.h"
 #include "tools/sitemap_code.h"
@@ -97,7 +97,7 @@ QString TFormSelMap::chosenFile() const
 
 // ---- TFormMap ----------------------------------------------------------------
 
-TFormMap::TFormMap(TMainForm& form, QWidget* parent) : QDialog(parent), form_(form)
+TFormMap::TFormMap(AppContext& context, QWidget* parent) : QDialog(parent), context_(context)
 {
     setObjectName(QStringLiteral("FormMap"));
     setWindowTitle(QStringLiteral("Offline Sitemap Generator"));
@@ -179,7 +179,7 @@ QString TFormMap::t(const char* german, const char* english) const
 
 void TFormMap::error(const QString& text)
 {
-    form_.prompts().show(text, kCaption, Prompts::Icon::Error);
+    context_.prompts().show(text, kCaption, Prompts::Icon::Error);
 }
 
 void TFormMap::ApplyLanguage()
@@ -245,7 +245,7 @@ void TFormMap::showFolder(const QString& folder)
 void TFormMap::ButtonFolderClick()
 {
     const QString start = ListBox1->count() > 0 ? ListBox1->item(ListBox1->count() - 1)->text() : QString();
-    const QString folder = form_.prompts().chooseFolder(t("Lokale HTML Ordner auswählen", "Select local HTML folder(s)"),
+    const QString folder = context_.prompts().chooseFolder(t("Lokale HTML Ordner auswählen", "Select local HTML folder(s)"),
                                                         start);
     if (folder.isEmpty()) return;
     const QString path = QDir::toNativeSeparators(QDir::cleanPath(folder));
@@ -277,7 +277,7 @@ void TFormMap::ButtonDelFileClick()
 {
     QListWidgetItem* item = FileList->currentItem();
     if (!item || shownFolder_.isEmpty()) return;
-    if (form_.prompts().message(t("Markierte Datei wirklich löschen?", "Delete selected file?"), kCaption,
+    if (context_.prompts().message(t("Markierte Datei wirklich löschen?", "Delete selected file?"), kCaption,
                                 Prompts::Icon::Question, Prompts::Buttons::YesNo)
         != Prompts::Answer::Yes)
         return;
@@ -342,7 +342,7 @@ void TFormMap::ButtonSaveClick()
     request.fileName = QStringLiteral("sitemap.xml");
     request.filter = QStringLiteral("XML|*.xml|All|*.*");
     request.defaultSuffix = QStringLiteral("xml");
-    const QString path = form_.prompts().saveFile(request);
+    const QString path = context_.prompts().saveFile(request);
     if (path.isEmpty()) return;
 
     const QByteArray xml = fileBytes(Memo1->toPlainText());
@@ -366,7 +366,7 @@ void TFormMap::ButtonGoogleClick()
     const QString question = Language != 0
         ? QStringLiteral("Register ") + QLatin1Char(' ') + sitemapUrl + QLatin1Char(' ') + QStringLiteral("with Google?")
         : sitemapUrl + QLatin1Char(' ') + QStringLiteral("bei Google anmelden?");
-    if (form_.prompts().message(question, kCaption, Prompts::Icon::Question, Prompts::Buttons::YesNo)
+    if (context_.prompts().message(question, kCaption, Prompts::Icon::Question, Prompts::Buttons::YesNo)
         != Prompts::Answer::Yes)
         return;
     Platform::openWithDesktop(sitemapPingUrl(sitemapUrl));
@@ -374,5 +374,5 @@ void TFormMap::ButtonGoogleClick()
 
 void TFormMap::ButtonHelpClick()
 {
-    form_.showHelpTopic(kHelpTopic);
+    context_.showHelpTopic(kHelpTopic);
 }

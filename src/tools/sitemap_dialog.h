@@ -14,7 +14,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
-class TMainForm;
+class AppContext;
 
 // The choice of the sitemap file that is submitted to the search engine.
 class TFormSelMap : public QDialog {
@@ -44,7 +44,7 @@ class TFormMap : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TFormMap(TMainForm& form, QWidget* parent = nullptr);
+    explicit TFormMap(AppContext& context, QWidget* parent = nullptr);
 
     int Language = 0;
 
@@ -96,6 +96,6 @@ private:
     void showFolder(const QString& folder);
     bool writeFile(const QString& path, const QByteArray& bytes);
 
-    TMainForm& form_;
+    AppContext& context_;
     QString shownFolder_;
 };

@@ -1,22 +1,32 @@
 #include "tools/sitemap_launch.h"
 
-#include "app/main_form.h"
-#include "app/platform.h"
-#include "tools/site_tools_commands.h"
-
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <QLineEdit>
+
+#include "app/app_context.h"
+#include "app/platform.h"
+#include "settings/settings_commands.h"
+#include "tools/sitemap_dialog.h"
 
 int runSitemapGenerator(const QStringList& arguments)
 {
     (void)arguments;
-    // The main window is created (not shown) so that the settings, the language and the
-    // dialog seam are the ones the editor itself uses.
-    TMainForm form;
+    // The generator runs on its own, with the editor's settings and language from the same
+    // data folder; no main window is made.
+    AppContext context;
     QDir().mkpath(Platform::dataFolder());
-    if (form.hooks.LoadSettings) form.hooks.LoadSettings();
-    form.ApplyLanguage();
-    auto* commands = form.findChild<SiteToolsCommands*>();
-    if (!commands) return 1;
-    commands->OfflineSitemapGenerator1Click();
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const SettingsStore::LoadedSettings loaded =
+        readSettingsFile(context.settings, screen ? screen->geometry().size() : QSize(), true);
+    context.settings = loaded.settings;
+    context.UiLanguage = loaded.uiLanguage;
+    context.applyLanguage();
+    TFormMap dialog(context);
+    dialog.Language = context.UiLanguage;
+    dialog.EditUrl->setText(context.settings.FtpServer);
+    dialog.exec();
     return 0;
 }

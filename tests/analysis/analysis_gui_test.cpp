@@ -19,7 +19,7 @@ protected:
     TMainForm& start(const QString& fileName = QStringLiteral("index.html"))
     {
         TMainForm& f = makeForm({}, true, 1);
-        f.FFileName = workDir.filePath(fileName);
+        f.document().setFileName(workDir.filePath(fileName));
         prompts->clear();
         return f;
     }
@@ -76,7 +76,7 @@ TEST_F(Analysis, CheckReportsAndStepsThroughProblemsWithF4)
 TEST_F(Analysis, CleanDocumentShowsOnlyTheFinishedMessage)
 {
     start(QStringLiteral("page.HTM"));
-    form->UiLanguage = 0;
+    form->context().UiLanguage = 0;
     form->ApplyLanguage();
     prompts->clear();
     ed().loadText(QStringLiteral("<!DOCTYPE html>\r\n<html><head><title>T</title></head><body><p>x</p></body></html>"));

@@ -69,7 +69,7 @@ TEST_F(Documents, AFileThatCannotBeReadLeavesTheDocumentAsItWas)
         ASSERT_EQ(prompts->messages().size(), 1);
         EXPECT_EQ(prompts->messages()[0], QStringLiteral("Datei kann nicht geöffnet werden:") + bad);
         EXPECT_EQ(prompts->shown[0].icon, Prompts::Icon::Error);
-        EXPECT_EQ(form.FFileName, good);
+        EXPECT_EQ(form.document().fileName(), good);
         EXPECT_EQ(form.editor()->text(), QStringLiteral("<p>good</p>"));
     }
 }
@@ -111,17 +111,17 @@ TEST_F(Documents, SaveQuestionAnswers)
     form.editor()->setText(QStringLiteral("new"));
 
     prompts->answers = {Prompts::Answer::No};
-    form.QuerySaveChanges();
-    EXPECT_FALSE(form.SaveCancelled);
+    form.document().querySaveChanges();
+    EXPECT_FALSE(form.document().SaveCancelled);
     EXPECT_EQ(fileBytes(path), QByteArray("old"));
 
     prompts->answers = {};  // closing the question counts as Cancel
-    form.QuerySaveChanges();
-    EXPECT_TRUE(form.SaveCancelled);
+    form.document().querySaveChanges();
+    EXPECT_TRUE(form.document().SaveCancelled);
 
     prompts->answers = {Prompts::Answer::Yes};
-    form.QuerySaveChanges();
-    EXPECT_FALSE(form.SaveCancelled);
+    form.document().querySaveChanges();
+    EXPECT_FALSE(form.document().SaveCancelled);
     EXPECT_EQ(fileBytes(path), QByteArray("new"));
     EXPECT_FALSE(form.editor()->modified());
 }
@@ -143,14 +143,14 @@ TEST_F(Documents, SaveAsOntoAnExistingFileAsksFirst)
     prompts->answers = {Prompts::Answer::Cancel};
     form.SaveDocumentAs();
     EXPECT_EQ(fileBytes(existing), QByteArray("keep me"));
-    EXPECT_TRUE(form.FFileName.isEmpty());
+    EXPECT_TRUE(form.document().fileName().isEmpty());
     EXPECT_EQ(prompts->messages().last(), QStringLiteral("OK zum Überschreiben von exists.html"));
 
     prompts->files = {{existing}};
     prompts->answers = {Prompts::Answer::Ok};
     form.SaveDocumentAs();
     EXPECT_EQ(fileBytes(existing), QByteArray("<p>new</p>"));
-    EXPECT_EQ(form.FFileName, existing);
+    EXPECT_EQ(form.document().fileName(), existing);
     EXPECT_FALSE(form.editor()->modified());
 }
 
@@ -199,7 +199,7 @@ TEST_F(Documents, ExportsJoinLinesWithCrLfAndLeaveTheDocumentAlone)
     form.Utf8speichern1Click();
     EXPECT_EQ(fileBytes(ansi), QByteArray("a\r\n?\r\n\x80"));
     EXPECT_EQ(fileBytes(utf8), QByteArray("\xEF\xBB\xBF" "a\r\n\xC5\x82\r\n\xE2\x82\xAC"));
-    EXPECT_EQ(form.FFileName, path);
+    EXPECT_EQ(form.document().fileName(), path);
     EXPECT_FALSE(form.editor()->modified());
 }
 
@@ -229,6 +229,6 @@ TEST_F(Documents, ABackupThatCannotBeWrittenIsReportedAndTheDocumentStaysOpen)
     TMainForm& form = makeForm();
     EXPECT_TRUE(form.PerformFileOpen(path));
     EXPECT_EQ(prompts->messages(), QStringList{QStringLiteral("Kann Sicherungsdatei nicht erstellen!")});
-    EXPECT_EQ(form.FFileName, path);
+    EXPECT_EQ(form.document().fileName(), path);
     EXPECT_FALSE(form.editor()->isBlank());
 }

@@ -26,7 +26,7 @@ TEST_F(MainForm, StartsEmptyInTheEditorViewAndClosesWithoutAQuestion)
     TMainForm& form = makeForm({QStringLiteral("/no/such/file.html")});
     EXPECT_EQ(form.activeView(), 0);
     EXPECT_TRUE(form.editor()->text().isEmpty());
-    EXPECT_TRUE(form.FFileName.isEmpty());
+    EXPECT_TRUE(form.document().fileName().isEmpty());
     EXPECT_TRUE(panel(form, 3).isEmpty());
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Tavrino"));
     EXPECT_TRUE(form.close());
@@ -38,7 +38,7 @@ TEST_F(MainForm, OpensTheFileNamedOnTheCommandLine)
     const QString path = tempFile(QStringLiteral("start.htm"), "<p>x</p>");
     TMainForm& form = makeForm({path});
     EXPECT_EQ(form.editor()->text(), QStringLiteral("<p>x</p>"));
-    EXPECT_EQ(form.FFileName, path);
+    EXPECT_EQ(form.document().fileName(), path);
     EXPECT_EQ(panel(form, 3), path);
     EXPECT_FALSE(form.editor()->modified());
 }
@@ -102,24 +102,24 @@ TEST_F(MainForm, DroppingFilesOpensOnlyTheFirstAfterTheSaveQuestion)
     prompts->answers = {Prompts::Answer::Cancel};
     form.dropFiles({a, b, c});
     EXPECT_EQ(form.editor()->text(), QStringLiteral("changed"));
-    EXPECT_TRUE(form.SaveCancelled);
+    EXPECT_TRUE(form.document().SaveCancelled);
 
     prompts->answers = {Prompts::Answer::No};
     form.dropFiles({a, b, c});
     EXPECT_EQ(form.editor()->text(), QStringLiteral("A"));
-    EXPECT_EQ(form.FFileName, a);
+    EXPECT_EQ(form.document().fileName(), a);
 }
 
 TEST_F(MainForm, CloseStepsAskForScriptsAndUnsavedChanges)
 {
     TMainForm& form = makeForm();
-    form.scripts.ScriptsSaved = true;
+    form.document().scripts().ScriptsSaved = true;
     prompts->answers = {Prompts::Answer::No};
     EXPECT_FALSE(form.close());
     ASSERT_EQ(prompts->shown.size(), 1);
     EXPECT_EQ(prompts->shown[0].text, form.msg(MsgScriptsRemovedQuery));
 
-    form.scripts.ScriptsSaved = false;
+    form.document().scripts().ScriptsSaved = false;
     form.editor()->setText(QStringLiteral("<p>new</p>"));
     prompts->clear();
     prompts->answers = {Prompts::Answer::Cancel};

@@ -122,7 +122,7 @@ TEST_F(Commands, TransformationsOfTheWholeText)
     EXPECT_EQ(ed().text(), QStringLiteral("<html><head>\r\n<script>\r\nx\r\n</script>\r\n</head><body>GrößeSilben-trennung"
                                           "<script>\r\ny\r\n</script></body>"));
     EXPECT_EQ(prompts->messages(), QStringList({"2 scripts saved."}));
-    EXPECT_FALSE(form->scripts.ScriptsSaved);
+    EXPECT_FALSE(form->document().scripts().ScriptsSaved);
     ed().undo();
     EXPECT_EQ(ed().text(), page);
 
@@ -153,13 +153,13 @@ TEST_F(Commands, ScriptStoreCommands)
     load(page);
     trigger("Scriptesichern1");
     EXPECT_EQ(ed().text(), QStringLiteral("<head>ä<!--DocScript0--></head><body>ö<!--DocScript1--></body>"));
-    EXPECT_TRUE(form->scripts.ScriptsSaved);
+    EXPECT_TRUE(form->document().scripts().ScriptsSaved);
     EXPECT_TRUE(ed().modified());
     trigger("Scriptesichern1");
     EXPECT_EQ(prompts->messages(), QStringList({"2 scripts saved.", "Scripts already saved!"}));
     trigger("Scriptewiederherstellen1");
     EXPECT_EQ(ed().text(), page);
-    EXPECT_FALSE(form->scripts.ScriptsSaved);
+    EXPECT_FALSE(form->document().scripts().ScriptsSaved);
     EXPECT_EQ(prompts->messages().last(), "Scripts restored.");
     prompts->clear();
     trigger("Scriptewiederherstellen1");  // empty store: nothing shown
@@ -359,7 +359,7 @@ TEST_F(Commands, BrowserViewAnswersWithWarningsAndLeavesTheSourceAlone)
         }
         EXPECT_EQ(ed().text(), text) << c.action;
     }
-    EXPECT_FALSE(form->scripts.ScriptsSaved);
+    EXPECT_FALSE(form->document().scripts().ScriptsSaved);
 }
 
 namespace {

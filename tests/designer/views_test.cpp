@@ -148,7 +148,7 @@ TEST_F(Views, RefusalsOfDesignMode)
     prompts.clear();
     trigger("BrowserEditmode1");
     ASSERT_EQ(prompts.shown.size(), 1);
-    EXPECT_TRUE(prompts.shown[0].text.startsWith(isEnglish(form.UiLanguage)
+    EXPECT_TRUE(prompts.shown[0].text.startsWith(isEnglish(form.context().UiLanguage)
                                                      ? "There are JavaScripts within the HTML body tag!"
                                                      : "Es sind JavaScripts im HTML Body vorhanden!"))
         << prompts.shown[0].text.toStdString();
@@ -165,7 +165,7 @@ TEST_F(Views, RefusalsOfDesignMode)
 
 TEST_F(Views, UntitledDocumentAsksFirstAndCancelKeepsTheEditorView)
 {
-    form.SetFileName(form.msg(MsgUntitled));
+    form.document().setFileName(form.msg(MsgUntitled));
     form.editor()->setText("<p>new</p>");
     form.editor()->setModified(true);
     prompts.answers.push_back(Prompts::Answer::Cancel);
@@ -195,7 +195,7 @@ TEST_F(Views, OnlinePageRefusesDesignModeAndItsSourceBecomesUntitled)
 
     trigger("ToolButtonSource");
     EXPECT_EQ(form.activeView(), 0);
-    EXPECT_EQ(form.FFileName, "Untitled");
+    EXPECT_EQ(form.document().fileName(), "Untitled");
     EXPECT_TRUE(form.editor()->text().contains("<p>served text</p>"));
 }
 
@@ -206,7 +206,7 @@ TEST_F(Views, FollowingALinkToAnotherLocalFileMakesItTheDocument)
     open("a.htm", "<html><body><p><a id=\"l\" href=\"b.htm\">to b</a></p></body></html>");
     toBrowser();
     runIsolated(engine(), "document.getElementById('l').click(); 1");
-    ASSERT_TRUE(waitUntil([&] { return form.FFileName == b; }));
+    ASSERT_TRUE(waitUntil([&] { return form.document().fileName() == b; }));
     EXPECT_EQ(form.editor()->text(), QString::fromLatin1(second));
     EXPECT_EQ(form.windowTitle(), "B");
 }
@@ -235,7 +235,7 @@ TEST_F(Views, BordersAndGlyphButtons)
     EXPECT_FALSE(form.designer().designMode());
     EXPECT_TRUE(checked("ToolButtonBorders"));
     EXPECT_FALSE(checked("ToolButtonShowHtml"));
-    const QByteArray saved = bytes(form.FFileName);
+    const QByteArray saved = bytes(form.document().fileName());
     EXPECT_FALSE(saved.contains("tmpie8style"));
     EXPECT_FALSE(saved.contains("data-tavrino-aid"));
     EXPECT_TRUE(saved.contains("<p>a<br>b</p>"));
@@ -337,27 +337,27 @@ TEST_F(Views, HistoryLeavesDesignModeAndStopSilencesTheEngine)
     const QString a = open("ha.htm", "<html><body><p><a id=\"l\" href=\"hb.htm\">to b</a></p></body></html>");
     toBrowser();
     runIsolated(engine(), "document.getElementById('l').click(); 1");
-    ASSERT_TRUE(waitUntil([&] { return form.FFileName == b && !engine().isLoading(); }));
+    ASSERT_TRUE(waitUntil([&] { return form.document().fileName() == b && !engine().isLoading(); }));
     EXPECT_TRUE(engine().canGoBack());
     trigger("ButtonBack");
-    ASSERT_TRUE(waitUntil([&] { return form.FFileName == a && !engine().isLoading(); }))
-        << engine().locationUrlText().toStdString() << " " << form.FFileName.toStdString();
+    ASSERT_TRUE(waitUntil([&] { return form.document().fileName() == a && !engine().isLoading(); }))
+        << engine().locationUrlText().toStdString() << " " << form.document().fileName().toStdString();
     trigger("ToolButtonForward");
-    ASSERT_TRUE(waitUntil([&] { return form.FFileName == b && !engine().isLoading(); }));
+    ASSERT_TRUE(waitUntil([&] { return form.document().fileName() == b && !engine().isLoading(); }));
     trigger("BrowserEditmode1");
     ASSERT_TRUE(form.designer().designMode());
     EXPECT_TRUE(engine().canGoBack());
     EXPECT_TRUE(form.action("ButtonBack")->isEnabled());
     trigger("ButtonBack");
-    ASSERT_TRUE(waitUntil([&] { return form.FFileName == a && !engine().isLoading(); }))
-        << engine().locationUrlText().toStdString() << " " << form.FFileName.toStdString();
+    ASSERT_TRUE(waitUntil([&] { return form.document().fileName() == a && !engine().isLoading(); }))
+        << engine().locationUrlText().toStdString() << " " << form.document().fileName().toStdString();
     EXPECT_FALSE(form.designer().designMode());
     EXPECT_FALSE(checked("BrowserEditmode1"));
     EXPECT_FALSE(checked("ToolButtonShowHtml"));
     EXPECT_TRUE(checked("ToolButtonBorders"));
     EXPECT_EQ(engine().designMode(), std::optional<bool>(false));
     trigger("ToolButtonForward");
-    ASSERT_TRUE(waitUntil([&] { return form.FFileName == b && !engine().isLoading(); }));
+    ASSERT_TRUE(waitUntil([&] { return form.document().fileName() == b && !engine().isLoading(); }));
 
     // Messages on/off follows the engine; Stop silences it without touching the check mark.
     const bool shown = checked("Messages");

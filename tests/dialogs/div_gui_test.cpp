@@ -17,7 +17,7 @@
 #include "dialogs/doctype_dialog.h"
 #include "dialogs/frage_dialog.h"
 #include "dialogs/special_dialog.h"
-#include "dialogs_b_gui_support.h"
+#include "frames_forms_objects_gui_support.h"
 
 namespace {
 
@@ -44,19 +44,19 @@ TEST_F(DivGui, DivCommandWrapsTheSelectionAndCancelChangesNothing)
     EXPECT_EQ(form.editor()->text(),
               QStringLiteral("<div class=\"box\" style=\"width: 600px; margin: 0px auto; display:block; text-align: center\">"
                              "text</div>"));
-    EXPECT_EQ(TFormDIV::of(form)->Edit1->text(), QStringLiteral("box"));
+    EXPECT_EQ(TFormDIV::of(form.context(), form.editor())->Edit1->text(), QStringLiteral("box"));
 
     clickOnNextModal(QStringLiteral("BitBtn2"));
     form.action(QStringLiteral("Div1"))->trigger();
     EXPECT_TRUE(form.editor()->text().startsWith(QStringLiteral("<div class")));
-    EXPECT_TRUE(TFormDIV::of(form)->HtmlCode.isEmpty());
+    EXPECT_TRUE(TFormDIV::of(form.context(), form.editor())->HtmlCode.isEmpty());
 }
 
 TEST_F(DivGui, StyleLookupShowsTheRuleOrTheMessage)
 {
     TMainForm& form = makeForm();
     form.editor()->setText(QStringLiteral("<style>\n.box { color: red; }\n</style><STYLE>p{}</STYLE>"));
-    TFormDIV* d = TFormDIV::of(form);
+    TFormDIV* d = TFormDIV::of(form.context(), form.editor());
     int shown = 0;
     d->showTextEditor = [&shown] { ++shown; };
     d->Sprache = 1;
@@ -179,7 +179,7 @@ TEST_F(DivGui, FontCommandInTheEditorViewAsksTagFontAndColour)
 TEST_F(DivGui, SpecialCharacterCodesGoInFrontOfTheSelection)
 {
     TMainForm& form = makeForm();
-    TFormSpecial* d = TFormSpecial::of(form);
+    TFormSpecial* d = TFormSpecial::of(form.context());
     d->Language = 1;
     d->show();
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Special character"));
@@ -218,7 +218,7 @@ TEST_F(DivGui, DocumentTypeGoesInFront)
     clickOnNextModal(QStringLiteral("BitBtn2"));
     const QString before = form.editor()->text();
     form.action(QStringLiteral("Doctype1"))->trigger();
-    EXPECT_EQ(TFormDocT::of(form)->HtmlVersion, 0);
+    EXPECT_EQ(TFormDocT::of(form.context())->HtmlVersion, 0);
     EXPECT_EQ(form.editor()->text(), before);
 }
 
@@ -243,7 +243,7 @@ TEST_F(DivGui, CustomColourIsAskedForAndAddedToTheColourBox)
 TEST_F(DivGui, EntityButtonsShowTheirCharacters)
 {
     TMainForm& form = makeForm();
-    TFormSpecial* d = TFormSpecial::of(form);
+    TFormSpecial* d = TFormSpecial::of(form.context());
     ASSERT_EQ(d->EntityButtons.size(), 24);
     QToolButton* amp = d->EntityButtons[22];
     EXPECT_EQ(amp->text(), QStringLiteral("&&"));  // shown as one "&"
@@ -255,7 +255,7 @@ TEST_F(DivGui, EntityButtonsShowTheirCharacters)
 TEST_F(DivGui, StyleButtonTakesTheOneLineStyleAndClearButtonEmptiesIt)
 {
     TMainForm& form = makeForm();
-    TFormDIV* d = TFormDIV::of(form);
+    TFormDIV* d = TFormDIV::of(form.context(), form.editor());
     int askedLanguage = -1;
     QString answer = QStringLiteral("color:#FF0000;");
     d->styleLine = [&](int sprache) {

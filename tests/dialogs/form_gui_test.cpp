@@ -9,14 +9,14 @@
 #include "dialogs/form_code.h"
 #include "dialogs/form_dialog.h"
 #include "dialogs/input_dialog.h"
-#include "dialogs_b_gui_support.h"
+#include "frames_forms_objects_gui_support.h"
 
 using FormGui = FormFixture;
 
 TEST_F(FormGui, FormDialogUploadBoxSetsMethodAndEncoding)
 {
     TMainForm& form = makeForm();
-    TFormFormular* d = TFormFormular::of(form);
+    TFormFormular* d = TFormFormular::of(form.context());
     d->Sprache = 1;
     d->show();
     EXPECT_EQ(d->CheckUpload->text(), QStringLiteral("Insert file upload"));
@@ -39,7 +39,7 @@ TEST_F(FormGui, FormCommandInBothViews)
     clickOnNextModal(QStringLiteral("BitBtn1"));
     form.action(QStringLiteral("ToolButtonForm"))->trigger();
     FormSpec initial;
-    initial.action = TFormFormular::of(form)->EditAction->text();
+    initial.action = TFormFormular::of(form.context())->EditAction->text();
     EXPECT_EQ(form.editor()->text(), FormCode(initial) + QStringLiteral("sel"));
 
     RecordingHost* host = browserViewWithRecorder(form);
@@ -74,15 +74,15 @@ TEST_F(FormGui, FieldButtonsPreselectTheirTypeAndInsertInFrontOfTheSelection)
     // Cancel leaves the text alone, also for the menu entry with the last type.
     clickOnNextModal(QStringLiteral("BitBtn3"));
     form.action(QStringLiteral("Inputbox1"))->trigger();
-    EXPECT_TRUE(TFormInput::of(form)->HTMCode.isEmpty());
-    EXPECT_EQ(TFormInput::of(form)->InpTyp, 9);
+    EXPECT_TRUE(TFormInput::of(form.context())->HTMCode.isEmpty());
+    EXPECT_EQ(TFormInput::of(form.context())->InpTyp, 9);
     EXPECT_TRUE(form.editor()->text().startsWith(QStringLiteral("<br><textarea")));
 }
 
 TEST_F(FormGui, FieldDialogTypeChoiceAndButtonWithImage)
 {
     TMainForm& form = makeForm();
-    TFormInput* d = TFormInput::of(form);
+    TFormInput* d = TFormInput::of(form.context());
     d->Sprache = 1;
     d->InpTyp = 10;  // image
     d->show();

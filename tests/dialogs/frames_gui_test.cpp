@@ -7,15 +7,15 @@
 
 #include "app/source_editor.h"
 #include "dialogs/frames_dialog.h"
-#include "dialogs_b_gui_support.h"
+#include "frames_forms_objects_gui_support.h"
 
 using FramesGui = FormFixture;
 
 TEST_F(FramesGui, FramesetDialogWordsItselfAndBuildsTheChosenLayout)
 {
     TMainForm& form = makeForm();
-    TFormFrames* d = TFormFrames::of(form);
-    EXPECT_EQ(TFormFrames::of(form), d);
+    TFormFrames* d = TFormFrames::of(form.context());
+    EXPECT_EQ(TFormFrames::of(form.context()), d);
     d->Sprache = 1;
     d->FrameSeite = QStringLiteral("old");
     d->show();

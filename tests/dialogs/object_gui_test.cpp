@@ -15,14 +15,14 @@
 #include "dialogs/input_dialog.h"
 #include "dialogs/object_dialog.h"
 #include "dialogs/special_dialog.h"
-#include "dialogs_b_gui_support.h"
+#include "frames_forms_objects_gui_support.h"
 
 using ObjectGui = FormFixture;
 
 TEST_F(ObjectGui, TypeChoiceFillsTheSampleAndMimePickerFillsTheTypeBox)
 {
     TMainForm& form = makeForm();
-    TFormObject* d = TFormObject::of(form);
+    TFormObject* d = TFormObject::of(form.context());
     d->Sprache = 1;
     d->show();
     EXPECT_EQ(d->Label7->text(), QStringLiteral("Select object type"));

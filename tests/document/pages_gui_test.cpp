@@ -60,8 +60,8 @@ protected:
 TEST_F(Pages, NewOffersBothTemplatesAndRemembersTheChoice)
 {
     TMainForm& form = makeForm();
-    form.settings.HtmlCharset = "UTF-8";
-    form.UiLanguage = 1;
+    form.context().settings.HtmlCharset = "UTF-8";
+    form.context().UiLanguage = 1;
     answerTemplate(1);
     form.action("FileNewItem")->trigger();
     EXPECT_TRUE(dialogShown);
@@ -69,7 +69,7 @@ TEST_F(Pages, NewOffersBothTemplatesAndRemembersTheChoice)
     EXPECT_EQ(shownTitle, "New");
     EXPECT_EQ(form.editor()->text(), NewPageTemplates::page(NewPageTemplates::Kind::Mobile, "UTF-8", 1));
     EXPECT_TRUE(form.editor()->modified());
-    EXPECT_EQ(form.FFileName, form.msg(MsgUntitled));
+    EXPECT_EQ(form.document().fileName(), form.msg(MsgUntitled));
     EXPECT_TRUE(prompts->shown.isEmpty());  // nothing was modified before
 
     // The modified template now asks to save; Cancel keeps it.
@@ -85,7 +85,7 @@ TEST_F(Pages, NewOffersBothTemplatesAndRemembersTheChoice)
 
     // No: the German Default page, and the dialog offers the last choice.
     prompts->answers.push_back(Prompts::Answer::No);
-    form.UiLanguage = 0;
+    form.context().UiLanguage = 0;
     answerTemplate(0);
     form.action("ToolButton1")->trigger();
     EXPECT_EQ(shownItem, 1);
@@ -156,13 +156,13 @@ TEST_F(Pages, SavedScriptsAskFirstAndNoEndsNew)
 {
     TMainForm& form = makeForm();
     form.editor()->setText("<p>keep</p>");
-    form.scripts.ScriptsSaved = true;
+    form.document().scripts().ScriptsSaved = true;
     prompts->answers.push_back(Prompts::Answer::No);
     form.action("FileNewItem")->trigger();
     ASSERT_EQ(prompts->shown.size(), 1);
     EXPECT_EQ(prompts->shown[0].icon, Prompts::Icon::Warning);
     EXPECT_EQ(form.editor()->text(), "<p>keep</p>");
-    form.scripts.ScriptsSaved = false;
+    form.document().scripts().ScriptsSaved = false;
 }
 
 TEST_F(Pages, FramesetPageBecomesTheNewDocumentWithoutTemplateDialog)
@@ -171,7 +171,7 @@ TEST_F(Pages, FramesetPageBecomesTheNewDocumentWithoutTemplateDialog)
     FileNewFrameset(form, "<frameset></frameset>");
     EXPECT_EQ(form.editor()->text(), "<frameset></frameset>");
     EXPECT_TRUE(form.editor()->modified());
-    EXPECT_EQ(form.FFileName, form.msg(MsgUntitled));
+    EXPECT_EQ(form.document().fileName(), form.msg(MsgUntitled));
     EXPECT_TRUE(prompts->shown.isEmpty());
 }
 
@@ -187,12 +187,12 @@ TEST_F(Pages, RecentFilesFillTheMenuAndSurviveARestart)
     EXPECT_EQ(form.action("file11")->statusTip(), paths[4]);
     EXPECT_TRUE(form.action("DelLast")->isVisible());
     // Same file in other letter case: neither added nor moved.
-    form.SetFileName(paths[2].toUpper());
+    form.document().setFileName(paths[2].toUpper());
     EXPECT_EQ(recentCaptions(), (QStringList{"five.html", "four.html", "three.html", "two.html"}));
 
     // Opening a slot reads its file.
     form.action("file41")->trigger();
-    EXPECT_EQ(form.FFileName, paths[1]);
+    EXPECT_EQ(form.document().fileName(), paths[1]);
     EXPECT_EQ(form.editor()->text(), "<p>two.html</p>");
 
     form.close();

@@ -68,11 +68,11 @@ TEST_F(Settings, ShippedPlainFileIsAppliedAtStartAndWrittenBackEncipheredAtClose
 {
     writeIni(readTestData("settings/plain_19.ini"));
     TMainForm& form = startForm();
-    EXPECT_EQ(form.UiLanguage, 1);
-    EXPECT_EQ(form.settings.FtpUser, "webuser");
-    EXPECT_EQ(form.settings.FtpPassword, "s3cret pass");
-    EXPECT_EQ(form.settings.HtmlCharset, "UTF-8");
-    EXPECT_EQ(form.settings.FtpClient, "filezilla");
+    EXPECT_EQ(form.context().UiLanguage, 1);
+    EXPECT_EQ(form.context().settings.FtpUser, "webuser");
+    EXPECT_EQ(form.context().settings.FtpPassword, "s3cret pass");
+    EXPECT_EQ(form.context().settings.HtmlCharset, "UTF-8");
+    EXPECT_EQ(form.context().settings.FtpClient, "filezilla");
     EXPECT_EQ(form.editor()->editorFont().pointSize(), 12);
     EXPECT_EQ(form.editor()->editorFont().family(), "Consolas");
     EXPECT_FALSE(form.editor()->lineNumbersVisible());
@@ -82,7 +82,7 @@ TEST_F(Settings, ShippedPlainFileIsAppliedAtStartAndWrittenBackEncipheredAtClose
     EXPECT_EQ(form.frameGeometry().height(), 700 >= screen.height() ? screen.height() - 50 : 700);
     EXPECT_EQ(form.frameGeometry().width(), 900 >= screen.width() ? screen.width() - 50 : 900);
 
-    form.UiLanguage = 0;
+    form.context().UiLanguage = 0;
     form.resize(640, 480);
     form.close();
     QFile f(iniPath());
@@ -101,8 +101,8 @@ TEST_F(Settings, MissingOrGarbageFileStartsWithDefaults)
 {
     writeIni(readTestData("settings/garbage.bin"));
     TMainForm& form = makeForm();
-    EXPECT_FALSE(form.settings.HtmlCharset.isEmpty());
-    EXPECT_FALSE(form.settings.FtpClient.isEmpty());
+    EXPECT_FALSE(form.context().settings.HtmlCharset.isEmpty());
+    EXPECT_FALSE(form.context().settings.FtpClient.isEmpty());
     form.close();
     EXPECT_TRUE(prompts->shown.isEmpty());
 }
@@ -128,7 +128,7 @@ TEST_F(Settings, DialogReadsTheFileAndWritesEveryControl)
 {
     writeIni(encipher(readTestData("settings/plain_19.ini")));
     TMainForm& form = makeForm();
-    form.UiLanguage = 0;  // the running language differs from line 15 of the file
+    form.context().UiLanguage = 0;  // the running language differs from line 15 of the file
     prompts->fonts.push_back(QFont("DejaVu Sans Mono", 14));
     prompts->colors.push_back(QColor(0x12, 0x34, 0x56));
     prompts->files.push_back({"/opt/browser/bin/browser"});
@@ -186,13 +186,13 @@ TEST_F(Settings, DialogReadsTheFileAndWritesEveryControl)
     EXPECT_EQ(lines[16], QString("%1;%2").arg(form.frameGeometry().height()).arg(form.frameGeometry().width()));
 
     // The reload after the dialog applies everything at once.
-    EXPECT_EQ(form.UiLanguage, 0);
+    EXPECT_EQ(form.context().UiLanguage, 0);
     EXPECT_EQ(form.editor()->editorFont().family(), "DejaVu Sans Mono");
     EXPECT_EQ(form.editor()->editorFont().pointSize(), 14);
     EXPECT_TRUE(form.editor()->lineNumbersVisible());
     EXPECT_EQ(commands()->htmlColors()[0], QColor(0x12, 0x34, 0x56));
-    EXPECT_EQ(form.settings.HtmlCharset, "Windows-1256");
-    EXPECT_EQ(form.settings.FtpLoginMode, "Anonymous");
+    EXPECT_EQ(form.context().settings.HtmlCharset, "Windows-1256");
+    EXPECT_EQ(form.context().settings.FtpLoginMode, "Anonymous");
 }
 
 TEST_F(Settings, DialogWithoutColourLineShowsTheEditorColoursAndKeepsOddLines)
@@ -202,7 +202,7 @@ TEST_F(Settings, DialogWithoutColourLineShowsTheEditorColoursAndKeepsOddLines)
     lines[11] = "255;7";
     ASSERT_TRUE(WriteSettingsLines(iniPath(), lines));
     TMainForm& form = makeForm();
-    form.UiLanguage = 1;
+    form.context().UiLanguage = 1;
     const auto colors = commands()->htmlColors();
     runSetup([&](TFormSetup& d) {
         EXPECT_EQ(d.windowTitle(), "Settings");

@@ -24,7 +24,7 @@ protected:
     {
         form = std::make_unique<TMainForm>(prompts, arguments);
         if (show) form->show();
-        form->UiLanguage = uiLanguage;
+        form->context().UiLanguage = uiLanguage;
         form->ApplyLanguage();
         return *form;
     }

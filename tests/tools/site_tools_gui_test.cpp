@@ -103,7 +103,7 @@ TEST_F(SiteToolsGui, SearchOnlyListsMatchesAndItemsOpenTheirOwnFile)
     writeAll(path("b/a.htm"), "<p>Hit and hit  hit</p>\n");
     writeAll(path("b/c.htm"), "HIT\n");
 
-    form->UiLanguage = 1;
+    form->context().UiLanguage = 1;
     commands->MultiReplace1Click();
     TFormFiles* dialog = commands->formFiles();
     ASSERT_TRUE(dialog->isVisible());
@@ -131,7 +131,7 @@ TEST_F(SiteToolsGui, SearchOnlyListsMatchesAndItemsOpenTheirOwnFile)
     // "a.htm" is a substring of "data.htm", which was loaded first: the item still opens b/a.htm.
     dialog->ListBoxResult->setCurrentRow(0);
     dialog->ButtonResultOpenClick();
-    EXPECT_EQ(QFileInfo(form->FFileName).canonicalFilePath(), QFileInfo(path("b/a.htm")).canonicalFilePath());
+    EXPECT_EQ(QFileInfo(form->document().fileName()).canonicalFilePath(), QFileInfo(path("b/a.htm")).canonicalFilePath());
     EXPECT_EQ(form->editor()->text(), "<p>Hit and hit  hit</p>\n");
 
     // Without a selection the list's own message, even after a search.
@@ -204,7 +204,7 @@ TEST_F(SiteToolsGui, ReplaceAsksOnceSkipsBadFilesAndReloadsTheOpenDocument)
     EXPECT_EQ(readAll(longName), "a\n a\n");
     // The open document shows the replacements; its name is unchanged.
     EXPECT_EQ(form->editor()->text(), "baaba\r\n");
-    EXPECT_EQ(form->FFileName, path("open.htm"));
+    EXPECT_EQ(form->document().fileName(), path("open.htm"));
     // One question, then one report naming both skipped files.
     ASSERT_EQ(prompts->shown.size(), 2);
     EXPECT_EQ(prompts->shown[1].icon, Prompts::Icon::Error);
@@ -242,7 +242,7 @@ TEST_F(SiteToolsGui, SitemapCreateSaveAndDelete)
     writeAll(path("site/a & b.htm"), "x");
     writeAll(path("site/sub dir/Grüße.htm"), "x");
 
-    TFormMap map(*form, form.get());
+    TFormMap map(form->context(), form.get());
     map.Language = 1;
     map.clock = [] { return QDateTime(QDate(2026, 12, 14), QTime(5, 30, 7), Qt::UTC); };
     map.show();
@@ -302,13 +302,13 @@ TEST_F(SiteToolsGui, SitemapCreateSaveAndDelete)
 
 TEST_F(SiteToolsGui, ExternalToolsWithoutTargetDoNothingOrSayWhy)
 {
-    form->settings.FtpServer = "  ";
+    form->context().settings.FtpServer = "  ";
     commands->FTP1Click();  // blank server: nothing
     commands->NachUpdatesuchen1Click();  // no updater beside the test program: nothing
     form->hooks.RequestUpdaterDelete("/tmp/x");
     EXPECT_TRUE(prompts->shown.isEmpty());
 
-    form->SetFileName("Untitled");
+    form->document().setFileName("Untitled");
     commands->ToolButtonBrowserClick();
     ASSERT_EQ(prompts->shown.size(), 1);
     EXPECT_EQ(prompts->shown[0].icon, Prompts::Icon::Error);

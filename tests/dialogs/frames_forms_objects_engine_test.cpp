@@ -10,7 +10,7 @@
 #include "commands/font_span_commands.h"
 #include "designer/engine.h"
 #include "designer/engine_fixture.h"  // tests/designer
-#include "dialogs_b_gui_support.h"
+#include "frames_forms_objects_gui_support.h"
 #include "support/scripted_prompts.h"
 
 using namespace enginetest;

@@ -187,7 +187,7 @@ TEST_F(DialogsA, StyleOneLineForOtherDialogsAndBrowserWarning)
         EXPECT_EQ(d->BitBtn2->text(), QStringLiteral("Abbrechen"));
         d->BitBtn1->click();
     });
-    line = TFormCss::styleLine(*form, 0);
+    line = TFormCss::styleLine(form->context(), 0);
     EXPECT_EQ(line, QStringLiteral("font-family:Arial,Helvetica;font-size:12px;"));
 
     browserView();
@@ -265,7 +265,7 @@ TEST_F(DialogsA, LinkInDesignerAsksForTheAddress)
 TEST_F(DialogsA, ImageTagFromASelectedSourceAndFileName)
 {
     QFile::copy(testDataPath(QStringLiteral("dialogs/a/pic120x80.gif")), workDir.filePath(QStringLiteral("pic.gif")));
-    form->FFileName = workDir.filePath(QStringLiteral("index.html"));
+    form->document().setFileName(workDir.filePath(QStringLiteral("index.html")));
     const QString before = QStringLiteral("<img src=\"pic.gif\" alt=\"\">");
     ed().loadText(before);
     ed().selectAll();

@@ -1,2 +1,0 @@
-add_executable(bench_table_code table_code_bench.cpp)
-target_link_libraries(bench_table_code PRIVATE core_dialogs_a benchmark::benchmark_main)

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+
+#include "app/prompts.h"
+#include "i18n/messages.h"
+#include "settings/app_settings.h"
+
+class QWidget;
+
+// What controllers and dialogs need of the running program, handed to them when they are
+// made: the dialog seam, the message table in the current language, the settings values
+// and the help pages. None of it is a window; the sitemap generator runs on it alone.
+class AppContext : public QObject {
+    Q_OBJECT
+
+public:
+    // prompts: the dialog seam; null means real dialogs (parented to dialogParent).
+    explicit AppContext(std::shared_ptr<Prompts> prompts = {}, QObject* parent = nullptr);
+    ~AppContext() override;
+
+    Prompts& prompts() const { return *prompts_; }
+    const std::shared_ptr<Prompts>& sharedPrompts() const { return prompts_; }
+    const Messages& messages() const { return messages_; }
+    // The text of a message row (MsgKey) in the current language; empty before applyLanguage.
+    QString msg(int key) const { return messages_.text(key); }
+
+    // 0 German, any other value English.
+    int UiLanguage = 0;
+    AppSettings settings;
+
+    // Loads the message table of UiLanguage and tells everyone who words their own texts.
+    void applyLanguage();
+
+    // Shows a help topic by number (the current language's pages); 0 is the contents.
+    void showHelpTopic(int topic) const;
+
+    // Parent of the dialogs that are shown for the program (the main window, when there is one).
+    QWidget* dialogParent() const { return dialogParent_; }
+    void setDialogParent(QWidget* parent);
+
+    // The one dialog of type D: made by `make` on first use and kept for the run, so that it
+    // keeps what the user typed from one showing to the next, whichever command shows it.
+    template <typename D, typename Make>
+    D& dialog(Make make)
+    {
+        QPointer<QObject>& slot = dialogs_[std::type_index(typeid(D))];
+        if (!slot) slot = make();
+        return *static_cast<D*>(slot.data());
+    }
+
+signals:
+    void languageApplied();
+
+private:
+    std::unordered_map<std::type_index, QPointer<QObject>> dialogs_;
+    std::shared_ptr<Prompts> prompts_;
+    Messages messages_;
+    QWidget* dialogParent_ = nullptr;
+};

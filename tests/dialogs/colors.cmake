@@ -1,2 +1,0 @@
-tavrino_unit_test(NAME dialogs_color_code SOURCES color_code_test.cpp LIBS core_dialogs_colors)
-tavrino_gui_test(NAME dialogs_color_choice_gui SOURCES color_choice_gui_test.cpp)

@@ -1,6 +1,0 @@
-tavrino_unit_test(NAME tools_multi_replace SOURCES multi_replace_test.cpp LIBS core_tools)
-tavrino_unit_test(NAME tools_sitemap_code SOURCES sitemap_code_test.cpp LIBS core_tools)
-tavrino_unit_test(NAME tools_external SOURCES external_tools_test.cpp LIBS core_tools)
-if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/site_tools_gui_test.cpp)
-    tavrino_gui_test(NAME tools_site_tools_gui SOURCES site_tools_gui_test.cpp)
-endif()
