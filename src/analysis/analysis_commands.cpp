@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QProgressBar>
+#include <QStatusBar>
 
 #include <Qsci/qsciscintilla.h>
 
@@ -21,6 +23,39 @@ const QString kCaption = QStringLiteral("Tavrino");
 
 // Message boxes break lines at "\n".
 QString boxText(const QString& text) { return TextScan::convertLineBreaks(text, u"\n"); }
+
+// A long command in the window's thread: a busy cursor and a bar in the status bar.
+// The window keeps painting between the steps; the user's input waits until the end,
+// so nothing changes the text under the command.
+class BusyProgress {
+public:
+    explicit BusyProgress(TMainForm& form) : bar_(new QProgressBar(form.statusBar()))
+    {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        bar_->setObjectName(QStringLiteral("StatusProgress"));
+        bar_->setRange(0, 100);
+        bar_->setMaximumWidth(200);
+        form.statusBar()->addPermanentWidget(bar_);
+        bar_->show();
+        step(0);
+    }
+    ~BusyProgress()
+    {
+        delete bar_;
+        QApplication::restoreOverrideCursor();
+    }
+    BusyProgress(const BusyProgress&) = delete;
+    BusyProgress& operator=(const BusyProgress&) = delete;
+
+    void step(int percent)
+    {
+        bar_->setValue(percent);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+
+private:
+    QProgressBar* bar_;
+};
 
 }  // namespace
 
@@ -50,12 +85,14 @@ void AnalysisCommands::Paragraph1Click()
         showInfo(form_.msg(MsgHtmFilesOnly));
         return;
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const HtmlCheckResult result = RunHtmlCheck(source, form_.context().UiLanguage);
-    // A closing tag that lost its "<" is repaired in this text too; the file itself is
-    // written only when the user saves.
-    if (result.text != source) editor->setText(result.text);
-    QApplication::restoreOverrideCursor();
+    HtmlCheckResult result;
+    {
+        BusyProgress busy(form_);
+        result = RunHtmlCheck(source, form_.context().UiLanguage, [&busy](int percent) { busy.step(percent); });
+        // A closing tag that lost its "<" is repaired in this text too; the file itself is
+        // written only when the user saves.
+        if (result.text != source) editor->setText(result.text);
+    }
     showInfo(result.report);
     editor->setModified(true);
     if (result.scanProblems) ProblemScan();

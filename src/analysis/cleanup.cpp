@@ -689,26 +689,40 @@ QString CheckTagPair(const QString& opening, const QString& closing, const QStri
     return t;
 }
 
-void CleanupHtmlInPlace(QString& text, CheckState& state, TagIndex* index)
+void CleanupHtmlInPlace(QString& text, CheckState& state, TagIndex* index, const std::function<void()>& passDone)
 {
     using namespace CleanupPasses;
+    auto done = [&passDone] {
+        if (passDone) passDone();
+    };
     const QString docType = documentType(text);
     QStringList scripts;
     QStringList styles;
     protectBlocksInPlace(text, u"<script", u"</script>", u"script", scripts);
+    done();
     protectBlocksInPlace(text, u"<style", u"</style>", u"style", styles);
+    done();
     trimTagBlanksInPlace(text);
+    done();
     joinAnchorBlanksInPlace(text);
+    done();
     normalizeAllTagsInPlace(text);
+    done();
     replaceRedundantFormattingInPlace(text);
+    done();
     joinLineBreaksInTagsInPlace(text);
+    done();
     restoreBlocksInPlace(text, u"script", scripts);
     scripts.clear();
     restoreBlocksInPlace(text, u"style", styles);
     styles.clear();
+    done();
     completeSkeletonInPlace(text);
+    done();
     checkAllPairsInPlace(text, state, index);
+    done();
     replaceAllInPlace(text, u"> <", u"><");
+    done();
     if (!docType.isEmpty()) {
         // The tag pass lower-cased the document type and took its quotes out; the
         // declaration as written goes back in its place.
@@ -721,6 +735,7 @@ void CleanupHtmlInPlace(QString& text, CheckState& state, TagIndex* index)
     } else {
         insertInPlace(text, 0, u"<!DOCTYPE html>\r\n");
     }
+    done();
 }
 
 QString CleanupHtml(QString text, CheckState& state)

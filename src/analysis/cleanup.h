@@ -5,6 +5,8 @@
 
 #include "analysis/text_scan.h"
 
+#include <functional>
+
 // State of one run of the HTML check, shared by the cleanup and the check passes.
 struct CheckState {
     int language = 1;        // report language: 0 German, any other value English
@@ -21,7 +23,11 @@ QString CleanupHtml(QString text, CheckState& state);
 // The same run on text itself (its buffer reused, no second copy of a large page).
 // index, when given, lends its storage to the tag-pair checks (it holds no valid index
 // afterwards).
-void CleanupHtmlInPlace(QString& text, CheckState& state, TextScan::TagIndex* index = nullptr);
+// passDone, when given, is called after each of its kCleanupPasses passes (a long run
+// reports its progress through it).
+constexpr int kCleanupPasses = 12;
+void CleanupHtmlInPlace(QString& text, CheckState& state, TextScan::TagIndex* index = nullptr,
+                        const std::function<void()>& passDone = {});
 
 // The normalized form of the first tag of text ("<" through the first ">"): names and
 // unprotected values in lower case, the first ten attribute values in double quotes

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -362,7 +363,7 @@ QString stampGenerator(const QString& input)
 
 }  // namespace CheckPasses
 
-HtmlCheckResult RunHtmlCheck(QString source, int language)
+HtmlCheckResult RunHtmlCheck(QString source, int language, const std::function<void(int percent)>& progress)
 {
     using namespace CheckPasses;
     static const QStringView kUnwrapPairs[][2] = {
@@ -377,19 +378,28 @@ HtmlCheckResult RunHtmlCheck(QString source, int language)
     CheckState state;
     state.language = language;
     const QString lineBreak = firstLineBreak(source);
+    constexpr int kPasses = 1 + kCleanupPasses + 2 + 2 + int(std::size(kUnwrapPairs)) + int(std::size(kMarkedTags)) + 1;
+    int passes = 0;
+    auto passDone = [&] {
+        if (progress) progress(std::min(100, ++passes * 100 / kPasses));
+    };
 
     // Every pass works on this one buffer; the spare room lets the passes that lengthen
     // the text do so without a second copy of the page.
     QString text = std::move(source);
     text.reserve(text.size() + text.size() / 8 + 256);
     convertLineBreaksInPlace(text, kCrLf);
+    passDone();
     TagIndex index;  // one storage for every tag index of the run
-    CleanupHtmlInPlace(text, state, &index);
+    CleanupHtmlInPlace(text, state, &index, passDone);
     alignParagraphsInPlace(text);
+    passDone();
     // One tag index serves the searches of the passes below until one changes the text.
     index.build(text);
+    passDone();
     auto changed = [&](bool c) {
         if (c) index.build(text);
+        passDone();
     };
     changed(unwrapEmptyInPlace(text, u"<font", u"</font>", result.blankCount, &index));
     changed(fontToSpanInPlace(text, &index));
@@ -397,6 +407,7 @@ HtmlCheckResult RunHtmlCheck(QString source, int language)
         changed(unwrapEmptyInPlace(text, pair[0], pair[1], result.blankCount, &index));
     for (QStringView tag : kMarkedTags) changed(markNeutralizedInPlace(text, tag, state.CheckTagsSeen, &index));
     stampGeneratorInPlace(text, &index);
+    passDone();
     index.clear();
     result.fontLeft = findCS(text, u"<font") >= 0;
 

@@ -33,7 +33,8 @@ struct HtmlCheckResult {
 // problem markers, the generator element, and the report. language: 0 German, any
 // other value English. The passes work on CR LF breaks; the result gets the input's
 // own line-break style back (CR LF when it has none).
-HtmlCheckResult RunHtmlCheck(QString source, int language);
+// progress, when given, hears the share done (0..100) after each pass.
+HtmlCheckResult RunHtmlCheck(QString source, int language, const std::function<void(int percent)>& progress = {});
 
 // The check's own passes, in their order, for tests and benchmarks (CR LF text).
 namespace CheckPasses {

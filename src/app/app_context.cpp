@@ -1,5 +1,9 @@
 #include "app/app_context.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
 #include "app/help_window.h"
 #include "app/qt_prompts.h"
 
@@ -14,7 +18,22 @@ AppContext::~AppContext() = default;
 void AppContext::applyLanguage()
 {
     messages_.apply(UiLanguage);
+    applyQtTranslations();
     emit languageApplied();
+}
+
+void AppContext::applyQtTranslations()
+{
+    // Qt's own texts (standard dialogs, message-box buttons, key names) follow the language.
+    const bool german = !isEnglish(UiLanguage);
+    if (german == qtGermanInstalled_) return;
+    qtGermanInstalled_ = false;
+    if (qtTranslator_) QCoreApplication::removeTranslator(qtTranslator_.get());
+    // Qt's texts are English already; German comes from the distribution's catalogues.
+    if (!german) return;
+    if (!qtTranslator_) qtTranslator_ = std::make_unique<QTranslator>();
+    if (qtTranslator_->load(QStringLiteral("qt_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        qtGermanInstalled_ = QCoreApplication::installTranslator(qtTranslator_.get());
 }
 
 void AppContext::showHelpTopic(int topic) const { HelpWindow::showTopic(dialogParent_, UiLanguage, topic); }

@@ -12,6 +12,7 @@
 #include "i18n/messages.h"
 #include "settings/app_settings.h"
 
+class QTranslator;
 class QWidget;
 
 // What controllers and dialogs need of the running program, handed to them when they are
@@ -59,6 +60,10 @@ signals:
     void languageApplied();
 
 private:
+    void applyQtTranslations();
+
+    std::unique_ptr<QTranslator> qtTranslator_;
+    bool qtGermanInstalled_ = false;
     std::unordered_map<std::type_index, QPointer<QObject>> dialogs_;
     std::shared_ptr<Prompts> prompts_;
     Messages messages_;

@@ -21,4 +21,5 @@ void createControllers(TMainForm& form)
     createFontSpanCommands(form);
     createDesignerController(form);
     createSiteToolsCommands(form);
+    createModifiedMark(form);
 }

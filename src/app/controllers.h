@@ -30,3 +30,4 @@ void createDivCommands(TMainForm& form);
 void createFontSpanCommands(TMainForm& form);
 void createDesignerController(TMainForm& form);
 void createSiteToolsCommands(TMainForm& form);
+void createModifiedMark(TMainForm& form);

@@ -108,6 +108,9 @@ bool TCompletionList::showList()
     // The items keep their order on screen; Scintilla sorts its own copy for typing.
     sci->SendScintilla(QsciScintillaBase::SCI_AUTOCSETORDER, 2L /* SC_ORDER_CUSTOM */);
     sci->SendScintilla(QsciScintillaBase::SCI_AUTOCSETIGNORECASE, 1L);
+    // Scintilla matches only what is typed after the list opened ("b", not "<b") and
+    // would close the list at once; the list is narrowed here instead (charAdded).
+    sci->SendScintilla(QsciScintillaBase::SCI_AUTOCSETAUTOHIDE, 0L);
     sci->showUserList(kListId, items);
     return true;
 }

@@ -177,7 +177,7 @@ void FindCommands::Replace1Click()
     TReplaceDialog* dlg = ensureReplaceDialog();
     dlg->setFindText(clipboardText());
     dlg->setReplaceText(QString());
-    if (QMenu* m = form.menu(QStringLiteral("Browser1"))) m->setEnabled(false);
+    if (QMenu* m = form.menu(QStringLiteral("Browser1"))) m->menuAction()->setEnabled(false);
     dlg->show();
     dlg->raise();
     dlg->activateWindow();
@@ -213,7 +213,7 @@ void FindCommands::GoToLine1Click()
         showMsg(MsgSwitchToSource, Prompts::Icon::Warning);
         return;
     }
-    if (QMenu* m = form.menu(QStringLiteral("Browser1"))) m->setEnabled(false);
+    if (QMenu* m = form.menu(QStringLiteral("Browser1"))) m->menuAction()->setEnabled(false);
     const std::optional<QString> answer =
         form.prompts().input(QStringLiteral("GoTo"), form.msg(MsgEnterLineNumber), QString());
     const std::optional<int> number = answer ? ParseLineNumber(*answer) : std::nullopt;

@@ -32,6 +32,7 @@ TFindDialog::TFindDialog(QWidget* parent) : QDialog(parent)
     CheckWholeWord = new QCheckBox(this);
     CheckWholeWord->setObjectName(QStringLiteral("CheckWholeWord"));
     ButtonFindNext = makeButton(this, "ButtonFindNext");
+    // Enter in the boxes reaches the dialog, which clicks its default button once.
     ButtonFindNext->setDefault(true);
     ButtonCancel = makeButton(this, "ButtonCancel");
 
@@ -47,7 +48,6 @@ TFindDialog::TFindDialog(QWidget* parent) : QDialog(parent)
     connect(ButtonFindNext, &QPushButton::clicked, this, [this] {
         if (!EditFind->text().isEmpty()) emit find();
     });
-    connect(EditFind, &QLineEdit::returnPressed, ButtonFindNext, &QPushButton::click);
     connect(ButtonCancel, &QPushButton::clicked, this, &QDialog::close);
     applyLanguage();
 }
@@ -103,7 +103,6 @@ TReplaceDialog::TReplaceDialog(QWidget* parent) : QDialog(parent)
     connect(ButtonFindNext, &QPushButton::clicked, this, [this] {
         if (!EditFind->text().isEmpty()) emit find();
     });
-    connect(EditFind, &QLineEdit::returnPressed, ButtonFindNext, &QPushButton::click);
     connect(ButtonReplace, &QPushButton::clicked, this, [this] { emit replace(false); });
     connect(ButtonReplaceAll, &QPushButton::clicked, this, [this] { emit replace(true); });
     connect(ButtonCancel, &QPushButton::clicked, this, &QDialog::close);

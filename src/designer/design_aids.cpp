@@ -16,7 +16,8 @@ const QString kCaption = QStringLiteral("Tavrino");
 void DesignerController::setBordersMarked(bool marked)
 {
     bordersMarked_ = marked;
-    if (QAction* a = form.action(QStringLiteral("ToolButtonBorders"))) a->setChecked(marked);
+    // The flag is set while the borders are off; the button shows pressed while they are on.
+    if (QAction* a = form.action(QStringLiteral("ToolButtonBorders"))) a->setChecked(!marked);
 }
 
 void DesignerController::raiseShowHtml()

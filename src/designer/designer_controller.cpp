@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -112,6 +113,8 @@ DesignerController::DesignerController(TMainForm& f) : QObject(&f), form(f)
     // The version string is known without starting the engine.
     form.EngineVersion = Engine::version();
     form.DesignModeAvailable = form.EngineVersion >= 5;
+    // Reported once, when the window is up.
+    if (!form.DesignModeAvailable) QTimer::singleShot(0, this, &DesignerController::ReportNoDesignEngine);
 
     form.setDesignerHost(std::make_unique<BrowserHost>(this));
 

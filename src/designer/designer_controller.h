@@ -54,6 +54,8 @@ public:
 
     // Handlers.
     void BrowserEditmode1Click();
+    // Tells the user that this engine offers no design mode.
+    void ReportNoDesignEngine();
     void ToolButtonSourceClick();
     void Showsourcecode1Click();
 

@@ -188,7 +188,12 @@ void DesignerController::BrowserEditmode1Click()
                                Prompts::Buttons::Ok);
         return;
     }
-    if (!hasDocument() || !form.DesignModeAvailable) {
+    if (!form.DesignModeAvailable) {
+        restore();
+        ReportNoDesignEngine();
+        return;
+    }
+    if (!hasDocument()) {
         restore();
         return;
     }
@@ -207,6 +212,12 @@ void DesignerController::BrowserEditmode1Click()
     restore();
     if (isLocalDocument()) form.SaveDocument();
     designModeUsed_ = designFlag_;
+}
+
+void DesignerController::ReportNoDesignEngine()
+{
+    form.prompts().message(form.msg(MsgNoSupportedEngine) + QString::number(form.EngineVersion), kCaption,
+                           Prompts::Icon::Error, Prompts::Buttons::Ok);
 }
 
 // ---- Hand-back ----------------------------------------------------------------------

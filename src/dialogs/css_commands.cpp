@@ -1,5 +1,6 @@
 // The style command: a style element into the document head.
 
+#include <QAction>
 #include <QMenu>
 #include <QObject>
 
@@ -26,7 +27,7 @@ public:
             form_.prompts().show(form_.msg(MsgSwitchToSource), QStringLiteral("Tavrino"), Prompts::Icon::Warning);
             return;
         }
-        if (QMenu* m = form_.menu(QStringLiteral("Browser1"))) m->setEnabled(false);
+        if (QMenu* m = form_.menu(QStringLiteral("Browser1"))) m->menuAction()->setEnabled(false);
         TFormCss& dlg = TFormCss::instance(form_.context());
         dlg.OneLine = false;
         dlg.Sprache = form_.context().UiLanguage;

@@ -1,5 +1,8 @@
 #include "dialogs/image_code.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <cmath>
 
 QString buildImageHtml(const ImageSpec& in)
@@ -107,4 +110,20 @@ QString imageFileFilter()
 {
     return QStringLiteral(
         "all(*.gif,*.jpg,*.bmp,*.png)|*.gif;*.jpg;*.jpeg;*.bmp;*.png|JPG|*.jpg;*.jpeg|GIF|*.gif|PNG|*.png");
+}
+
+QString pictureSourceForPage(const QString& picturePath, const QString& pageFolder)
+{
+    const QFileInfo picture(picturePath);
+    if (pageFolder.trimmed().isEmpty()) return picture.fileName();
+    return QDir::fromNativeSeparators(QDir(pageFolder).relativeFilePath(picture.absoluteFilePath()));
+}
+
+bool isPageRelativeSource(const QString& source)
+{
+    if (source.isEmpty() || source.contains(QLatin1String("://")) || source.startsWith(u'/')
+        || source.startsWith(u'\\'))
+        return false;
+    // A drive letter ("C:\...", "c:/...") or another scheme ("data:", "file:").
+    return !source.contains(u':');
 }

@@ -68,3 +68,11 @@ QString findImageSource(const QString& selection);
 
 // The file dialog's filter.
 QString imageFileFilter();
+
+// How a page in pageFolder names a picture file: relative to the page with "/"
+// between folders (img/logo.png, ../pics/a.gif); the bare file name when the page
+// has no folder yet.
+QString pictureSourceForPage(const QString& picturePath, const QString& pageFolder);
+
+// True for a source that names a file relative to its page (no scheme, no root).
+bool isPageRelativeSource(const QString& source);

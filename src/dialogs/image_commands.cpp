@@ -42,12 +42,16 @@ public:
         const QString source = findImageSource(selected);
         TFormImage& dlg = TFormImage::instance(form_.context());
         dlg.Sprache = form_.context().UiLanguage;
+        const QString folder = form_.document().hasFileName() ? QFileInfo(form_.document().fileName()).absolutePath() : QString();
+        dlg.DocumentFolder = folder;
         if (!source.isEmpty()) {
-            if (source.contains(u'\\') || source.contains(u'/')) {
-                dlg.EditComplete->setText(source);
-            } else {
+            // A source relative to the page (logo.png, img/logo.png) is found from the page's folder.
+            const bool bare = !source.contains(u'\\') && !source.contains(u'/');
+            if (bare || (!folder.isEmpty() && isPageRelativeSource(source))) {
                 dlg.EditFileonly->setText(source);
-                dlg.TestPfad = form_.document().hasFileName() ? QFileInfo(form_.document().fileName()).absolutePath() + u'/' : QString();
+                dlg.TestPfad = folder.isEmpty() ? QString() : folder + u'/';
+            } else {
+                dlg.EditComplete->setText(source);
             }
         }
         dlg.exec();

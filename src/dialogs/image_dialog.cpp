@@ -332,14 +332,18 @@ void TFormImage::BitBtn1Click()
     Prompts::FileRequest req;
     req.caption = Sprache == 0 ? QStringLiteral("Öffnen") : QStringLiteral("Open");
     req.filter = imageFileFilter();
+    req.folder = DocumentFolder;
     if (!EditComplete->text().isEmpty()) {
         const QFileInfo fi(EditComplete->text());
         if (QFileInfo(fi.path()).isDir()) req.folder = fi.path();
         if (!fi.fileName().contains(u'/')) req.fileName = fi.fileName();
     } else if (!EditFileonly->text().trimmed().isEmpty()) {
-        if (!TestPfad.isEmpty()) req.folder = TestPfad;
-        const QString name = QFileInfo(EditFileonly->text().trimmed()).fileName();
-        if (!name.contains(u'/')) req.fileName = name;
+        // The box may name a subfolder of the page's folder (img/logo.png).
+        const QString base = TestPfad.isEmpty() ? DocumentFolder : TestPfad;
+        const QFileInfo fi(base.isEmpty() ? EditFileonly->text().trimmed()
+                                          : QDir(base).filePath(EditFileonly->text().trimmed()));
+        if (!base.isEmpty()) req.folder = QFileInfo(fi.path()).isDir() ? fi.path() : base;
+        req.fileName = fi.fileName();
     }
     const QString chosen = context_.prompts().openFile(req);
     if (chosen.isEmpty()) return;
@@ -382,7 +386,7 @@ bool TFormImage::loadPicture(const QString& path)
     const QFileInfo fi(path);
     LabelFSize->setText(QString::number(fi.size()) + QStringLiteral(" Bytes"));
     EditComplete->setText(QDir::toNativeSeparators(fi.absoluteFilePath()));
-    EditFileonly->setText(fi.fileName());
+    EditFileonly->setText(pictureSourceForPage(path, DocumentFolder));
     LabelFormat->setText(QString::fromLatin1(reader.format()).toUpper());
 
     BMP = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);

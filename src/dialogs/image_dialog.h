@@ -22,8 +22,9 @@ class AppContext;
 // The image dialog: an image tag for a picture file, or an image tag with a
 // client-side image map of one area (rectangle, circle or polygon) set with the
 // slider or drawn with the mouse on the preview.
-// Caller protocol: set Sprache; optionally put a path into EditComplete, or a file
-// name into EditFileonly together with TestPfad; exec(); read ImageSrc.
+// Caller protocol: set Sprache and DocumentFolder; optionally put a path into
+// EditComplete, or a page-relative name into EditFileonly together with TestPfad;
+// exec(); read ImageSrc.
 class TFormImage : public QDialog {
     Q_OBJECT
 
@@ -33,6 +34,9 @@ public:
 
     QString ImageSrc;   // the generated code; empty after a cancel or when nothing could be built
     QString TestPfad;   // folder of the current document, for a bare file name
+    // Folder of the current document (empty for a new one): where the file dialog
+    // starts and what the file name box is relative to.
+    QString DocumentFolder;
     QString Dateilong;  // full path of the picture last opened
     QImage BMP;         // the clean preview picture
     bool UseText = false;  // manual mode: the coordinates come from the boxes

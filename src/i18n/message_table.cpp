@@ -226,7 +226,7 @@ constexpr std::array<Row, kMessageRowCount> kRows = {{
     {"Clear Bookmarks", "Alle Lesezeichen löschen"},  // 212
     {"Bookmark ", "Lesezeichen "},  // 213 MsgBookmarkPrefix
     {"Clear last files...", "Letzte Dateien löschen..."},  // 214
-    {"No FTP connection specified!", "Keine FTP Verbindung angegeben!"},  // 215
+    {"No FTP connection specified!", "Keine FTP Verbindung angegeben!"},  // 215 MsgNoFtpConnection
     {"Code revision", "Code bereinigen"},  // 216
     {"Save scripts", "Scripte sichern"},  // 217
     {"Restore scripts", "Scripte wiederherstellen"},  // 218
@@ -235,11 +235,22 @@ constexpr std::array<Row, kMessageRowCount> kRows = {{
     {"Remove comment tags", "Kommentarzeichen entfernen"},  // 221
 }};
 
-constexpr Row kNavigationTimeout = {"Timeout error loading html file! Navigation cancelled.",
-                                    "Zeitüberschreitung beim Laden der HTML-Datei. Navigation abgebrochen."};
-constexpr Row kScriptsRemovedQuery = {
-    "Scripts removed. They will be lost if you quit the application. Continue anyway?",
-    "Scripte wurden entfernt. Beim Beenden gehen diese verloren. Trotzdem fortfahren?"};
+// Texts kept beside the table, by key.
+struct BesideRow {
+    int key;
+    Row row;
+};
+constexpr BesideRow kBesideRows[] = {
+    {MsgNavigationTimeout,
+     {"Timeout error loading html file! Navigation cancelled.",
+      "Zeitüberschreitung beim Laden der HTML-Datei. Navigation abgebrochen."}},
+    {MsgScriptsRemovedQuery,
+     {"Scripts removed. They will be lost if you quit the application. Continue anyway?",
+      "Scripte wurden entfernt. Beim Beenden gehen diese verloren. Trotzdem fortfahren?"}},
+    {MsgNoUpdater,
+     {"No online updater is installed with this program.",
+      "Zu diesem Programm ist kein Online-Updater installiert."}},
+};
 
 QString pick(const Row& row, int uiLanguage)
 {
@@ -250,8 +261,8 @@ QString pick(const Row& row, int uiLanguage)
 
 QString messageText(int row, int uiLanguage)
 {
-    if (row == MsgNavigationTimeout) return pick(kNavigationTimeout, uiLanguage);
-    if (row == MsgScriptsRemovedQuery) return pick(kScriptsRemovedQuery, uiLanguage);
+    for (const BesideRow& beside : kBesideRows)
+        if (beside.key == row) return pick(beside.row, uiLanguage);
     if (row < 0 || row >= kMessageRowCount) return {};
     return pick(kRows[size_t(row)], uiLanguage);
 }

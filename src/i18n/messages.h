@@ -63,10 +63,12 @@ enum MsgKey : int {
     MsgBehindSelection = 206,
     MsgRedundantRemoved = 209,
     MsgBookmarkPrefix = 213,
+    MsgNoFtpConnection = 215,
     MsgHtmFilesOnly = 219,
-    // Two language texts kept beside the table.
+    // Language texts kept beside the table.
     MsgNavigationTimeout = 1000,
     MsgScriptsRemovedQuery = 1001,
+    MsgNoUpdater = 1002,
 };
 
 constexpr int kMessageRowCount = 222;
@@ -74,7 +76,7 @@ constexpr int kMessageRowCount = 222;
 // 0 is German, every other value English.
 inline bool isEnglish(int uiLanguage) { return uiLanguage != 0; }
 
-// The stored text of one row (0..221) or of one of the two texts beside the table;
+// The stored text of one row (0..221) or of one of the texts beside the table;
 // an unknown row gives an empty text.
 QString messageText(int row, int uiLanguage);
 

@@ -89,7 +89,11 @@ void SiteToolsCommands::FTP1Click()
 {
     const AppSettings& s = form_.context().settings;
     const ExternalLaunch launch = ftpLaunch({s.FtpServer, s.FtpUser, s.FtpPassword, s.FtpLoginMode, s.FtpClient});
-    if (launch.none) return;
+    if (launch.none) {
+        // Without a server the button would seem dead: say what is missing.
+        form_.prompts().show(form_.msg(MsgNoFtpConnection), kCaption, Prompts::Icon::Information);
+        return;
+    }
     // The address holds the password: it goes only to the client, never to a message or log.
     if (launch.desktop)
         Platform::openWithDesktop(launch.target);
@@ -135,6 +139,12 @@ void SiteToolsCommands::startUpdater(const QString& path, const QString& action)
 
 void SiteToolsCommands::NachUpdatesuchen1Click()
 {
+    // The menu command tells the user when this build has no updater; the delete
+    // request of the other commands stays silent.
+    if (updaterProgram().isEmpty()) {
+        form_.prompts().show(form_.msg(MsgNoUpdater), kCaption, Prompts::Icon::Information);
+        return;
+    }
     startUpdater(QString(), QString());
 }
 

@@ -3,8 +3,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QSignalBlocker>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolBar>
+
+#include <Qsci/qsciscintilla.h>
 
 #include "app/help_window.h"
 #include "app/source_editor.h"
@@ -75,6 +79,46 @@ TEST_F(MainForm, LanguageSwitchWordsMenusHintsTabAndBookmarks)
     form.Deutsch1Click();
     EXPECT_EQ(panel(form, 0), QStringLiteral("Zeile:   2   Spalte:   2"));
     EXPECT_EQ(form.action(QStringLiteral("ToolButtonLine1"))->toolTip(), QStringLiteral("Geschütztes Leerzeichen einfügen"));
+}
+
+TEST_F(MainForm, StatusBarMarksUnsavedChangesAndQtTextsFollowTheLanguage)
+{
+    const QString path = tempFile(QStringLiteral("mark.htm"), "<p>x</p>");
+    TMainForm& form = makeForm({path});
+    auto* mark = form.findChild<QLabel*>(QStringLiteral("StatusModified"));
+    ASSERT_NE(mark, nullptr);
+    EXPECT_TRUE(mark->text().isEmpty());
+    QTest::keyClicks(form.editor()->scintilla(), QStringLiteral("x"));
+    EXPECT_EQ(mark->text(), QStringLiteral("Geändert"));
+    // Message-box buttons and the standard dialogs speak the window's language.
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+    form.Englisch1Click();
+    EXPECT_EQ(mark->text(), QStringLiteral("Changed"));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Tavrino"));  // the caption stays as it is
+    form.SaveDocument();
+    EXPECT_TRUE(mark->text().isEmpty());
+    form.editor()->setModified(true);  // as commands that mark the document do
+    EXPECT_EQ(mark->text(), QStringLiteral("Changed"));
+    form.editor()->loadText(QStringLiteral("<p>y</p>"));
+    EXPECT_TRUE(mark->text().isEmpty());
+}
+
+TEST_F(MainForm, DesignModeWithoutASupportingEngineSaysWhy)
+{
+    TMainForm& form = makeForm();
+    form.DesignModeAvailable = false;
+    {
+        // Only the page index: the view switch would start the engine.
+        QSignalBlocker block(form.PageControl1);
+        form.setActiveView(1);
+    }
+    prompts->clear();
+    form.action(QStringLiteral("ToolButtonEdit"))->trigger();
+    ASSERT_EQ(prompts->shown.size(), 1);
+    EXPECT_TRUE(prompts->shown[0].text.startsWith(form.msg(MsgNoSupportedEngine))) << prompts->shown[0].text.toStdString();
+    EXPECT_EQ(prompts->shown[0].icon, Prompts::Icon::Error);
+    EXPECT_FALSE(form.action(QStringLiteral("ToolButtonEdit"))->isChecked());
 }
 
 TEST_F(MainForm, WordWrapButtonAlternatesOnlyInTheEditorView)

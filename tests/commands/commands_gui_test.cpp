@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMenu>
 #include <QCheckBox>
 #include <QTest>
 #include <QTimer>
@@ -191,6 +192,64 @@ TEST_F(Commands, FindNextReachesEveryHitAndWraps)
     EXPECT_EQ(prompts->messages(), QStringList({"Search string not found."}));
 }
 
+TEST_F(Commands, EnterInTheFindBoxesSearchesOnce)
+{
+    start();
+    auto* find = form->findChild<FindCommands*>();
+    load(QStringLiteral("ßab ab ab"));
+    QApplication::clipboard()->setText(QStringLiteral("ab"));
+    trigger("Find1");
+    QLineEdit* box = find->findDialog()->EditFind;
+    std::vector<int> starts;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(box, Qt::Key_Return);
+        starts.push_back(ed().selStart());
+    }
+    EXPECT_EQ(starts, (std::vector<int>{1, 4, 7}));
+    EXPECT_TRUE(prompts->shown.isEmpty());
+
+    // One hit: selected, and no "not found" behind it.
+    load(QStringLiteral("ä xy"));
+    QApplication::clipboard()->setText(QStringLiteral("xy"));
+    trigger("Find1");
+    QTest::keyClick(box, Qt::Key_Enter);
+    EXPECT_EQ(ed().selText(), "xy");
+    EXPECT_TRUE(prompts->shown.isEmpty());
+
+    // Replace: Enter in either box finds the next hit once; Replace then acts on it.
+    load(QStringLiteral("ßab ab ab"));
+    QApplication::clipboard()->setText(QStringLiteral("ab"));
+    trigger("Replace1");
+    TReplaceDialog* dlg = find->replaceDialog();
+    dlg->setReplaceText(QStringLiteral("ü"));
+    QTest::keyClick(dlg->EditFind, Qt::Key_Return);
+    EXPECT_EQ(ed().selStart(), 1);
+    QTest::keyClick(dlg->EditReplace, Qt::Key_Return);
+    EXPECT_EQ(ed().selStart(), 4);
+    dlg->ButtonReplace->click();
+    EXPECT_EQ(ed().text(), QStringLiteral("ßab ü ab"));
+    EXPECT_TRUE(prompts->shown.isEmpty());
+}
+
+TEST_F(Commands, BrowserMenuStaysUsableAfterReplaceAndGoToLine)
+{
+    start();
+    QMenu* browser = form->menu(QStringLiteral("Browser1"));
+    ASSERT_NE(browser, nullptr);
+    load(QStringLiteral("ä\r\nö"));
+    prompts->inputs.push_back(QStringLiteral("2"));
+    trigger("GoToLine1");
+    trigger("Replace1");
+    // The menu bar entry is off in the Editor view; the menu itself stays enabled, so
+    // the view switch that enables the entry again makes the menu usable.
+    EXPECT_FALSE(browser->menuAction()->isEnabled());
+    EXPECT_TRUE(browser->isEnabled());
+    browser->menuAction()->setEnabled(true);
+    browser->popup(QPoint(0, 0));
+    EXPECT_TRUE(browser->isVisible());
+    browser->close();
+}
+
 TEST_F(Commands, ReplaceAndReplaceAll)
 {
     start();
@@ -320,6 +379,23 @@ TEST_F(Commands, CompletionReplacesTheTypedWord)
     QTest::keyClicks(sci, QStringLiteral("<"));
     EXPECT_TRUE(list->timer()->isActive());
     EXPECT_EQ(list->timer()->interval(), 500);
+
+    // The open list narrows as letters follow and completes the narrowed choice.
+    auto* qsci = qobject_cast<QsciScintilla*>(sci);
+    ASSERT_TRUE(QTest::qWaitFor([qsci] { return qsci->isListActive(); }, 2000));
+    for (const char* letter : {"b", "l"}) {
+        QTest::keyClicks(sci, QString::fromLatin1(letter));
+        QApplication::processEvents();
+        ASSERT_TRUE(qsci->isListActive()) << letter;
+    }
+    QTest::keyClick(sci, Qt::Key_Return);
+    EXPECT_EQ(ed().text(), QStringLiteral("ä <blockquote></blockquote>"));
+    // A letter no item follows closes the list.
+    QTest::keyClicks(sci, QStringLiteral(" <"));
+    list->showList();
+    QTest::keyClicks(sci, QStringLiteral("q"));
+    QApplication::processEvents();
+    EXPECT_FALSE(qsci->isListActive());
 }
 
 TEST_F(Commands, BrowserViewAnswersWithWarningsAndLeavesTheSourceAlone)

@@ -93,7 +93,7 @@ TEST_F(Views, DesignModeRoundTripWritesDocTypeAndGeneratorAndNothingTemporary)
     ASSERT_TRUE(form.designer().designMode());
     EXPECT_TRUE(checked("ToolButtonEdit"));
     EXPECT_EQ(form.PageControl1->tabText(1), "Designer");
-    EXPECT_FALSE(checked("ToolButtonBorders"));  // borders on
+    EXPECT_TRUE(checked("ToolButtonBorders"));  // borders on: pressed
     EXPECT_EQ(runIsolated(engine(), "document.styleSheets[0].title").toString(), "tmpie8style");
 
     selectText(engine(), "p1", 5, 9);
@@ -218,10 +218,10 @@ TEST_F(Views, BordersAndGlyphButtons)
     trigger("BrowserEditmode1");
     ASSERT_TRUE(form.designer().designMode());
     trigger("ToolButtonBorders");
-    EXPECT_TRUE(checked("ToolButtonBorders"));
+    EXPECT_FALSE(checked("ToolButtonBorders"));
     EXPECT_TRUE(runIsolated(engine(), "document.styleSheets[0].disabled").toBool());
     trigger("ToolButtonBorders");
-    EXPECT_FALSE(checked("ToolButtonBorders"));
+    EXPECT_TRUE(checked("ToolButtonBorders"));
     EXPECT_FALSE(runIsolated(engine(), "document.styleSheets[0].disabled").toBool());
 
     trigger("ToolButtonShowHtml");
@@ -233,7 +233,7 @@ TEST_F(Views, BordersAndGlyphButtons)
 
     trigger("BrowserEditmode1");  // off: saves the page without any aid
     EXPECT_FALSE(form.designer().designMode());
-    EXPECT_TRUE(checked("ToolButtonBorders"));
+    EXPECT_FALSE(checked("ToolButtonBorders"));
     EXPECT_FALSE(checked("ToolButtonShowHtml"));
     const QByteArray saved = bytes(form.document().fileName());
     EXPECT_FALSE(saved.contains("tmpie8style"));
@@ -354,7 +354,7 @@ TEST_F(Views, HistoryLeavesDesignModeAndStopSilencesTheEngine)
     EXPECT_FALSE(form.designer().designMode());
     EXPECT_FALSE(checked("BrowserEditmode1"));
     EXPECT_FALSE(checked("ToolButtonShowHtml"));
-    EXPECT_TRUE(checked("ToolButtonBorders"));
+    EXPECT_FALSE(checked("ToolButtonBorders"));
     EXPECT_EQ(engine().designMode(), std::optional<bool>(false));
     trigger("ToolButtonForward");
     ASSERT_TRUE(waitUntil([&] { return form.document().fileName() == b && !engine().isLoading(); }));

@@ -140,4 +140,24 @@ TEST(ImageCode, SourceFromSelection)
     for (const Case& c : cases) EXPECT_EQ(findImageSource(c.selection), QString(c.source)) << c.selection;
 }
 
+TEST(ImageCode, PictureSourceIsRelativeToThePage)
+{
+    struct Case {
+        const char* picture;
+        const char* pageFolder;
+        const char* source;
+    } cases[] = {
+        {"/site/img/logo.png", "/site", "img/logo.png"},
+        {"/site/logo.png", "/site", "logo.png"},
+        {"/site/pics/a b.gif", "/site/pages", "../pics/a b.gif"},
+        {"/site/img/logo.png", "", "logo.png"},  // a new page: the name only
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(pictureSourceForPage(c.picture, c.pageFolder), QString(c.source)) << c.picture << " " << c.pageFolder;
+
+    for (const char* source : {"logo.png", "img/logo.png", "../a.gif"}) EXPECT_TRUE(isPageRelativeSource(source)) << source;
+    for (const char* source : {"/srv/a.gif", "C:\\web\\a.gif", "c:/a.gif", "http://x.org/a.gif", "data:image/png", ""})
+        EXPECT_FALSE(isPageRelativeSource(source)) << source;
+}
+
 }  // namespace

@@ -303,11 +303,12 @@ TEST_F(SiteToolsGui, SitemapCreateSaveAndDelete)
 TEST_F(SiteToolsGui, ExternalToolsWithoutTargetDoNothingOrSayWhy)
 {
     form->context().settings.FtpServer = "  ";
-    commands->FTP1Click();  // blank server: nothing
-    commands->NachUpdatesuchen1Click();  // no updater beside the test program: nothing
-    form->hooks.RequestUpdaterDelete("/tmp/x");
-    EXPECT_TRUE(prompts->shown.isEmpty());
+    form->action("ToolButtonFtp")->trigger();  // blank server
+    form->action("NachUpdatesuchen1")->trigger();  // no updater beside the test program
+    form->hooks.RequestUpdaterDelete("/tmp/x");  // silent
+    EXPECT_EQ(prompts->messages(), QStringList({form->msg(MsgNoFtpConnection), form->msg(MsgNoUpdater)}));
 
+    prompts->clear();
     form->document().setFileName("Untitled");
     commands->ToolButtonBrowserClick();
     ASSERT_EQ(prompts->shown.size(), 1);
