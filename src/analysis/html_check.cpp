@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "analysis/markup.h"
 #include "analysis/text_scan.h"
 #include "i18n/messages.h"
 
@@ -158,7 +159,8 @@ bool unwrapEmptyInPlace(QString& text, QStringView opening, QStringView closing,
         if (nextClose < 0) break;
         const qsizetype e = nextClose;
         const QStringView inner = in->mid(a + 1, e - a - 1);
-        if (!isBlankContent(inner)) {
+        // An element with an id or name is an anchor that links from elsewhere rely on.
+        if (!isBlankContent(inner) || Markup::hasAnchorAttribute(in->mid(p, a - p + 1))) {
             from = p + 2;
             continue;
         }
@@ -365,6 +367,7 @@ QString stampGenerator(const QString& input)
 HtmlCheckResult RunHtmlCheck(QString source, int language)
 {
     using namespace CheckPasses;
+    using CleanupPasses::restoreBlocksInPlace;
     static const QStringView kUnwrapPairs[][2] = {
         {u"<blockquote", u"</blockquote>"}, {u"<span", u"</span>"}, {u"<strike", u"</strike>"},
         {u"<a href", u"</a>"},              {u"<h1", u"</h1>"},     {u"<h2", u"</h2>"},
@@ -377,6 +380,7 @@ HtmlCheckResult RunHtmlCheck(QString source, int language)
     CheckState state;
     state.language = language;
     const QString lineBreak = firstLineBreak(source);
+    const bool lastBreak = CleanupPasses::endsWithLineBreak(source);
 
     // Every pass works on this one buffer; the spare room lets the passes that lengthen
     // the text do so without a second copy of the page.
@@ -384,7 +388,9 @@ HtmlCheckResult RunHtmlCheck(QString source, int language)
     text.reserve(text.size() + text.size() / 8 + 256);
     convertLineBreaksInPlace(text, kCrLf);
     TagIndex index;  // one storage for every tag index of the run
-    CleanupHtmlInPlace(text, state, &index);
+    // The comments stay out of the passes below too; they come back at the end.
+    QStringList comments;
+    CleanupHtmlInPlace(text, state, &index, &comments);
     alignParagraphsInPlace(text);
     // One tag index serves the searches of the passes below until one changes the text.
     index.build(text);
@@ -398,6 +404,8 @@ HtmlCheckResult RunHtmlCheck(QString source, int language)
     for (QStringView tag : kMarkedTags) changed(markNeutralizedInPlace(text, tag, state.CheckTagsSeen, &index));
     stampGeneratorInPlace(text, &index);
     index.clear();
+    restoreBlocksInPlace(text, u"comment", comments);
+    CleanupPasses::keepLastLineBreak(text, lastBreak);
     result.fontLeft = findCS(text, u"<font") >= 0;
 
     const QString finished = messageText(MsgCodeCheckFinished, language);
