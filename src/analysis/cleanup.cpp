@@ -149,6 +149,17 @@ void checkPair(const QString& opening, const QString& closing, const QString& te
     const bool needsBoundary = !opening.endsWith(u'>') && isNameChar(opening.back());
     QList<qsizetype> P;
     index.occurrences(text, opening, P, false, needsBoundary);
+    if (opening.endsWith(u'>')) {
+        // "<b>" counts "<b class=...>" too: otherwise the closing tag of such an element
+        // would count as redundant and be blanked, and the formatting run on.
+        QList<qsizetype> withAttributes;
+        index.occurrences(text, QStringView(opening).chopped(1).toString() + u' ', withAttributes);
+        if (!withAttributes.isEmpty()) {
+            QList<qsizetype> all(P.size() + withAttributes.size());
+            std::merge(P.begin(), P.end(), withAttributes.begin(), withAttributes.end(), all.begin());
+            P = std::move(all);
+        }
+    }
     if (!P.isEmpty()) state.CheckTagsSeen = true;
     QList<qsizetype> Q;
     index.occurrences(text, closing, Q);

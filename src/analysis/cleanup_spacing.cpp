@@ -43,7 +43,8 @@ void trimTagBlanksInPlace(QString& text)
         while (s > 0 && t[s - 1] == u' ') --s;
         qsizetype lt = s - 1;
         while (lt >= 0 && t[lt] != u'<' && t[lt] != u'>') --lt;
-        if (lt >= 0 && t[lt] == u'<' && knownTagAt(t, lt + 1)) edits.push_back({s, b + 1 - s, QString()});
+        if (lt >= 0 && t[lt] == u'<' && knownTagAt(t, lt + 1) && Markup::tagEnd(t, lt) == b + 1)
+            edits.push_back({s, b + 1 - s, QString()});
     }
     applyEditsInPlace(text, edits);
 }
@@ -57,7 +58,8 @@ QString trimTagBlanks(const QString& text)
 
 // A CR LF becomes a blank when it sits inside a tag: a "<" that starts a tag comes
 // after the last ">" in front of it, and the next ">" comes before the next "<" (or
-// no ">" follows at all). A line break in text, also the last one of the file, stays.
+// no ">" follows at all). Directly in front of the ">" it is dropped. A line break in
+// text, also the last one of the file, stays.
 void joinLineBreaksInTagsInPlace(QString& text)
 {
     const QStringView in(text);
@@ -85,7 +87,10 @@ void joinLineBreaksInTagsInPlace(QString& text)
         if (!beforeTagEnd) continue;
         const qsizetype lt = bracketBefore(c);
         if (lt < 0 || d[lt] != u'<' || !Markup::startsTag(in, lt)) continue;
-        edits.push_back({c, 2, QStringLiteral(" ")});
+        // Right in front of the tag's ">" the break goes without a blank ("</a\r\n>"
+        // becomes "</a>", which the tag-pair check counts).
+        const bool beforeEnd = c + 2 < in.size() && in[c + 2] == u'>';
+        edits.push_back({c, 2, beforeEnd ? QString() : QStringLiteral(" ")});
         // The character behind a joined break is not looked at again.
         c += 1;
     }

@@ -31,7 +31,7 @@ bool closesTag(QStringView text, qsizetype gt)
     for (qsizetype i = gt - 1; i >= 0; --i) {
         const QChar c = text[i];
         if (c == u'>') return false;
-        if (c == u'<') return startsTag(text, i);
+        if (c == u'<') return startsTag(text, i) && tagEnd(text, i) == gt;
     }
     return false;
 }

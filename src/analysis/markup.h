@@ -22,7 +22,7 @@ inline bool isSpace(QChar c)
 // a letter, or "<!" (a declaration or a comment). "a < b" and "x <= y" are text.
 bool startsTag(QStringView text, qsizetype lt);
 // Whether the ">" at gt ends a tag: the nearest "<" or ">" in front of it is a "<"
-// that starts a tag.
+// that starts a tag, and gt is where that tag ends (not a ">" inside a quoted value).
 bool closesTag(QStringView text, qsizetype gt);
 // The ">" that ends the tag starting at lt, passing over ">" inside quoted attribute
 // values (a quote without its closing quote counts as text); -1 when there is none.

@@ -67,8 +67,10 @@ TEST(CheckTagPair, Cases)
         {"<div", "</div>", "<div></div></div>", "<div></div>      ", "\r\n1 redundant</div> deleted.",
          "\r\n1 überzählige </div> gelöscht."},
         {"<div", "</div>", "</div><div>", "</div><div>", "", ""},
-        {"<b>", "</b>", "<b class=\"x\">a</b>", "<b class=\"x\">a    ", "\r\n1 redundant</b> deleted.",
+        // "<b class=...>" counts for "<b>": its closing tag is not redundant.
+        {"<b>", "</b>", "<b class=\"x\">a</b></b>", "<b class=\"x\">a</b>    ", "\r\n1 redundant</b> deleted.",
          "\r\n1 überzählige </b> gelöscht."},
+        {"<b>", "</b>", "<b class=\"x\">a</b><br>", "<b class=\"x\">a</b><br>", "", ""},
         // A closing tag that lost its "<" is repaired instead of neutralizing the opening.
         {"<div", "</div>", "<div>a /div>", "<div>a</div>", "\r\nFor <div  closing Tag(s) missing.\r\n1</div> missing",
          nullptr},
@@ -159,9 +161,13 @@ TEST(CleanupHtml, Cases)
          "<!DOCTYPE html>\r\n<html><head><title>T</title></head><body><div><p>x</p><!-- c --><p><span>Anna</span> "
          "<span>Berg</span> <b>a</b> b</p></div></body></html>"},
         // "< " and " >" make a tag only with a known element name.
-        {"<html><head></head><body><P >zpipe < foo.txt > foo.txt.z, a > b, x << 2, < I>it</I><<P>></body></html>",
+        {"<html><head></head><body><P >zpipe < foo.txt > foo.txt.z, a > b, x << 2, < I>it</I><<P>>"
+         "<A TITLE=\"a > b\">x</A></body></html>",
          "<!DOCTYPE html>\r\n<html><head></head><body><p>zpipe < foo.txt > foo.txt.z, a > b, x << 2, "
-         "<i>it</i><p></body></html>"},
+         "<i>it</i><p><a title=\"a > b\">x</a></body></html>"},
+        // A tag broken over lines before its ">" is still counted by the pair check.
+        {"<html><head></head><body><DIV\r\nCLASS=\"X\"\r\n>a</DIV\r\n></body></html>",
+         "<!DOCTYPE html>\r\n<html><head></head><body><div class=\"X\">a</div></body></html>"},
         {"<html><head><title>T</head><body><script>if (a<b) x='<B>y</B>';</script></body></html>",
          "<!DOCTYPE html>\r\n<html><head><title>T</title></head><body><script>if (a<b) x='<B>y</B>';</script>"
          "</body></html>"},
