@@ -7,6 +7,7 @@
 
 #include "analysis/cleanup.h"
 #include "analysis/html_check.h"
+#include "analysis/markup.h"
 #include "analysis/text_scan.h"
 
 namespace {
@@ -48,6 +49,9 @@ int main(int argc, char** argv)
 
     CheckState state;
     state.language = 1;
+    QStringList comments;
+    Markup::protectCommentsInPlace(text, comments);
+    report("protect comments", text);
     QStringList scripts;
     QStringList styles;
     protectBlocksInPlace(text, u"<script", u"</script>", u"script", scripts);
@@ -72,8 +76,8 @@ int main(int argc, char** argv)
     report("skeleton", text);
     checkAllPairsInPlace(text, state);
     report("tag pairs", text);
-    TextScan::replaceAllInPlace(text, u"> <", u"><");
-    report("\"> <\"", text);
+    joinBlanksBetweenBlocksInPlace(text);
+    report("blanks between blocks", text);
     alignParagraphsInPlace(text);
     report("paragraph alignment", text);
     TextScan::TagIndex index(text);
@@ -100,6 +104,8 @@ int main(int argc, char** argv)
     report("markers (6 tags)", text);
     stampGeneratorInPlace(text, &index);
     report("generator", text);
+    restoreBlocksInPlace(text, u"comment", comments);
+    report("restore comments", text);
     const QList<Finding> problems = FindProblems(text);
     report("problem scan", text);
     std::printf("%lld problems\n", static_cast<long long>(problems.size()));

@@ -89,9 +89,9 @@ void closeVoidElement(QString& norm)
     const QStringView head = QStringView(norm).left(4);
     const bool isVoid = head.contains(u"<br") || head.contains(u"<hr") || head == u"<img" ||
                         head == u"<inp";
-    if (!isVoid || norm.endsWith(u"/>")) return;
-    const qsizetype gt = norm.indexOf(u'>');
-    if (gt >= 0) norm.replace(gt, 1, QStringLiteral(" />"));
+    if (!isVoid || norm.endsWith(u"/>") || !norm.endsWith(u'>')) return;
+    // The tag's own ">" (an earlier one may stand inside a quoted value).
+    norm.replace(norm.size() - 1, 1, QStringLiteral(" />"));
 }
 
 using Markup::isNameChar;  // "<tr" must not count "<track"
