@@ -33,18 +33,21 @@ void trimTagBlanksInPlace(QString& text)
 {
     std::vector<Edit> edits;
     const QStringView t(text);
-    for (qsizetype p = findCS(t, u"< "); p >= 0; p = findCS(t, u"< ", p + 1)) {
+    // Both searches jump between the brackets, which are far fewer than the blanks.
+    for (qsizetype p = t.indexOf(u'<'); p >= 0; p = t.indexOf(u'<', p + 1)) {
+        if (p + 1 >= t.size() || t[p + 1] != u' ') continue;
         qsizetype q = p + 1;
         while (q < t.size() && t[q] == u' ') ++q;
         if (knownTagAt(t, q)) edits.push_back({p + 1, q - p - 1, QString()});
     }
-    for (qsizetype b = findCS(t, u" >"); b >= 0; b = findCS(t, u" >", b + 2)) {
-        qsizetype s = b;
+    for (qsizetype g = t.indexOf(u'>'); g >= 0; g = t.indexOf(u'>', g + 1)) {
+        if (g == 0 || t[g - 1] != u' ') continue;
+        qsizetype s = g - 1;
         while (s > 0 && t[s - 1] == u' ') --s;
         qsizetype lt = s - 1;
         while (lt >= 0 && t[lt] != u'<' && t[lt] != u'>') --lt;
-        if (lt >= 0 && t[lt] == u'<' && knownTagAt(t, lt + 1) && Markup::tagEnd(t, lt) == b + 1)
-            edits.push_back({s, b + 1 - s, QString()});
+        if (lt >= 0 && t[lt] == u'<' && knownTagAt(t, lt + 1) && Markup::tagEnd(t, lt) == g)
+            edits.push_back({s, g - s, QString()});
     }
     applyEditsInPlace(text, edits);
 }

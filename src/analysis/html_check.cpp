@@ -307,7 +307,7 @@ bool markNeutralizedInPlace(QString& text, QStringView tag, bool& tagsSeen, cons
         tagsSeen = true;
         rw.copyTo(p);
         rw.put(u'<');
-        const qsizetype g = in.indexOf(u'>', p + marker.size());
+        const qsizetype g = Markup::tagEnd(in, p);  // not a ">" inside a quoted value
         if (g < 0) {
             rw.skipTo(p + 2);
             break;

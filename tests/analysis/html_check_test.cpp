@@ -74,6 +74,8 @@ TEST(CheckPasses, Markers)
     EXPECT_EQ(s(CheckPasses::markNeutralized(QStringLiteral("<!div a><body><!div class=\"a\">x "), u"div", seen)),
               "<!div a><body><div class=\"a\"><!/div>x");
     EXPECT_TRUE(seen);
+    EXPECT_EQ(s(CheckPasses::markNeutralized(QStringLiteral("<body><!div title=\"a>b\">x"), u"div", seen)),
+              "<body><div title=\"a>b\"><!/div>x");
     seen = false;
     EXPECT_EQ(s(CheckPasses::markNeutralized(QStringLiteral("<!div>"), u"div", seen)), "<!div>");
     EXPECT_FALSE(seen);
