@@ -314,14 +314,18 @@ void joinAnchorBlanksInPlace(QString& text)
 // and declarations stay as they are. A "<" without an end is passed over.
 void normalizeAllTagsInPlace(QString& text)
 {
+    // No tag can start behind the last ">" (this also keeps a page full of "<" without
+    // ends from being searched to its end from each of them).
+    const qsizetype lastGt = text.lastIndexOf(u'>');
     qsizetype f = text.indexOf(u'<');
-    while (f >= 0 && !(Markup::startsTag(text, f) && text.at(f + 1) != u'!' && Markup::tagEnd(text, f) >= 0))
+    while (f >= 0 && f < lastGt &&
+           !(Markup::startsTag(text, f) && text.at(f + 1) != u'!' && Markup::tagEnd(text, f) >= 0))
         f = text.indexOf(u'<', f + 1);
-    if (f < 0) return;
+    if (f < 0 || f > lastGt) return;
     Rewriter rw(text, f, (text.size() - f) / 16 + 64);
     const QStringView& in = rw.input();
     QString norm;
-    while (f >= 0) {
+    while (f >= 0 && f < lastGt) {
         const qsizetype b = Markup::startsTag(in, f) && in[f + 1] != u'!' ? Markup::tagEnd(in, f) : -1;
         if (b < 0) {
             f = in.indexOf(u'<', f + 1);
