@@ -68,10 +68,6 @@ int main(int argc, char** argv)
     report("redundant formatting", text);
     joinLineBreaksInTagsInPlace(text);
     report("breaks in tags", text);
-    restoreBlocksInPlace(text, u"script", scripts);
-    report("restore scripts", text);
-    restoreBlocksInPlace(text, u"style", styles);
-    report("restore styles", text);
     completeSkeletonInPlace(text);
     report("skeleton", text);
     checkAllPairsInPlace(text, state);
@@ -104,6 +100,10 @@ int main(int argc, char** argv)
     report("markers (6 tags)", text);
     stampGeneratorInPlace(text, &index);
     report("generator", text);
+    restoreBlocksInPlace(text, u"script", scripts);
+    report("restore scripts", text);
+    restoreBlocksInPlace(text, u"style", styles);
+    report("restore styles", text);
     restoreBlocksInPlace(text, u"comment", comments);
     report("restore comments", text);
     const QList<Finding> problems = FindProblems(text);

@@ -658,27 +658,32 @@ void keepLastLineBreak(QString& text, bool hadOne)
 
 }  // namespace CleanupPasses
 
-void CleanupHtmlInPlace(QString& text, CheckState& state, TagIndex* index, QStringList* keptComments)
+void restoreShielded(QString& text, ShieldedBlocks& blocks)
+{
+    using namespace CleanupPasses;
+    restoreBlocksInPlace(text, u"script", blocks.scripts);
+    restoreBlocksInPlace(text, u"style", blocks.styles);
+    restoreBlocksInPlace(text, u"comment", blocks.comments);
+    blocks = {};
+}
+
+void CleanupHtmlInPlace(QString& text, CheckState& state, TagIndex* index, ShieldedBlocks* kept)
 {
     using namespace CleanupPasses;
     const QString docType = documentType(text);
     const bool lastBreak = endsWithLineBreak(text);
-    // Comments first: a script or style inside one is part of the comment's text.
-    QStringList comments;
-    Markup::protectCommentsInPlace(text, comments);
-    QStringList scripts;
-    QStringList styles;
-    protectBlocksInPlace(text, u"<script", u"</script>", u"script", scripts);
-    protectBlocksInPlace(text, u"<style", u"</style>", u"style", styles);
+    // Comments first: a script or style inside one is part of the comment's text. All
+    // three stay out of every pass: a tag-like text inside a script ("if (a<b && c>d)")
+    // must not be counted, neutralized or have its blanks taken out.
+    ShieldedBlocks shielded;
+    Markup::protectCommentsInPlace(text, shielded.comments);
+    protectBlocksInPlace(text, u"<script", u"</script>", u"script", shielded.scripts);
+    protectBlocksInPlace(text, u"<style", u"</style>", u"style", shielded.styles);
     trimTagBlanksInPlace(text);
     joinAnchorBlanksInPlace(text);
     normalizeAllTagsInPlace(text);
     replaceRedundantFormattingInPlace(text);
     joinLineBreaksInTagsInPlace(text);
-    restoreBlocksInPlace(text, u"script", scripts);
-    scripts.clear();
-    restoreBlocksInPlace(text, u"style", styles);
-    styles.clear();
     completeSkeletonInPlace(text);
     checkAllPairsInPlace(text, state, index);
     joinBlanksBetweenBlocksInPlace(text);
@@ -694,8 +699,8 @@ void CleanupHtmlInPlace(QString& text, CheckState& state, TagIndex* index, QStri
     } else {
         insertInPlace(text, 0, u"<!DOCTYPE html>\r\n");
     }
-    if (keptComments) *keptComments = std::move(comments);
-    else restoreBlocksInPlace(text, u"comment", comments);
+    if (kept) *kept = std::move(shielded);
+    else restoreShielded(text, shielded);
     keepLastLineBreak(text, lastBreak);
 }
 

@@ -17,16 +17,27 @@ struct CheckState {
 // formatting removed, line breaks inside tags joined, the page skeleton completed,
 // unbalanced tag pairs reported and neutralized, blanks between blocks taken out, a
 // document type ensured. What a reader sees stays as it was: comments, scripts and
-// style sheets are kept out of the tag rewriting, text that only looks like a tag
-// ("a < b") is left alone, and the last line break of the text stays.
+// style sheets are kept out of every step, text that only looks like a tag ("a < b")
+// is left alone, and the last line break of the text stays.
 QString CleanupHtml(QString text, CheckState& state);
+// Comments, scripts and style sheets, taken out of the text while the passes run.
+// Each stands in the text as a marker: "<!--comment" + i + "-->", "<!--script" + i +
+// "-->", "<!--style" + i + "-->".
+struct ShieldedBlocks {
+    QStringList comments;
+    QStringList scripts;
+    QStringList styles;
+};
+// Every marker replaced by its block again; blocks is emptied.
+void restoreShielded(QString& text, ShieldedBlocks& blocks);
+
 // The same run on text itself (its buffer reused, no second copy of a large page).
 // index, when given, lends its storage to the tag-pair checks (it holds no valid index
-// afterwards). keptComments, when given, receives the comments, which then stay in the
-// text as markers "<!--comment" + i + "-->" (for passes that follow and must not touch
-// them either; CleanupPasses::restoreBlocksInPlace puts them back).
+// afterwards). kept, when given, receives the comments, scripts and style sheets, which
+// then stay in the text as markers (for passes that follow and must not touch them
+// either; restoreShielded puts them back).
 void CleanupHtmlInPlace(QString& text, CheckState& state, TextScan::TagIndex* index = nullptr,
-                        QStringList* keptComments = nullptr);
+                        ShieldedBlocks* kept = nullptr);
 
 // The normalized form of the first tag of text ("<" through its ">", which may follow
 // a ">" inside a quoted value): names in lower case, every attribute value in double

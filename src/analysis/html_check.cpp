@@ -367,7 +367,6 @@ QString stampGenerator(const QString& input)
 HtmlCheckResult RunHtmlCheck(QString source, int language)
 {
     using namespace CheckPasses;
-    using CleanupPasses::restoreBlocksInPlace;
     static const QStringView kUnwrapPairs[][2] = {
         {u"<blockquote", u"</blockquote>"}, {u"<span", u"</span>"}, {u"<strike", u"</strike>"},
         {u"<a href", u"</a>"},              {u"<h1", u"</h1>"},     {u"<h2", u"</h2>"},
@@ -388,9 +387,10 @@ HtmlCheckResult RunHtmlCheck(QString source, int language)
     text.reserve(text.size() + text.size() / 8 + 256);
     convertLineBreaksInPlace(text, kCrLf);
     TagIndex index;  // one storage for every tag index of the run
-    // The comments stay out of the passes below too; they come back at the end.
-    QStringList comments;
-    CleanupHtmlInPlace(text, state, &index, &comments);
+    // Comments, scripts and style sheets stay out of the passes below too; they come
+    // back at the end.
+    ShieldedBlocks shielded;
+    CleanupHtmlInPlace(text, state, &index, &shielded);
     alignParagraphsInPlace(text);
     // One tag index serves the searches of the passes below until one changes the text.
     index.build(text);
@@ -404,7 +404,7 @@ HtmlCheckResult RunHtmlCheck(QString source, int language)
     for (QStringView tag : kMarkedTags) changed(markNeutralizedInPlace(text, tag, state.CheckTagsSeen, &index));
     stampGeneratorInPlace(text, &index);
     index.clear();
-    restoreBlocksInPlace(text, u"comment", comments);
+    restoreShielded(text, shielded);
     CleanupPasses::keepLastLineBreak(text, lastBreak);
     result.fontLeft = findCS(text, u"<font") >= 0;
 

@@ -165,6 +165,10 @@ TEST(CleanupHtml, Cases)
          "<A TITLE=\"a > b\">x</A></body></html>",
          "<!DOCTYPE html>\r\n<html><head></head><body><p>zpipe < foo.txt > foo.txt.z, a > b, x << 2, "
          "<i>it</i><p><a title=\"a > b\">x</a></body></html>"},
+        // Tag-like text inside a script is neither counted nor neutralized.
+        {"<html><head><script>if (a<b && c>d) w('<div> <p>');</script></head><body><b class=x>y</b></body></html>",
+         "<!DOCTYPE html>\r\n<html><head><script>if (a<b && c>d) w('<div> <p>');</script></head><body>"
+         "<b class=\"x\">y</b></body></html>"},
         // A tag broken over lines before its ">" is still counted by the pair check.
         {"<html><head></head><body><DIV\r\nCLASS=\"X\"\r\n>a</DIV\r\n></body></html>",
          "<!DOCTYPE html>\r\n<html><head></head><body><div class=\"X\">a</div></body></html>"},
