@@ -153,19 +153,22 @@ qsizetype commentEnd(QStringView in, qsizetype p)
     return -1;
 }
 
-// The end of the script or style element starting at p (behind its closing tag), or
-// p itself when there is none: such a tag is read as ordinary markup.
-qsizetype rawTextEnd(QStringView in, qsizetype p)
+// The first "<script" or "<style" (as a whole name) at or after from; -1 when none.
+qsizetype rawTextStart(QStringView in, QStringView open, qsizetype from)
 {
-    for (QStringView kind : {QStringView(u"script"), QStringView(u"style")}) {
-        if (!matchesAt(in, p + 1, kind)) continue;
-        const qsizetype after = p + 1 + kind.size();
-        if (after < in.size() && isNameChar(in[after])) continue;
-        const QString close = QStringLiteral("</") + kind.toString() + u'>';
-        const qsizetype e = findCI(in, close, after);
-        return e < 0 ? p : e + close.size();
+    for (qsizetype p = findCI(in, open, from); p >= 0; p = findCI(in, open, p + 1)) {
+        const qsizetype after = p + open.size();
+        if (after >= in.size() || !isNameChar(in[after])) return p;
     }
-    return p;
+    return -1;
+}
+
+// The first "<?" at or after from, found by its "?" (far rarer than "<").
+qsizetype instructionStart(QStringView in, qsizetype from)
+{
+    for (qsizetype q = in.indexOf(u'?', from + 1); q >= 0; q = in.indexOf(u'?', q + 1))
+        if (in[q - 1] == u'<') return q - 1;
+    return -1;
 }
 
 }  // namespace
@@ -175,12 +178,31 @@ void protectCommentsInPlace(QString& text, QStringList& blocks)
     std::optional<Rewriter> rw;
     QStringView plain(text);
     const QStringView* in = &plain;
+    // The next comment, instruction, script and style, each looked up again only once
+    // the scan has passed it (-2: not looked up yet, -1: none left).
+    qsizetype next[4] = {-2, -2, -2, -2};
     QString marker;
-    qsizetype p = text.indexOf(u'<');
-    while (p >= 0) {
+    qsizetype from = 0;
+    while (true) {
+        if (next[0] != -1 && next[0] < from) next[0] = findCS(*in, u"<!--", from);
+        if (next[1] != -1 && next[1] < from) next[1] = instructionStart(*in, from);
+        if (next[2] != -1 && next[2] < from) next[2] = rawTextStart(*in, u"<script", from);
+        if (next[3] != -1 && next[3] < from) next[3] = rawTextStart(*in, u"<style", from);
+        int kind = -1;
+        for (int k = 0; k < 4; ++k)
+            if (next[k] >= 0 && (kind < 0 || next[k] < next[kind])) kind = k;
+        if (kind < 0) break;
+        const qsizetype p = next[kind];
+        if (kind >= 2) {
+            // A script or style is passed over (one without its closing tag is markup).
+            const QString close = kind == 2 ? QStringLiteral("</script>") : QStringLiteral("</style>");
+            const qsizetype e = findCI(*in, close, p + 1);
+            from = e < 0 ? p + 1 : e + close.size();
+            continue;
+        }
         const qsizetype end = commentEnd(*in, p);
         if (end < 0) {
-            p = in->indexOf(u'<', std::max(rawTextEnd(*in, p), p + 1));
+            from = p + 1;
             continue;
         }
         if (!rw) {
@@ -192,7 +214,7 @@ void protectCommentsInPlace(QString& text, QStringList& blocks)
         rw->copyTo(p);
         rw->put(marker);
         rw->skipTo(end);
-        p = in->indexOf(u'<', end);
+        from = end;
     }
     if (rw) rw->finish();
 }

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "analysis/cleanup.h"
+#include "analysis/markup.h"
 
 namespace {
 
@@ -130,6 +131,19 @@ TEST(CleanupPasses, Steps)
                                                 u"</script>", u"script", blocks);
     EXPECT_EQ(s(protectedText), "a<!--script0-->b");
     EXPECT_EQ(s(restoreBlocks(protectedText, u"script", blocks)), "a<SCRIPT>x<B></script>b");
+}
+
+TEST(Markup, CommentsOutsideScriptsAreShielded)
+{
+    QString text = QStringLiteral(
+        "<SCRIPT>w(\"<!--\");</SCRIPT><!--a--><?php if ($a > 1) b(); ?><!--><style>/*<!--*/</style>< ?x");
+    QStringList blocks;
+    Markup::protectCommentsInPlace(text, blocks);
+    EXPECT_EQ(s(text),
+              "<SCRIPT>w(\"<!--\");</SCRIPT><!--comment0--><!--comment1--><!--comment2--><style>/*<!--*/</style>< ?x");
+    EXPECT_EQ(blocks, (QStringList{"<!--a-->", "<?php if ($a > 1) b(); ?>", "<!-->"}));
+    CleanupPasses::restoreBlocksInPlace(text, u"comment", blocks);
+    EXPECT_EQ(s(text), "<SCRIPT>w(\"<!--\");</SCRIPT><!--a--><?php if ($a > 1) b(); ?><!--><style>/*<!--*/</style>< ?x");
 }
 
 struct CleanupCase {
