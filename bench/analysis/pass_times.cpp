@@ -49,15 +49,9 @@ int main(int argc, char** argv)
 
     CheckState state;
     state.language = 1;
-    QStringList comments;
-    Markup::protectCommentsInPlace(text, comments);
-    report("protect comments", text);
-    QStringList scripts;
-    QStringList styles;
-    protectBlocksInPlace(text, u"<script", u"</script>", u"script", scripts);
-    report("protect scripts", text);
-    protectBlocksInPlace(text, u"<style", u"</style>", u"style", styles);
-    report("protect styles", text);
+    ShieldedBlocks shielded;
+    Markup::shieldInPlace(text, shielded);
+    report("shield comments, scripts, styles", text);
     trimTagBlanksInPlace(text);
     report("tag blanks", text);
     joinAnchorBlanksInPlace(text);
@@ -100,12 +94,8 @@ int main(int argc, char** argv)
     report("markers (6 tags)", text);
     stampGeneratorInPlace(text, &index);
     report("generator", text);
-    restoreBlocksInPlace(text, u"script", scripts);
-    report("restore scripts", text);
-    restoreBlocksInPlace(text, u"style", styles);
-    report("restore styles", text);
-    restoreBlocksInPlace(text, u"comment", comments);
-    report("restore comments", text);
+    restoreShielded(text, shielded);
+    report("restore shielded", text);
     const QList<Finding> problems = FindProblems(text);
     report("problem scan", text);
     std::printf("%lld problems\n", static_cast<long long>(problems.size()));

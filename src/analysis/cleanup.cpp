@@ -250,45 +250,6 @@ QString documentType(const QString& text)
     return text.mid(a, b - a + 1);
 }
 
-void protectBlocksInPlace(QString& text, QStringView open, QStringView close, QStringView kind,
-                          QStringList& blocks)
-{
-    const qsizetype n = text.size();
-    qsizetype start = findCI(text, open, 0);
-    if (start < 0) return;
-    qsizetype stop = findCI(text, close, start + 1);
-    if (stop < 0) return;  // an unclosed block ends the protection of this kind
-    Rewriter rw(text, start, 0);  // a placeholder is mostly shorter than its block
-    const QStringView& in = rw.input();
-    QString placeholder;
-    while (true) {
-        const qsizetype end = stop + close.size();
-        blocks.append(in.mid(start, end - start).toString());
-        placeholder.resize(0);
-        placeholder.append(u"<!--");
-        placeholder.append(kind);
-        placeholder.append(QString::number(blocks.size() - 1));
-        placeholder.append(u"-->");
-        rw.copyTo(start);
-        rw.put(placeholder);
-        rw.skipTo(end);
-        if (end >= n - 1) break;
-        start = findCI(in, open, end);
-        if (start < 0) break;
-        stop = findCI(in, close, start + 1);
-        if (stop < 0) break;
-    }
-    rw.finish();
-}
-
-QString protectBlocks(const QString& text, QStringView open, QStringView close, QStringView kind,
-                      QStringList& blocks)
-{
-    QString t = text;
-    protectBlocksInPlace(t, open, close, kind, blocks);
-    return t;
-}
-
 // "<a  href" and "<a  name" lose one blank. (Neither replacement can make the other
 // pattern appear, so one sweep does both.)
 void joinAnchorBlanksInPlace(QString& text)
@@ -672,13 +633,10 @@ void CleanupHtmlInPlace(QString& text, CheckState& state, TagIndex* index, Shiel
     using namespace CleanupPasses;
     const QString docType = documentType(text);
     const bool lastBreak = endsWithLineBreak(text);
-    // Comments first: a script or style inside one is part of the comment's text. All
-    // three stay out of every pass: a tag-like text inside a script ("if (a<b && c>d)")
-    // must not be counted, neutralized or have its blanks taken out.
+    // Comments, scripts and styles stay out of every pass: a tag-like text inside a
+    // script ("if (a<b && c>d)") must not be counted, neutralized or lose its blanks.
     ShieldedBlocks shielded;
-    Markup::protectCommentsInPlace(text, shielded.comments);
-    protectBlocksInPlace(text, u"<script", u"</script>", u"script", shielded.scripts);
-    protectBlocksInPlace(text, u"<style", u"</style>", u"style", shielded.styles);
+    Markup::shieldInPlace(text, shielded);
     trimTagBlanksInPlace(text);
     joinAnchorBlanksInPlace(text);
     normalizeAllTagsInPlace(text);

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "analysis/markup.h"
 #include "analysis/text_scan.h"
 
 // State of one run of the HTML check, shared by the cleanup and the check passes.
@@ -20,14 +21,6 @@ struct CheckState {
 // style sheets are kept out of every step, text that only looks like a tag ("a < b")
 // is left alone, and the last line break of the text stays.
 QString CleanupHtml(QString text, CheckState& state);
-// Comments, scripts and style sheets, taken out of the text while the passes run.
-// Each stands in the text as a marker: "<!--comment" + i + "-->", "<!--script" + i +
-// "-->", "<!--style" + i + "-->".
-struct ShieldedBlocks {
-    QStringList comments;
-    QStringList scripts;
-    QStringList styles;
-};
 // Every marker replaced by its block again; blocks is emptied.
 void restoreShielded(QString& text, ShieldedBlocks& blocks);
 
@@ -56,8 +49,6 @@ QString CheckTagPair(const QString& opening, const QString& closing, const QStri
 // "InPlace" form changes the text it is given.
 namespace CleanupPasses {
 QString documentType(const QString& text);  // first "<!DOCTYPE" through the next ">"
-QString protectBlocks(const QString& text, QStringView open, QStringView close,
-                      QStringView kind, QStringList& blocks);
 QString trimTagBlanks(const QString& text);  // "< " and " >" where they make a known tag
 QString normalizeAllTags(const QString& text);     // every tag through NormalizeTag
 QString replaceRedundantFormatting(const QString& text);
@@ -67,8 +58,6 @@ QString completeSkeleton(const QString& text);
 QString checkAllPairs(const QString& text, CheckState& state);
 QString joinBlanksBetweenBlocks(const QString& text);  // "> <" between blocks
 
-void protectBlocksInPlace(QString& text, QStringView open, QStringView close, QStringView kind,
-                          QStringList& blocks);
 void trimTagBlanksInPlace(QString& text);
 void joinAnchorBlanksInPlace(QString& text);  // "<a  href", "<a  name": one blank less
 void normalizeAllTagsInPlace(QString& text);

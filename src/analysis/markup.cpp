@@ -173,44 +173,56 @@ qsizetype instructionStart(QStringView in, qsizetype from)
 
 }  // namespace
 
-void protectCommentsInPlace(QString& text, QStringList& blocks)
+void shieldInPlace(QString& text, ShieldedBlocks& blocks)
 {
     std::optional<Rewriter> rw;
     QStringView plain(text);
     const QStringView* in = &plain;
     // The next comment, instruction, script and style, each looked up again only once
     // the scan has passed it (-2: not looked up yet, -1: none left).
+    enum { Comment, Instruction, Script, Style };
     qsizetype next[4] = {-2, -2, -2, -2};
     QString marker;
     qsizetype from = 0;
     while (true) {
-        if (next[0] != -1 && next[0] < from) next[0] = findCS(*in, u"<!--", from);
-        if (next[1] != -1 && next[1] < from) next[1] = instructionStart(*in, from);
-        if (next[2] != -1 && next[2] < from) next[2] = rawTextStart(*in, u"<script", from);
-        if (next[3] != -1 && next[3] < from) next[3] = rawTextStart(*in, u"<style", from);
+        if (next[Comment] != -1 && next[Comment] < from) next[Comment] = findCS(*in, u"<!--", from);
+        if (next[Instruction] != -1 && next[Instruction] < from) next[Instruction] = instructionStart(*in, from);
+        if (next[Script] != -1 && next[Script] < from) next[Script] = rawTextStart(*in, u"<script", from);
+        if (next[Style] != -1 && next[Style] < from) next[Style] = rawTextStart(*in, u"<style", from);
         int kind = -1;
         for (int k = 0; k < 4; ++k)
             if (next[k] >= 0 && (kind < 0 || next[k] < next[kind])) kind = k;
         if (kind < 0) break;
         const qsizetype p = next[kind];
-        if (kind >= 2) {
-            // A script or style is passed over (one without its closing tag is markup).
-            const QString close = kind == 2 ? QStringLiteral("</script>") : QStringLiteral("</style>");
-            const qsizetype e = findCI(*in, close, p + 1);
-            from = e < 0 ? p + 1 : e + close.size();
-            continue;
-        }
-        const qsizetype end = commentEnd(*in, p);
-        if (end < 0) {
-            from = p + 1;
-            continue;
+        qsizetype end;
+        if (kind >= Script) {
+            const QStringView close = kind == Script ? QStringView(u"</script>") : QStringView(u"</style>");
+            end = findCI(*in, close, p + 1);
+            if (end < 0) {
+                // Without its closing tag the rest is markup, and so are later ones.
+                next[kind] = -1;
+                continue;
+            }
+            end += close.size();
+        } else {
+            end = commentEnd(*in, p);
+            if (end < 0) {
+                from = p + 1;
+                continue;
+            }
         }
         if (!rw) {
             rw.emplace(text, p, 64);  // a marker may be longer than a short comment
             in = &rw->input();
         }
-        blocks.append(in->mid(p, end - p).toString());
-        marker = QStringLiteral("<!--comment") + QString::number(blocks.size() - 1) + QStringLiteral("-->");
+        QStringList& list = kind == Script ? blocks.scripts : kind == Style ? blocks.styles : blocks.comments;
+        list.append(in->mid(p, end - p).toString());
+        const QStringView name = kind == Script ? QStringView(u"script") : kind == Style ? QStringView(u"style")
+                                                                                         : QStringView(u"comment");
+        marker = QStringLiteral("<!--");
+        marker += name;
+        marker += QString::number(list.size() - 1);
+        marker += QStringLiteral("-->");
         rw->copyTo(p);
         rw->put(marker);
         rw->skipTo(end);

@@ -4,6 +4,15 @@
 #include <QStringList>
 #include <QStringView>
 
+// Comments, scripts and style sheets, taken out of the text while the cleanup and
+// check passes run. Each stands in the text as a marker: "<!--comment" + i + "-->",
+// "<!--script" + i + "-->", "<!--style" + i + "-->".
+struct ShieldedBlocks {
+    QStringList comments;
+    QStringList scripts;
+    QStringList styles;
+};
+
 // What the cleanup needs to know about HTML to leave what a reader sees alone: which
 // "<" starts a tag, where a tag ends, which element names exist and which elements
 // are blocks (white space between two of them cannot show).
@@ -40,10 +49,11 @@ bool isBlockElement(QStringView name);
 // may link to).
 bool hasAnchorAttribute(QStringView openingTag);
 
-// Comments ("<!--" through "-->") and processing instructions ("<?" through "?>")
-// outside script and style elements are taken out of text, each replaced by the
-// marker "<!--comment" + i + "-->"; restore them with
-// CleanupPasses::restoreBlocksInPlace(text, u"comment", blocks).
-void protectCommentsInPlace(QString& text, QStringList& blocks);
+// Comments ("<!--" through "-->"), processing instructions ("<?" through "?>"), script
+// and style elements, taken out of text in one sweep, each replaced by its marker
+// (see ShieldedBlocks). Comments and instructions count only outside scripts and
+// styles, scripts and styles only outside comments; a script or style without its
+// closing tag, and every later one of its kind, stays markup.
+void shieldInPlace(QString& text, ShieldedBlocks& blocks);
 
 }  // namespace Markup

@@ -126,24 +126,22 @@ TEST(CleanupPasses, Steps)
     // A break in text stays even where a ">" follows before the next "<".
     EXPECT_EQ(s(joinLineBreaksInTags(QStringLiteral("<pre>if (a\r\n> b)</pre><p\r\nclass=x></p>"))),
               "<pre>if (a\r\n> b)</pre><p class=x></p>");
-    QStringList blocks;
-    const QString protectedText = protectBlocks(QStringLiteral("a<SCRIPT>x<B></script>b"), u"<script",
-                                                u"</script>", u"script", blocks);
-    EXPECT_EQ(s(protectedText), "a<!--script0-->b");
-    EXPECT_EQ(s(restoreBlocks(protectedText, u"script", blocks)), "a<SCRIPT>x<B></script>b");
 }
 
-TEST(Markup, CommentsOutsideScriptsAreShielded)
+TEST(Markup, CommentsScriptsAndStylesAreShielded)
 {
-    QString text = QStringLiteral(
-        "<SCRIPT>w(\"<!--\");</SCRIPT><!--a--><?php if ($a > 1) b(); ?><!--><style>/*<!--*/</style>< ?x");
-    QStringList blocks;
-    Markup::protectCommentsInPlace(text, blocks);
-    EXPECT_EQ(s(text),
-              "<SCRIPT>w(\"<!--\");</SCRIPT><!--comment0--><!--comment1--><!--comment2--><style>/*<!--*/</style>< ?x");
-    EXPECT_EQ(blocks, (QStringList{"<!--a-->", "<?php if ($a > 1) b(); ?>", "<!-->"}));
-    CleanupPasses::restoreBlocksInPlace(text, u"comment", blocks);
-    EXPECT_EQ(s(text), "<SCRIPT>w(\"<!--\");</SCRIPT><!--a--><?php if ($a > 1) b(); ?><!--><style>/*<!--*/</style>< ?x");
+    const QString input = QStringLiteral(
+        "<SCRIPT>w(\"<!--\");</SCRIPT><!--a <script>--><?php if ($a > 1) b(); ?><!--><style>/*<!--*/</style>"
+        "< ?x<scripts><script>y");
+    QString text = input;
+    ShieldedBlocks blocks;
+    Markup::shieldInPlace(text, blocks);
+    EXPECT_EQ(s(text), "<!--script0--><!--comment0--><!--comment1--><!--comment2--><!--style0-->< ?x<scripts><script>y");
+    EXPECT_EQ(blocks.scripts, QStringList{"<SCRIPT>w(\"<!--\");</SCRIPT>"});
+    EXPECT_EQ(blocks.comments, (QStringList{"<!--a <script>-->", "<?php if ($a > 1) b(); ?>", "<!-->"}));
+    EXPECT_EQ(blocks.styles, QStringList{"<style>/*<!--*/</style>"});
+    restoreShielded(text, blocks);
+    EXPECT_EQ(s(text), s(input));
 }
 
 struct CleanupCase {
