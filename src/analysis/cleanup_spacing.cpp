@@ -82,7 +82,9 @@ void joinLineBreaksInTagsInPlace(QString& text)
         scannedTo = c;
         return lastBracket;
     };
-    std::vector<Edit> edits;
+    // The breaks to join, decided on the text as it is: a position for a blank, its
+    // complement (below 0) for a break dropped in front of a ">".
+    std::vector<qsizetype> joins;
     for (qsizetype c = findCS(in, u"\r\n"); c >= 0; c = findCS(in, u"\r\n", c + 2)) {
         if (nextGt != -1 && nextGt < c) nextGt = in.indexOf(u'>', c);
         if (nextLt != -1 && nextLt < c) nextLt = in.indexOf(u'<', c);
@@ -92,12 +94,19 @@ void joinLineBreaksInTagsInPlace(QString& text)
         if (lt < 0 || d[lt] != u'<' || !Markup::startsTag(in, lt)) continue;
         // Right in front of the tag's ">" the break goes without a blank ("</a\r\n>"
         // becomes "</a>", which the tag-pair check counts).
-        const bool beforeEnd = c + 2 < in.size() && in[c + 2] == u'>';
-        edits.push_back({c, 2, beforeEnd ? QString() : QStringLiteral(" ")});
+        joins.push_back(c + 2 < in.size() && in[c + 2] == u'>' ? ~c : c);
         // The character behind a joined break is not looked at again.
         c += 1;
     }
-    applyEditsInPlace(text, edits);
+    if (joins.empty()) return;
+    Rewriter rw(text, joins.front() < 0 ? ~joins.front() : joins.front(), 0);
+    for (const qsizetype j : joins) {
+        const qsizetype c = j < 0 ? ~j : j;
+        rw.copyTo(c);
+        if (j >= 0) rw.put(u' ');
+        rw.skipTo(c + 2);
+    }
+    rw.finish();
 }
 
 QString joinLineBreaksInTags(const QString& text)
