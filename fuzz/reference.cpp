@@ -50,9 +50,14 @@ QString joinLineBreaksInTags(const QString& input)
         qsizetype back = c - 1;
         while (back >= 0 && t.at(back) != u'<' && t.at(back) != u'>') --back;
         if (back < 0 || t.at(back) != u'<' || !Markup::startsTag(t, back)) continue;
-        if (c + 2 < t.size() && t.at(c + 2) == u'>') t.remove(c, 2);
-        else t.replace(c, 2, QStringLiteral(" "));
-        from = c + 1;
+        // The search goes on three characters behind the break as it was.
+        if (c + 2 < t.size() && t.at(c + 2) == u'>') {
+            t.remove(c, 2);
+            from = c + 1;
+        } else {
+            t.replace(c, 2, QStringLiteral(" "));
+            from = c + 2;
+        }
     }
     return t;
 }
