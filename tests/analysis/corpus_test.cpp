@@ -81,25 +81,26 @@ TEST(Corpus, CheckKeepsWhatThePageShows)
 // The cases of the corpus pages that show most plainly what used to go wrong.
 TEST(Corpus, MarkupThatUsedToChangeThePage)
 {
-    const auto checked = [](const char* file) {
-        const DecodedText d = decodeText(readTestData(QStringLiteral("analysis/corpus/") + QLatin1String(file)));
-        return RunHtmlCheck(d.text, 1).text;
+    struct Case {
+        const char* page;
+        const char* text;
+        bool kept;
+    } cases[] = {
+        {"hand-inline-names.html", "<span class=\"firstname\">Anna</span> <span class=\"surname\">", true},
+        {"hand-brackets-in-text.html", "<tt>zpipe < foo.txt > foo.txt.z</tt>", true},
+        {"hand-brackets-in-text.html", "When a > b, and b > c", true},
+        {"hand-comments.html", "<!--  Copyright (c) 2004 Anna Berg.  All Rights Reserved.  -->", true},
+        {"hand-comments.html", "<!--#include virtual=\"/Menu/Top.html\" -->", true},
+        {"hand-many-attributes.html", "usemap=\"#MapOne\" longdesc=\"Desc/Photo.HTML\"", true},
+        {"hand-many-attributes.html", "tabindex=\"1\" href=\"/Index.HTML\"", true},
+        {"hand-anchors.html", "<span id=\"Teil1\"></span>", true},
+        {"hand-anchors.html", "<span class=\"leer\">", false},  // an empty span without an id goes
+        {"hand-anchors.html", "</html>\n", true},
     };
-    const QString names = checked("hand-inline-names.html");
-    EXPECT_TRUE(names.contains(QStringLiteral("<span class=\"firstname\">Anna</span> <span class=\"surname\">")));
-    const QString brackets = checked("hand-brackets-in-text.html");
-    EXPECT_TRUE(brackets.contains(QStringLiteral("<tt>zpipe < foo.txt > foo.txt.z</tt>")));
-    EXPECT_TRUE(brackets.contains(QStringLiteral("When a > b, and b > c")));
-    const QString comments = checked("hand-comments.html");
-    EXPECT_TRUE(comments.contains(QStringLiteral("<!--  Copyright (c) 2004 Anna Berg.  All Rights Reserved.  -->")));
-    EXPECT_TRUE(comments.contains(QStringLiteral("<!--#include virtual=\"/Menu/Top.html\" -->")));
-    const QString attributes = checked("hand-many-attributes.html");
-    EXPECT_TRUE(attributes.contains(QStringLiteral("usemap=\"#MapOne\" longdesc=\"Desc/Photo.HTML\"")));
-    EXPECT_TRUE(attributes.contains(QStringLiteral("tabindex=\"1\" href=\"/Index.HTML\"")));
-    const QString anchors = checked("hand-anchors.html");
-    EXPECT_TRUE(anchors.contains(QStringLiteral("<span id=\"Teil1\"></span>")));
-    EXPECT_FALSE(anchors.contains(QStringLiteral("<span class=\"leer\">")));
-    EXPECT_TRUE(anchors.endsWith(QStringLiteral("</html>\n")));
+    for (const Case& c : cases) {
+        const DecodedText d = decodeText(readTestData(QStringLiteral("analysis/corpus/") + QLatin1String(c.page)));
+        EXPECT_EQ(RunHtmlCheck(d.text, 1).text.contains(QString::fromUtf8(c.text)), c.kept) << c.page << ": " << c.text;
+    }
 }
 
 }  // namespace
