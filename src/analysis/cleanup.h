@@ -21,8 +21,6 @@ struct CheckState {
 // style sheets are kept out of every step, text that only looks like a tag ("a < b")
 // is left alone, and the last line break of the text stays.
 QString CleanupHtml(QString text, CheckState& state);
-// Every marker replaced by its block again; blocks is emptied.
-void restoreShielded(QString& text, ShieldedBlocks& blocks);
 
 // The same run on text itself (its buffer reused, no second copy of a large page).
 // index, when given, lends its storage to the tag-pair checks (it holds no valid index
@@ -31,14 +29,16 @@ void restoreShielded(QString& text, ShieldedBlocks& blocks);
 // either; restoreShielded puts them back).
 void CleanupHtmlInPlace(QString& text, CheckState& state, TextScan::TagIndex* index = nullptr,
                         ShieldedBlocks* kept = nullptr);
+// Every marker replaced by its block again; blocks is emptied.
+void restoreShielded(QString& text, ShieldedBlocks& blocks);
 
 // The normalized form of the first tag of text ("<" through its ">", which may follow
 // a ">" inside a quoted value): names in lower case, every attribute value in double
 // quotes with its case kept. Empty when there is no ">".
 QString NormalizeTag(const QString& text);
 
-// Balance check of one tag pair. opening is a tag start such as "<div" (which also
-// counts tags with attributes) or a bare tag such as "<b>"; closing is "</div>".
+// Balance check of one tag pair. opening is a tag start such as "<div" or a tag such as
+// "<b>" (each also counts the tag with attributes); closing is "</div>".
 // Unmatched openings are repaired when a closing tag that lost its "<" follows,
 // otherwise neutralized ("<div" becomes "<!div"); redundant closings are blanked.
 // Report lines go to state.CheckReport.
