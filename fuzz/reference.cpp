@@ -1,8 +1,8 @@
 #include "reference.h"
 
 #include "analysis/cleanup.h"
+#include "analysis/markup.h"
 #include "analysis/text_scan.h"
-#include "commands/tag_text.h"
 
 using namespace TextScan;
 
@@ -15,22 +15,22 @@ QString normalizeAllTags(const QString& input)
     while (true) {
         const qsizetype f = t.indexOf(u'<', start);
         if (f < 0) break;
+        start = f + 1;
+        // Only "<" or "</" and a letter start a tag; text and "<!" stay.
+        if (!Markup::startsTag(t, f) || t.at(f + 1) == u'!') continue;
         const QString rest = t.mid(f);
-        const QString tag = FirstTag(rest);
-        if (tag.isEmpty()) {  // no ">" behind this "<": skip it
-            start = f + 1;
-            continue;
-        }
+        const qsizetype end = Markup::tagEnd(rest, 0);
+        if (end < 0) continue;  // no ">" behind this "<": skip it
         QString norm = NormalizeTag(rest);
         const QString head = norm.left(4);
         if ((head.contains(QLatin1String("<br")) || head.contains(QLatin1String("<hr")) ||
              head == QLatin1String("<img") || head == QLatin1String("<inp")) &&
             !norm.endsWith(QLatin1String("/>"))) {
-            const qsizetype gt = norm.indexOf(u'>');
-            if (gt >= 0) norm.replace(gt, 1, QStringLiteral(" />"));
+            const qsizetype gt = norm.lastIndexOf(u'>');
+            norm.replace(gt, 1, QStringLiteral(" />"));
         }
-        t.replace(f, tag.size(), norm);
-        start = std::max<qsizetype>(1, f) + tag.size() - 1;
+        t.replace(f, end + 1, norm);
+        start = f + norm.size();
     }
     return t;
 }
@@ -42,10 +42,22 @@ QString joinLineBreaksInTags(const QString& input)
     while (true) {
         const qsizetype c = t.indexOf(QLatin1String("\r\n"), from);
         if (c < 0) break;
+        from = c + 2;
         const qsizetype gt = t.indexOf(u'>', c);
         const qsizetype lt = t.indexOf(u'<', c);
-        if (gt < 0 || (lt >= 0 && gt < lt)) t.replace(c, 2, QStringLiteral(" "));
-        from = c + 2;
+        if (!(gt < 0 || (lt >= 0 && gt < lt))) continue;
+        // Inside a tag: the last "<" or ">" in front of the break is a "<" starting one.
+        qsizetype back = c - 1;
+        while (back >= 0 && t.at(back) != u'<' && t.at(back) != u'>') --back;
+        if (back < 0 || t.at(back) != u'<' || !Markup::startsTag(t, back)) continue;
+        // The search goes on three characters behind the break as it was.
+        if (c + 2 < t.size() && t.at(c + 2) == u'>') {
+            t.remove(c, 2);
+            from = c + 1;
+        } else {
+            t.replace(c, 2, QStringLiteral(" "));
+            from = c + 2;
+        }
     }
     return t;
 }
@@ -63,6 +75,7 @@ QString unwrapEmpty(const QString& input, const QString& opening, const QString&
         if (a < 0) continue;
         const qsizetype e = findCI(t, closing, a + 1);
         if (e < 0) continue;
+        if (Markup::hasAnchorAttribute(QStringView(t).mid(p, a - p + 1))) continue;
         const QString inner = trimmed(QStringView(t).mid(a + 1, e - a - 1));
         QString rest = replaceAll(inner, u"&nbsp;", u"");
         rest = replaceAll(rest, u"<br>", u"");
@@ -90,41 +103,8 @@ QString removeOpeningTags(const QString& input, const QString& opening)
 
 QString replaceRedundantFormatting(const QString& text)
 {
-    static const char16_t* const kRules[][2] = {
-        {u"<br>", u"<br />"},
-        {u" >", u">"},
-        {u"<o:p>", u""},
-        {u"<strong><strong>", u"<strong>"},
-        {u"</strong></strong>", u"</strong>"},
-        {u"<strong></strong>", u""},
-        {u"<strong>\r\n</strong>", u""},
-        {u"<strong>&nbsp;</strong>", u"&nbsp;"},
-        {u"<strong><br></strong>", u"<br />"},
-        {u"<strong><br /></strong>", u"<br />"},
-        {u"<strong><strong>", u"<strong>"},
-        {u"<strong> <strong>", u"<strong>"},
-        {u"<b></b>", u""},
-        {u"<b>&nbsp;</b>", u"&nbsp;"},
-        {u"<b><br /></b>", u"<br />"},
-        {u"<b><br></b>", u"<br />"},
-        {u"<b>\r\n</b>", u""},
-        {u"<i></i>", u""},
-        {u"<i>&nbsp;</i>", u"&nbsp;"},
-        {u"<i><br></i>", u"<br />"},
-        {u"<i><br /></i>", u"<br />"},
-        {u"<i>\r\n</i>", u""},
-        {u"<u></u>", u""},
-        {u"<u>&nbsp;</u>", u"&nbsp;"},
-        {u"<u><br /></u>", u"<br />"},
-        {u"<u><br></u>", u"<br />"},
-        {u"<u>\r\n</u>", u"<br />"},
-        {u"<<", u"<"},
-        {u">>", u">"},
-        {u"< <", u"<"},
-        {u"> >", u">"},
-    };
-    QString t = replaceAll(text, u"&NBSP;", u"&nbsp;", true);
-    for (const auto& rule : kRules) t = replaceAll(t, QStringView(rule[0]), QStringView(rule[1]));
+    QString t = text;
+    for (int r = 0; r < CleanupPasses::redundantRuleCount(); ++r) CleanupPasses::applyRedundantRule(t, r);
     return t;
 }
 

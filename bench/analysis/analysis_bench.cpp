@@ -57,6 +57,20 @@ void BM_CheckPairs(benchmark::State& state)
 }
 BENCHMARK(BM_CheckPairs)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// The pair check on the text as the check hands it over: comments, scripts and styles
+// shielded (on the raw page, tag-like script text such as "a<b && c>d" counts too).
+void BM_CheckPairsShielded(benchmark::State& state)
+{
+    QString text = page(state.range(0));
+    ShieldedBlocks shielded;
+    Markup::shieldInPlace(text, shielded);
+    for (auto _ : state) {
+        CheckState s;
+        benchmark::DoNotOptimize(CleanupPasses::checkAllPairs(text, s));
+    }
+}
+BENCHMARK(BM_CheckPairsShielded)->Arg(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -7,6 +7,7 @@
 
 #include "analysis/cleanup.h"
 #include "analysis/html_check.h"
+#include "analysis/markup.h"
 #include "analysis/text_scan.h"
 
 namespace {
@@ -48,12 +49,9 @@ int main(int argc, char** argv)
 
     CheckState state;
     state.language = 1;
-    QStringList scripts;
-    QStringList styles;
-    protectBlocksInPlace(text, u"<script", u"</script>", u"script", scripts);
-    report("protect scripts", text);
-    protectBlocksInPlace(text, u"<style", u"</style>", u"style", styles);
-    report("protect styles", text);
+    ShieldedBlocks shielded;
+    Markup::shieldInPlace(text, shielded);
+    report("shield comments, scripts, styles", text);
     trimTagBlanksInPlace(text);
     report("tag blanks", text);
     joinAnchorBlanksInPlace(text);
@@ -64,16 +62,12 @@ int main(int argc, char** argv)
     report("redundant formatting", text);
     joinLineBreaksInTagsInPlace(text);
     report("breaks in tags", text);
-    restoreBlocksInPlace(text, u"script", scripts);
-    report("restore scripts", text);
-    restoreBlocksInPlace(text, u"style", styles);
-    report("restore styles", text);
     completeSkeletonInPlace(text);
     report("skeleton", text);
     checkAllPairsInPlace(text, state);
     report("tag pairs", text);
-    TextScan::replaceAllInPlace(text, u"> <", u"><");
-    report("\"> <\"", text);
+    joinBlanksBetweenBlocksInPlace(text);
+    report("blanks between blocks", text);
     alignParagraphsInPlace(text);
     report("paragraph alignment", text);
     TextScan::TagIndex index(text);
@@ -100,6 +94,8 @@ int main(int argc, char** argv)
     report("markers (6 tags)", text);
     stampGeneratorInPlace(text, &index);
     report("generator", text);
+    restoreShielded(text, shielded);
+    report("restore shielded", text);
     const QList<Finding> problems = FindProblems(text);
     report("problem scan", text);
     std::printf("%lld problems\n", static_cast<long long>(problems.size()));

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "analysis/markup.h"
 #include "analysis/text_scan.h"
 #include "i18n/messages.h"
 
@@ -14,9 +15,6 @@ using namespace TextScan;
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
-
-// Every attribute value of a tag up to this count keeps its case and gets quotes.
-constexpr int kProtectedValues = 10;
 
 void appendLowerWithoutQuotes(QString& out, QStringView part)
 {
@@ -34,43 +32,53 @@ void appendLowerWithoutQuotes(QString& out, QStringView part)
     out.truncate(w - out.constData());
 }
 
-// NormalizeTag of one tag text that starts with "<" and ends with its first ">".
-// Protected values are copied between quotes as they are; the rest is lower-cased and
-// loses its double quotes. (Building the result directly, rather than through
-// placeholder words put into the tag, keeps values apart from attribute text that
-// happens to look like such a placeholder.)
+// An attribute value between double quotes; a double quote inside it (possible in a
+// value written between single quotes or without quotes) becomes "&quot;".
+void appendQuotedValue(QString& out, QStringView value)
+{
+    out.append(u'"');
+    if (value.contains(u'"')) out.append(value.toString().replace(u'"', QStringLiteral("&quot;")));
+    else out.append(value);
+    out.append(u'"');
+}
+
+// NormalizeTag of one tag text that starts with "<" and ends with its ">". Every
+// attribute value is copied as it is between double quotes (other pages and servers
+// rely on the case of addresses, names and paths); the rest is lower-cased and loses
+// its double quotes.
 void normalizeTagText(QStringView tag, QString& out)
 {
     const qsizetype len = tag.size();
     qsizetype scan = 0;     // where the next "=" is searched
     qsizetype segment = 0;  // start of the text not yet copied
-    for (int k = 0; k < kProtectedValues; ++k) {
+    while (true) {
         const qsizetype eq = tag.indexOf(u'=', scan);
         if (eq < 0) break;
-        qsizetype start;
-        qsizetype end;
-        if (eq + 1 < len && tag[eq + 1] == u'"') {
-            start = eq + 2;
-            end = tag.indexOf(u'"', start);
+        qsizetype v = eq + 1;
+        while (v < len && Markup::isSpace(tag[v])) ++v;
+        qsizetype start = v;
+        qsizetype end = -1;  // end of the value
+        qsizetype resume;    // first character behind it
+        if (v < len && (tag[v] == u'"' || tag[v] == u'\'')) {
+            start = v + 1;
+            end = tag.indexOf(tag[v], start);
+            resume = end + 1;
         } else {
-            start = eq + 1;
-            end = tag.indexOf(u' ', start);
+            end = v;
+            while (end < len - 1 && !Markup::isSpace(tag[end])) ++end;
+            resume = end;
         }
         if (end < 0) {
+            // A quote without its closing quote: the value ends at the next ")", which
+            // it includes, or else before the ">".
             const qsizetype paren = tag.indexOf(u')', start);
-            if (paren >= 0) {
-                end = paren + 1;
-            } else {
-                end = tag.indexOf(u'>', start);
-                if (end < 0) break;  // a value without an end stops the protection
-            }
+            end = paren >= 0 ? paren + 1 : len - 1;
+            if (end < start) end = start;
+            resume = end;
         }
-        appendLowerWithoutQuotes(out, tag.mid(segment, start - segment));
-        out.append(u'"');
-        out.append(tag.mid(start, end - start));
-        out.append(u'"');
-        segment = end;
-        scan = end;  // the value itself is never searched for "=" again
+        appendLowerWithoutQuotes(out, tag.mid(segment, eq + 1 - segment));
+        appendQuotedValue(out, tag.mid(start, end - start));
+        segment = scan = resume;
     }
     appendLowerWithoutQuotes(out, tag.mid(segment));
 }
@@ -81,17 +89,12 @@ void closeVoidElement(QString& norm)
     const QStringView head = QStringView(norm).left(4);
     const bool isVoid = head.contains(u"<br") || head.contains(u"<hr") || head == u"<img" ||
                         head == u"<inp";
-    if (!isVoid || norm.endsWith(u"/>")) return;
-    const qsizetype gt = norm.indexOf(u'>');
-    if (gt >= 0) norm.replace(gt, 1, QStringLiteral(" />"));
+    if (!isVoid || norm.endsWith(u"/>") || !norm.endsWith(u'>')) return;
+    // The tag's own ">" (an earlier one may stand inside a quoted value).
+    norm.replace(norm.size() - 1, 1, QStringLiteral(" />"));
 }
 
-// Whether c can continue a tag name ("<tr" must not count "<track").
-bool isNameChar(QChar c)
-{
-    const char16_t u = c.unicode();
-    return isAsciiLetter(c) || (u >= u'0' && u <= u'9') || u == u'-' || u == u'_' || u == u':';
-}
+using Markup::isNameChar;  // "<tr" must not count "<track"
 
 // "Next free index at or after x" over 0..size, size meaning none (union-find with path halving).
 class NextFree {
@@ -122,9 +125,14 @@ private:
 QString NormalizeTag(const QString& text)
 {
     qsizetype a = text.indexOf(u'<');
-    if (a < 0) a = 0;
-    const qsizetype b = text.indexOf(u'>');
-    if (b < 0 || b < a) return {};
+    qsizetype b;
+    if (a < 0) {
+        a = 0;
+        b = text.indexOf(u'>');
+    } else {
+        b = Markup::tagEnd(text, a);
+    }
+    if (b < 0) return {};
     QString out;
     normalizeTagText(QStringView(text).mid(a, b - a + 1), out);
     return out;
@@ -141,6 +149,17 @@ void checkPair(const QString& opening, const QString& closing, const QString& te
     const bool needsBoundary = !opening.endsWith(u'>') && isNameChar(opening.back());
     QList<qsizetype> P;
     index.occurrences(text, opening, P, false, needsBoundary);
+    if (opening.endsWith(u'>')) {
+        // "<b>" counts "<b class=...>" too: otherwise the closing tag of such an element
+        // would count as redundant and be blanked, and the formatting run on.
+        QList<qsizetype> withAttributes;
+        index.occurrences(text, QStringView(opening).chopped(1).toString() + u' ', withAttributes);
+        if (!withAttributes.isEmpty()) {
+            QList<qsizetype> all(P.size() + withAttributes.size());
+            std::merge(P.begin(), P.end(), withAttributes.begin(), withAttributes.end(), all.begin());
+            P = std::move(all);
+        }
+    }
     if (!P.isEmpty()) state.CheckTagsSeen = true;
     QList<qsizetype> Q;
     index.occurrences(text, closing, Q);
@@ -231,77 +250,6 @@ QString documentType(const QString& text)
     return text.mid(a, b - a + 1);
 }
 
-void protectBlocksInPlace(QString& text, QStringView open, QStringView close, QStringView kind,
-                          QStringList& blocks)
-{
-    const qsizetype n = text.size();
-    qsizetype start = findCI(text, open, 0);
-    if (start < 0) return;
-    qsizetype stop = findCI(text, close, start + 1);
-    if (stop < 0) return;  // an unclosed block ends the protection of this kind
-    Rewriter rw(text, start, 0);  // a placeholder is mostly shorter than its block
-    const QStringView& in = rw.input();
-    QString placeholder;
-    while (true) {
-        const qsizetype end = stop + close.size();
-        blocks.append(in.mid(start, end - start).toString());
-        placeholder.resize(0);
-        placeholder.append(u"<!--");
-        placeholder.append(kind);
-        placeholder.append(QString::number(blocks.size() - 1));
-        placeholder.append(u"-->");
-        rw.copyTo(start);
-        rw.put(placeholder);
-        rw.skipTo(end);
-        if (end >= n - 1) break;
-        start = findCI(in, open, end);
-        if (start < 0) break;
-        stop = findCI(in, close, start + 1);
-        if (stop < 0) break;
-    }
-    rw.finish();
-}
-
-QString protectBlocks(const QString& text, QStringView open, QStringView close, QStringView kind,
-                      QStringList& blocks)
-{
-    QString t = text;
-    protectBlocksInPlace(t, open, close, kind, blocks);
-    return t;
-}
-
-namespace {
-
-// Whether "< " or " >" occurs.
-bool hasTagBlank(QStringView text)
-{
-    const char16_t* d = text.utf16();
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i + 1 < n; ++i) {
-        if (d[i] == u'<' && d[i + 1] == u' ') return true;
-        if (d[i] == u' ' && d[i + 1] == u'>') return true;
-    }
-    return false;
-}
-
-}  // namespace
-
-void trimTagBlanksInPlace(QString& text)
-{
-    if (!hasTagBlank(text)) return;  // nothing any of the four replacements would find
-    for (int round = 0; round < 2; ++round) {
-        replaceAllInPlace(text, u"< ", u"<");
-        replaceAllInPlace(text, u" >", u">");
-    }
-}
-
-QString trimTagBlanks(const QString& text)
-{
-    QString t = text;
-    trimTagBlanksInPlace(t);
-    return t;
-}
-
 // "<a  href" and "<a  name" lose one blank. (Neither replacement can make the other
 // pattern appear, so one sweep does both.)
 void joinAnchorBlanksInPlace(QString& text)
@@ -323,55 +271,34 @@ void joinAnchorBlanksInPlace(QString& text)
     rw.finish();
 }
 
+// Every tag ("<" or "</" and a letter) through its ">"; text such as "a < b", comments
+// and declarations stay as they are. A "<" without an end is passed over.
 void normalizeAllTagsInPlace(QString& text)
 {
-    const qsizetype n = text.size();
-    const qsizetype first = text.indexOf(u'<');
-    if (first < 0 || text.indexOf(u'>', first) < 0) return;
-    Rewriter rw(text, first, (n - first) / 16 + 64);
+    // No tag can start behind the last ">" (this also keeps a page full of "<" without
+    // ends from being searched to its end from each of them).
+    const qsizetype lastGt = text.lastIndexOf(u'>');
+    qsizetype f = text.indexOf(u'<');
+    while (f >= 0 && f < lastGt &&
+           !(Markup::startsTag(text, f) && text.at(f + 1) != u'!' && Markup::tagEnd(text, f) >= 0))
+        f = text.indexOf(u'<', f + 1);
+    if (f < 0 || f > lastGt) return;
+    Rewriter rw(text, f, (text.size() - f) / 16 + 64);
     const QStringView& in = rw.input();
     QString norm;
-    QString carry;
-    QString carried;
-    qsizetype i = first;  // next input character not yet taken
-    while (true) {
-        QStringView tag;
-        if (!carry.isEmpty()) {
-            const qsizetype j = carry.indexOf(u'<');
-            if (j < 0) {
-                rw.put(carry);
-                carry.clear();
-                continue;
-            }
-            rw.put(QStringView(carry).left(j));
-            carried = carry.mid(j);  // a normalized tag has its only ">" at its end
-            carry.clear();
-            tag = carried;
-        } else {
-            const qsizetype f = in.indexOf(u'<', i);
-            if (f < 0) break;
-            const qsizetype b = in.indexOf(u'>', f);
-            if (b < 0) break;
-            rw.copyTo(f);
-            tag = in.mid(f, b - f + 1);
-            i = b + 1;
+    while (f >= 0 && f < lastGt) {
+        const qsizetype b = Markup::startsTag(in, f) && in[f + 1] != u'!' ? Markup::tagEnd(in, f) : -1;
+        if (b < 0) {
+            f = in.indexOf(u'<', f + 1);
+            continue;
         }
-        const qsizetype at = rw.written();
-        const qsizetype tagSize = tag.size();
+        rw.copyTo(f);
         norm.resize(0);
-        normalizeTagText(tag, norm);
+        normalizeTagText(in.mid(f, b - f + 1), norm);
         closeVoidElement(norm);
-        rw.skipTo(i);  // the tag text is read; the result may now overwrite it
-        const qsizetype resume = (at == 0) ? tagSize : tagSize - 1;
-        if (resume < norm.size()) {
-            rw.put(QStringView(norm).left(resume));
-            carry = norm.mid(resume);
-        } else {
-            rw.put(norm);
-            const qsizetype skip = std::min(resume - norm.size(), n - i);
-            i += skip;
-            rw.copyTo(i);
-        }
+        rw.skipTo(b + 1);  // the tag text is read; the result may now overwrite it
+        rw.put(norm);
+        f = in.indexOf(u'<', b + 1);
     }
     rw.finish();
 }
@@ -389,12 +316,15 @@ struct Rule {
     QStringView from;
     QStringView to;
     bool matchCase;
+    // Where set, the "<" or ">" at this offset of a match must start or end a tag; a
+    // match in text such as "a > b" or "x << 2" is left alone.
+    int tagBracket = -1;
 };
 
 const Rule kRedundantRules[] = {
     {u"&NBSP;", u"&nbsp;", true},
     {u"<br>", u"<br />", false},
-    {u" >", u">", false},
+    {u" >", u">", false, 1},
     {u"<o:p>", u"", false},
     {u"<strong><strong>", u"<strong>", false},
     {u"</strong></strong>", u"</strong>", false},
@@ -420,10 +350,10 @@ const Rule kRedundantRules[] = {
     {u"<u><br /></u>", u"<br />", false},
     {u"<u><br></u>", u"<br />", false},
     {u"<u>\r\n</u>", u"<br />", false},
-    {u"<<", u"<", false},
-    {u">>", u">", false},
-    {u"< <", u"<", false},
-    {u"> >", u">", false},
+    {u"<<", u"<", false, 1},
+    {u">>", u">", false, 0},
+    {u"< <", u"<", false, 2},
+    {u"> >", u">", false, 0},
 };
 constexpr int kRuleCount = int(sizeof(kRedundantRules) / sizeof(kRedundantRules[0]));
 static_assert(kRuleCount <= 64);
@@ -465,6 +395,29 @@ quint64 presentRules(QStringView text)
 
 }  // namespace
 
+int redundantRuleCount() { return kRuleCount; }
+
+bool applyRedundantRule(QString& text, int r)
+{
+    const Rule& rule = kRedundantRules[r];
+    if (rule.tagBracket < 0) return replaceAllInPlace(text, rule.from, rule.to, rule.matchCase);
+    std::vector<Edit> edits;
+    const QStringView t(text);
+    const qsizetype len = rule.from.size();
+    for (qsizetype p = find(t, rule.from, 0, rule.matchCase); p >= 0;) {
+        const qsizetype at = p + rule.tagBracket;
+        const bool ok = t[at] == u'<' ? Markup::startsTag(t, at) : Markup::closesTag(t, at);
+        if (!ok) {
+            p = find(t, rule.from, p + 1, rule.matchCase);
+            continue;
+        }
+        edits.push_back({p, len, rule.to.toString()});
+        p = find(t, rule.from, p + len, rule.matchCase);
+    }
+    applyEditsInPlace(text, edits);
+    return !edits.empty();
+}
+
 // The rules in their order, each over the whole text. A rule whose pattern does not
 // occur changes nothing, so the occurrences are looked up once and again only after a
 // rule has changed the text.
@@ -473,8 +426,7 @@ void replaceRedundantFormattingInPlace(QString& text)
     quint64 present = presentRules(text);
     for (int r = 0; r < kRuleCount && present != 0; ++r) {
         if (!(present & (quint64(1) << r))) continue;
-        const Rule& rule = kRedundantRules[r];
-        if (replaceAllInPlace(text, rule.from, rule.to, rule.matchCase)) present = presentRules(text);
+        if (applyRedundantRule(text, r)) present = presentRules(text);
     }
 }
 
@@ -482,42 +434,6 @@ QString replaceRedundantFormatting(const QString& text)
 {
     QString t = text;
     replaceRedundantFormattingInPlace(t);
-    return t;
-}
-
-// A CR LF becomes a blank when no ">" follows it or when the next ">" comes before
-// the next "<" (it sits inside a tag). After a joined break the search goes on two
-// characters behind it in the changed text, which passes over one character.
-void joinLineBreaksInTagsInPlace(QString& text)
-{
-    qsizetype nextGt = -2;  // cached positions; -2 = not looked up yet, -1 = none left
-    qsizetype nextLt = -2;
-    // The first break to join, found on the text as it is.
-    auto joinAt = [&](QStringView in, qsizetype c) {
-        if (nextGt != -1 && nextGt < c) nextGt = in.indexOf(u'>', c);
-        if (nextLt != -1 && nextLt < c) nextLt = in.indexOf(u'<', c);
-        return nextGt < 0 || (nextLt >= 0 && nextGt < nextLt);
-    };
-    qsizetype c = findCS(text, kCrLf, 0);
-    while (c >= 0 && !joinAt(text, c)) c = findCS(text, kCrLf, c + 2);
-    if (c < 0) return;
-    Rewriter rw(text, c, 0);
-    const QStringView& in = rw.input();
-    while (true) {
-        rw.copyTo(c);
-        rw.put(u' ');
-        rw.skipTo(c + 2);
-        c = findCS(in, kCrLf, c + 3);
-        while (c >= 0 && !joinAt(in, c)) c = findCS(in, kCrLf, c + 2);
-        if (c < 0) break;
-    }
-    rw.finish();
-}
-
-QString joinLineBreaksInTags(const QString& text)
-{
-    QString t = text;
-    joinLineBreaksInTagsInPlace(t);
     return t;
 }
 
@@ -689,18 +605,42 @@ QString CheckTagPair(const QString& opening, const QString& closing, const QStri
     return t;
 }
 
-void CleanupHtmlInPlace(QString& text, CheckState& state, TagIndex* index, const std::function<void()>& passDone)
+namespace CleanupPasses {
+
+bool endsWithLineBreak(QStringView text)
+{
+    return !text.isEmpty() && (text.back() == u'\n' || text.back() == u'\r');
+}
+
+void keepLastLineBreak(QString& text, bool hadOne)
+{
+    if (hadOne && !endsWithLineBreak(text)) text += kCrLf;
+}
+
+}  // namespace CleanupPasses
+
+void restoreShielded(QString& text, ShieldedBlocks& blocks)
+{
+    using namespace CleanupPasses;
+    restoreBlocksInPlace(text, u"script", blocks.scripts);
+    restoreBlocksInPlace(text, u"style", blocks.styles);
+    restoreBlocksInPlace(text, u"comment", blocks.comments);
+    blocks = {};
+}
+
+void CleanupHtmlInPlace(QString& text, CheckState& state, TagIndex* index, ShieldedBlocks* kept,
+                        const std::function<void()>& passDone)
 {
     using namespace CleanupPasses;
     auto done = [&passDone] {
         if (passDone) passDone();
     };
     const QString docType = documentType(text);
-    QStringList scripts;
-    QStringList styles;
-    protectBlocksInPlace(text, u"<script", u"</script>", u"script", scripts);
-    done();
-    protectBlocksInPlace(text, u"<style", u"</style>", u"style", styles);
+    const bool lastBreak = endsWithLineBreak(text);
+    // Comments, scripts and styles stay out of every pass: a tag-like text inside a
+    // script ("if (a<b && c>d)") must not be counted, neutralized or lose its blanks.
+    ShieldedBlocks shielded;
+    Markup::shieldInPlace(text, shielded);
     done();
     trimTagBlanksInPlace(text);
     done();
@@ -712,20 +652,15 @@ void CleanupHtmlInPlace(QString& text, CheckState& state, TagIndex* index, const
     done();
     joinLineBreaksInTagsInPlace(text);
     done();
-    restoreBlocksInPlace(text, u"script", scripts);
-    scripts.clear();
-    restoreBlocksInPlace(text, u"style", styles);
-    styles.clear();
-    done();
     completeSkeletonInPlace(text);
     done();
     checkAllPairsInPlace(text, state, index);
     done();
-    replaceAllInPlace(text, u"> <", u"><");
+    joinBlanksBetweenBlocksInPlace(text);
     done();
     if (!docType.isEmpty()) {
-        // The tag pass lower-cased the document type and took its quotes out; the
-        // declaration as written goes back in its place.
+        // The declaration as written goes back in its place (a blank in front of its
+        // ">" may have been taken out).
         const qsizetype at = findCI(text, u"<!DOCTYPE");
         const qsizetype end = at >= 0 ? text.indexOf(u'>', at) : -1;
         if (end >= 0) {
@@ -735,6 +670,9 @@ void CleanupHtmlInPlace(QString& text, CheckState& state, TagIndex* index, const
     } else {
         insertInPlace(text, 0, u"<!DOCTYPE html>\r\n");
     }
+    if (kept) *kept = std::move(shielded);
+    else restoreShielded(text, shielded);
+    keepLastLineBreak(text, lastBreak);
     done();
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "analysis/markup.h"
 #include "analysis/text_scan.h"
 #include "i18n/messages.h"
 
@@ -159,7 +160,8 @@ bool unwrapEmptyInPlace(QString& text, QStringView opening, QStringView closing,
         if (nextClose < 0) break;
         const qsizetype e = nextClose;
         const QStringView inner = in->mid(a + 1, e - a - 1);
-        if (!isBlankContent(inner)) {
+        // An element with an id or name is an anchor that links from elsewhere rely on.
+        if (!isBlankContent(inner) || Markup::hasAnchorAttribute(in->mid(p, a - p + 1))) {
             from = p + 2;
             continue;
         }
@@ -306,7 +308,7 @@ bool markNeutralizedInPlace(QString& text, QStringView tag, bool& tagsSeen, cons
         tagsSeen = true;
         rw.copyTo(p);
         rw.put(u'<');
-        const qsizetype g = in.indexOf(u'>', p + marker.size());
+        const qsizetype g = Markup::tagEnd(in, p);  // not a ">" inside a quoted value
         if (g < 0) {
             rw.skipTo(p + 2);
             break;
@@ -378,6 +380,7 @@ HtmlCheckResult RunHtmlCheck(QString source, int language, const std::function<v
     CheckState state;
     state.language = language;
     const QString lineBreak = firstLineBreak(source);
+    const bool lastBreak = CleanupPasses::endsWithLineBreak(source);
     constexpr int kPasses = 1 + kCleanupPasses + 2 + 2 + int(std::size(kUnwrapPairs)) + int(std::size(kMarkedTags)) + 1;
     int passes = 0;
     auto passDone = [&] {
@@ -391,7 +394,10 @@ HtmlCheckResult RunHtmlCheck(QString source, int language, const std::function<v
     convertLineBreaksInPlace(text, kCrLf);
     passDone();
     TagIndex index;  // one storage for every tag index of the run
-    CleanupHtmlInPlace(text, state, &index, passDone);
+    // Comments, scripts and style sheets stay out of the passes below too; they come
+    // back at the end.
+    ShieldedBlocks shielded;
+    CleanupHtmlInPlace(text, state, &index, &shielded, passDone);
     alignParagraphsInPlace(text);
     passDone();
     // One tag index serves the searches of the passes below until one changes the text.
@@ -409,6 +415,8 @@ HtmlCheckResult RunHtmlCheck(QString source, int language, const std::function<v
     stampGeneratorInPlace(text, &index);
     passDone();
     index.clear();
+    restoreShielded(text, shielded);
+    CleanupPasses::keepLastLineBreak(text, lastBreak);
     result.fontLeft = findCS(text, u"<font") >= 0;
 
     const QString finished = messageText(MsgCodeCheckFinished, language);

@@ -31,16 +31,18 @@ struct HtmlCheckResult {
 // The whole HTML check on a page's source text: the cleanup, paragraph alignment and
 // font elements to CSS, empty elements unwrapped, neutralized tags turned into
 // problem markers, the generator element, and the report. language: 0 German, any
-// other value English. The passes work on CR LF breaks; the result gets the input's
-// own line-break style back (CR LF when it has none).
-// progress, when given, hears the share done (0..100) after each pass.
+// other value English. Comments, scripts and style sheets come back exactly as they
+// were, and so does a line break at the end of the text. The passes work on CR LF
+// breaks; the result gets the input's own line-break style back (CR LF when it has
+// none). progress, when given, hears the share done (0..100) after each pass.
 HtmlCheckResult RunHtmlCheck(QString source, int language, const std::function<void(int percent)>& progress = {});
 
 // The check's own passes, in their order, for tests and benchmarks (CR LF text).
 namespace CheckPasses {
 QString alignParagraphs(const QString& text);
 // Unwraps elements whose content is only blanks, "&nbsp;", "<br>", "<br />" and line
-// breaks; adds the number unwrapped to blankCount.
+// breaks, unless they carry an id or name (anchors); adds the number unwrapped to
+// blankCount.
 QString unwrapEmpty(const QString& text, QStringView opening, QStringView closing, int& blankCount);
 QString fontToSpan(const QString& text);
 // The CSS of the attribute text of a font element ('face="Arial" size="3"').

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "analysis/cleanup.h"
+#include "analysis/markup.h"
 
 namespace {
 
@@ -27,19 +28,26 @@ TEST(NormalizeTag, Cases)
         {"<open", ""},
         // Attribute text that looks like a placeholder word stays as written.
         {"<a B=param1 C=Z>", "<a b=\"param1\" c=\"Z\">"},
+        // Values as a browser reads them: single quotes, blanks around "=", a ">"
+        // inside quotes, a line break ending an unquoted value.
+        {"<A HREF='Top.html' TITLE='Say \"Hi\"'>", "<a href=\"Top.html\" title=\"Say &quot;Hi&quot;\">"},
+        {"<A HREF = \"Index.HTML\">", "<a href =\"Index.HTML\">"},
+        {"<A TITLE=\"a > b\" HREF=X.html>", "<a title=\"a > b\" href=\"X.html\">"},
+        {"<A HREF=X.html\r\nTARGET=Top>", "<a href=\"X.html\"\r\ntarget=\"Top\">"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(s(NormalizeTag(QString::fromUtf8(c.input))), c.expected) << c.input;
 }
 
-TEST(NormalizeTag, OnlyTenValuesKeepQuotesAndCase)
+TEST(NormalizeTag, EveryValueKeepsQuotesAndCase)
 {
     QString tag = QStringLiteral("<X");
-    for (int k = 0; k < 12; ++k) tag += QStringLiteral(" A%1=\"V%1\"").arg(k);
-    tag += u'>';
-    const QString norm = NormalizeTag(tag);
-    EXPECT_TRUE(norm.contains(QStringLiteral("a9=\"V9\"")));
-    EXPECT_TRUE(norm.contains(QStringLiteral("a10=v10 a11=v11>")));
+    QString expected = QStringLiteral("<x");
+    for (int k = 0; k < 12; ++k) {
+        tag += (k % 2 ? QStringLiteral(" A%1=\"V%1\"") : QStringLiteral(" A%1=V%1")).arg(k);
+        expected += QStringLiteral(" a%1=\"V%1\"").arg(k);
+    }
+    EXPECT_EQ(s(NormalizeTag(tag + u'>')), s(expected + u'>'));
 }
 
 struct PairCase {
@@ -60,8 +68,10 @@ TEST(CheckTagPair, Cases)
         {"<div", "</div>", "<div></div></div>", "<div></div>      ", "\r\n1 redundant</div> deleted.",
          "\r\n1 überzählige </div> gelöscht."},
         {"<div", "</div>", "</div><div>", "</div><div>", "", ""},
-        {"<b>", "</b>", "<b class=\"x\">a</b>", "<b class=\"x\">a    ", "\r\n1 redundant</b> deleted.",
+        // "<b class=...>" counts for "<b>": its closing tag is not redundant.
+        {"<b>", "</b>", "<b class=\"x\">a</b></b>", "<b class=\"x\">a</b>    ", "\r\n1 redundant</b> deleted.",
          "\r\n1 überzählige </b> gelöscht."},
+        {"<b>", "</b>", "<b class=\"x\">a</b><br>", "<b class=\"x\">a</b><br>", "", ""},
         // A closing tag that lost its "<" is repaired instead of neutralizing the opening.
         {"<div", "</div>", "<div>a /div>", "<div>a</div>", "\r\nFor <div  closing Tag(s) missing.\r\n1</div> missing",
          nullptr},
@@ -106,15 +116,32 @@ TEST(CleanupPasses, Steps)
               "<br /><br/><hr />x<img src=\"A.GIF\" /><input type=\"Text\" />");
     EXPECT_EQ(s(normalizeAllTags(QStringLiteral("a < b and <B>c"))), "a < b and <b>c");
     EXPECT_EQ(s(normalizeAllTags(QStringLiteral("<B>x<I"))), "<b>x<I");
+    // Text and declarations are not tags; every tag behind a shorter one is reached.
+    EXPECT_EQ(s(normalizeAllTags(QStringLiteral("A < B > C <= D <!DOCTYPE \"X\"><HTML><!B><![if IE]>"))),
+              "A < B > C <= D <!DOCTYPE \"X\"><html><!B><![if IE]>");
     EXPECT_EQ(s(replaceRedundantFormatting(QStringLiteral("<b></b>x<i>&NBSP;</i><u>\r\n</u><<p>>"))),
               "x&nbsp;<br /><p>");
     EXPECT_EQ(s(joinLineBreaksInTags(QStringLiteral("<td\r\nclass=x></td>\r\n<td>a\r\nb</td>\r\n"))),
-              "<td class=x></td>\r\n<td>a\r\nb</td> ");
-    QStringList blocks;
-    const QString protectedText = protectBlocks(QStringLiteral("a<SCRIPT>x<B></script>b"), u"<script",
-                                                u"</script>", u"script", blocks);
-    EXPECT_EQ(s(protectedText), "a<!--script0-->b");
-    EXPECT_EQ(s(restoreBlocks(protectedText, u"script", blocks)), "a<SCRIPT>x<B></script>b");
+              "<td class=x></td>\r\n<td>a\r\nb</td>\r\n");
+    // A break in text stays even where a ">" follows before the next "<".
+    EXPECT_EQ(s(joinLineBreaksInTags(QStringLiteral("<pre>if (a\r\n> b)</pre><p\r\nclass=x></p>"))),
+              "<pre>if (a\r\n> b)</pre><p class=x></p>");
+}
+
+TEST(Markup, CommentsScriptsAndStylesAreShielded)
+{
+    const QString input = QStringLiteral(
+        "<SCRIPT>w(\"<!--\");</SCRIPT><!--a <script>--><?php if ($a > 1) b(); ?><!--><style>/*<!--*/</style>"
+        "< ?x<scripts><script>y");
+    QString text = input;
+    ShieldedBlocks blocks;
+    Markup::shieldInPlace(text, blocks);
+    EXPECT_EQ(s(text), "<!--script0--><!--comment0--><!--comment1--><!--comment2--><!--style0-->< ?x<scripts><script>y");
+    EXPECT_EQ(blocks.scripts, QStringList{"<SCRIPT>w(\"<!--\");</SCRIPT>"});
+    EXPECT_EQ(blocks.comments, (QStringList{"<!--a <script>-->", "<?php if ($a > 1) b(); ?>", "<!-->"}));
+    EXPECT_EQ(blocks.styles, QStringList{"<style>/*<!--*/</style>"});
+    restoreShielded(text, blocks);
+    EXPECT_EQ(s(text), s(input));
 }
 
 struct CleanupCase {
@@ -127,12 +154,36 @@ TEST(CleanupHtml, Cases)
     const CleanupCase cases[] = {
         {"<P ALIGN=Center>Text</P>",
          "<!DOCTYPE html>\r\n\r\n<html>\r\n<head><p align=\"Center\">Text</p>\r\n</body></html>"},
-        // The document type keeps its case and quotes. It shrank by its quotes in the
-        // tag pass, so the search passed over the "<H" right behind it.
+        // The document type keeps its case and quotes.
         {"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\"><HTML><HEAD><TITLE>T</TITLE></HEAD>"
          "<BODY><BR></BODY></HTML>",
-         "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\"><HTML><head><title>T</title></head>"
+         "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\"><html><head><title>T</title></head>"
          "<body><br /></body></html>"},
+        // Comments, server-side includes and conditional comments keep their text; the
+        // tags inside a comment are not counted; the last line break stays.
+        {"<HTML><HEAD><!-- Copyright Anna Berg --><!--[if IE]><LINK HREF=\"IE.CSS\"><SCRIPT SRC=\"A.JS\">"
+         "</SCRIPT><![endif]--></HEAD><BODY><!--#include virtual=\"/Menu/Top.html\" --><!-- <DIV> --></BODY>"
+         "</HTML>\r\n",
+         "<!DOCTYPE html>\r\n<html><head><!-- Copyright Anna Berg --><!--[if IE]><LINK HREF=\"IE.CSS\">"
+         "<SCRIPT SRC=\"A.JS\"></SCRIPT><![endif]--></head><body><!--#include virtual=\"/Menu/Top.html\" -->"
+         "<!-- <DIV> --></body></html>\r\n"},
+        // Blanks go only between blocks and around comments standing there.
+        {"<html><head> <title>T</title> </head><body><div> <p>x</p> <!-- c --> <p><span>Anna</span> "
+         "<span>Berg</span> <b>a</b> b</p> </div></body></html>",
+         "<!DOCTYPE html>\r\n<html><head><title>T</title></head><body><div><p>x</p><!-- c --><p><span>Anna</span> "
+         "<span>Berg</span> <b>a</b> b</p></div></body></html>"},
+        // "< " and " >" make a tag only with a known element name.
+        {"<html><head></head><body><P >zpipe < foo.txt > foo.txt.z, a > b, x << 2, < I>it</I><<P>>"
+         "<A TITLE=\"a > b\">x</A></body></html>",
+         "<!DOCTYPE html>\r\n<html><head></head><body><p>zpipe < foo.txt > foo.txt.z, a > b, x << 2, "
+         "<i>it</i><p><a title=\"a > b\">x</a></body></html>"},
+        // Tag-like text inside a script is neither counted nor neutralized.
+        {"<html><head><script>if (a<b && c>d) w('<div> <p>');</script></head><body><b class=x>y</b></body></html>",
+         "<!DOCTYPE html>\r\n<html><head><script>if (a<b && c>d) w('<div> <p>');</script></head><body>"
+         "<b class=\"x\">y</b></body></html>"},
+        // A tag broken over lines before its ">" is still counted by the pair check.
+        {"<html><head></head><body><DIV\r\nCLASS=\"X\"\r\n>a</DIV\r\n></body></html>",
+         "<!DOCTYPE html>\r\n<html><head></head><body><div class=\"X\">a</div></body></html>"},
         {"<html><head><title>T</head><body><script>if (a<b) x='<B>y</B>';</script></body></html>",
          "<!DOCTYPE html>\r\n<html><head><title>T</title></head><body><script>if (a<b) x='<B>y</B>';</script>"
          "</body></html>"},

@@ -36,6 +36,9 @@ TEST(CheckPasses, Unwrap)
         {"<span", "</span>", "..<span></span><span></span>", "..<span></span>", 1},
         {"<span", "</span>", "..<span>\r\n<BR> &nbsp; </span>|", "..<BR> &nbsp;|", 1},
         {"<span", "</span>", "..<span", "..<span", 0},
+        // Anchors stay, empty or not.
+        {"<span", "</span>", "..<span id=\"s1\"></span><span class=\"x\"> </span>", "..<span id=\"s1\"></span>", 1},
+        {"<a href", "</a>", "..<a href=\"#\" name=\"top\"></a><a href=\"x\"></a>", "..<a href=\"#\" name=\"top\"></a>", 1},
     };
     for (const auto& c : cases) {
         int blanks = 0;
@@ -71,6 +74,8 @@ TEST(CheckPasses, Markers)
     EXPECT_EQ(s(CheckPasses::markNeutralized(QStringLiteral("<!div a><body><!div class=\"a\">x "), u"div", seen)),
               "<!div a><body><div class=\"a\"><!/div>x");
     EXPECT_TRUE(seen);
+    EXPECT_EQ(s(CheckPasses::markNeutralized(QStringLiteral("<body><!div title=\"a>b\">x"), u"div", seen)),
+              "<body><div title=\"a>b\"><!/div>x");
     seen = false;
     EXPECT_EQ(s(CheckPasses::markNeutralized(QStringLiteral("<!div>"), u"div", seen)), "<!div>");
     EXPECT_FALSE(seen);
@@ -103,7 +108,7 @@ TEST(RunHtmlCheck, CleanDocumentOnlyFinishes)
     EXPECT_FALSE(r.scanProblems);
     EXPECT_EQ(s(r.text),
               "<!DOCTYPE html>\n<html>\n<head>\n<title>T</title>\n"
-              "<meta name=\"GENERATOR\" content=\"Tavrino\">\n</head>\n<body>\n<p>x</p>\n</body>\n</html>");
+              "<meta name=\"GENERATOR\" content=\"Tavrino\">\n</head>\n<body>\n<p>x</p>\n</body>\n</html>\n");
 }
 
 TEST(RunHtmlCheck, UnbalancedDivBecomesMarker)
