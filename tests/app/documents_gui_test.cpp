@@ -74,18 +74,22 @@ TEST_F(Documents, AFileThatCannotBeReadLeavesTheDocumentAsItWas)
     }
 }
 
-TEST_F(Documents, BackupIsMadeOnceAndSharedByNamesWithOtherExtensions)
+TEST_F(Documents, BackupIsMadeOnceAndAFileBesideAnotherOfItsNameGetsItsOwn)
 {
     const QString htm = tempFile(QStringLiteral("a.htm"), "from htm"), html = tempFile(QStringLiteral("a.html"), "from html");
     TMainForm& form = makeForm();
     form.PerformFileOpen(htm);
     form.PerformFileOpen(html);
     const QString backup = QDir(workDir.path()).filePath(QStringLiteral("a.BAK"));
+    const QString own = QDir(workDir.path()).filePath(QStringLiteral("a.html.BAK"));
     EXPECT_EQ(fileBytes(backup), QByteArray("from htm"));
+    EXPECT_EQ(fileBytes(own), QByteArray("from html"));
     form.editor()->setText(QStringLiteral("changed"));
     form.SaveDocument();
     form.PerformFileOpen(html);
+    form.PerformFileOpen(htm);
     EXPECT_EQ(fileBytes(backup), QByteArray("from htm"));
+    EXPECT_EQ(fileBytes(own), QByteArray("from html"));
 }
 
 TEST_F(Documents, HighlighterFollowsTheLowercasedExtension)
