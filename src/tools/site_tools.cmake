@@ -8,7 +8,7 @@ tavrino_core_library(NAME tools DEPENDS i18n document
 
 # Windows and handlers (listed only once they exist, so a half-written folder never
 # breaks the configure step of the whole tree).
-foreach(ui files_dialog sitemap_dialog about_box site_tools_commands sitemap_launch)
+foreach(ui flow_layout files_dialog sitemap_dialog about_box site_tools_commands sitemap_launch)
     if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/${ui}.cpp)
         tavrino_ui_sources(${CMAKE_CURRENT_LIST_DIR}/${ui}.cpp)
     endif()
