@@ -197,6 +197,12 @@ TEST_F(LeanChecker, ExitCodesInputsAndOutputs)
         EXPECT_EQ(r.code, c.code) << c.name << "\n" << r.err.constData();
         EXPECT_TRUE(r.err.contains(c.err)) << c.name << "\n" << r.err.constData();
     }
+    // Standard output closed: the page cannot go anywhere, which is an error, not success.
+    for (const QString& mode : {QStringLiteral("--cleanup"), QStringLiteral("--check")})
+        EXPECT_EQ(QProcess::execute(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("\"$0\" $1 \"$2\" >&- 2>/dev/null"),
+                                                           QStringLiteral(TAVRINO_CHECK_PROGRAM), mode, clean}),
+                  2)
+            << mode.toStdString();
     struct stat info {};
     ASSERT_EQ(::stat("/dev/null", &info), 0);
     EXPECT_TRUE(S_ISCHR(info.st_mode));
