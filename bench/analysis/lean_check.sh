@@ -23,15 +23,15 @@ cmake --build "$build" --target tavrino-check analysis_pagegen -j2 >/dev/null
 check=$build/src/tavrino-check
 pagegen=$build/bench/analysis/analysis_pagegen
 
-# "wall user+system" of a command, in seconds (the children's processor time).
+# "wall user+system" of a command, in seconds (the processor time of the shell that runs
+# it and of everything it waited for).
 timed() {
-    local start end
-    local t0 t1
-    t0=$(awk '{print $14 + $15 + $16 + $17}' /proc/$$/stat)
+    local start end t0 t1 me=$BASHPID
+    t0=$(awk '{print $14 + $15 + $16 + $17}' "/proc/$me/stat")
     start=$(date +%s%N)
     "$@" >/dev/null 2>&1 || true
     end=$(date +%s%N)
-    t1=$(awk '{print $14 + $15 + $16 + $17}' /proc/$$/stat)
+    t1=$(awk '{print $14 + $15 + $16 + $17}' "/proc/$me/stat")
     echo "$(echo "($end - $start) / 1000000000" | bc -l) $(echo "($t1 - $t0) / $(getconf CLK_TCK)" | bc -l)"
 }
 ratio() { echo "scale=2; $1 / $2" | bc -l; }
