@@ -412,7 +412,7 @@ void TFormFiles::showFile(QListWidget* list, const QString& noSelectionText)
         const QList<QListWidgetItem*> selected = list->selectedItems();
         item = selected.isEmpty() ? nullptr : selected.first();
     }
-    if (!item) {
+    if (!item || pathOf(item).isEmpty()) {  // a skipped file has no path to open
         message(noSelectionText);
         return;
     }

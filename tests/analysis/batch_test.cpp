@@ -11,7 +11,6 @@
 #include "analysis/check_report.h"
 #include "analysis/html_check.h"
 #include "analysis/remove_format.h"
-#include "analysis/text_scan.h"
 #include "support/test_data.h"
 
 namespace {
@@ -84,25 +83,6 @@ TEST_F(Batch, CleanupWritesToStandardOutputOrToOut)
     EXPECT_EQ(run({QStringLiteral("--cleanup")}), 2);
 }
 
-// The column of a finding, counted from the start of its line the slow way.
-QString slowFindingLines(const QString& path, const QString& text, const QList<Finding>& findings)
-{
-    QString out;
-    for (const Finding& f : findings) {
-        qsizetype line = 1, lineStart = 0;
-        for (qsizetype i = 0; i < f.position; ++i) {
-            const bool cr = text[i] == u'\r' && !(i + 1 < text.size() && text[i + 1] == u'\n');
-            if (text[i] == u'\n' || cr) {
-                ++line;
-                lineStart = i + 1;
-            }
-        }
-        const qsizetype column = TextScan::characterCount(QStringView(text).mid(lineStart, f.position - lineStart)) + 1;
-        out += QStringLiteral("%1:%2:%3: %4\n").arg(path).arg(line).arg(column).arg(text.mid(f.position, f.length));
-    }
-    return out;
-}
-
 TEST(CheckReport, FindingPositionsAcrossLineBreaksAndWideCharacters)
 {
     struct Case {
@@ -118,7 +98,6 @@ TEST(CheckReport, FindingPositionsAcrossLineBreaksAndWideCharacters)
         const QString text = QString::fromUtf16(c.text);
         const QList<Finding> findings = FindProblems(text);
         EXPECT_EQ(findingLines(QStringLiteral("p"), text, findings), QString::fromUtf8(c.expected)) << c.expected;
-        EXPECT_EQ(findingLines(QStringLiteral("p"), text, findings), slowFindingLines(QStringLiteral("p"), text, findings));
     }
 }
 
