@@ -89,11 +89,14 @@ bool moveFileToTrash(const QString& path)
 {
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     const QString trash = QDir(data).filePath(QStringLiteral("Trash"));
-    if (!data.isEmpty() && !QFileInfo::exists(trash)) {
+    if (data.isEmpty()) return false;
+    if (!QFileInfo::exists(trash)) {
         // Owner-only, as the desktop's trash is.
         QDir().mkpath(data);
         QDir().mkdir(trash, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
+    // Without it the platform's move would fall back to the working folder: refuse instead.
+    if (!QFileInfo(trash).isDir()) return false;
     return QFile::moveToTrash(path);
 }
 

@@ -38,7 +38,7 @@ QStringList listFolderFiles(const QString& folder);
 
 // Moves a file to the desktop's trash. The trash folder in the user's data location is
 // made first when it is missing (the platform's own move would otherwise set up its
-// folders in the current working folder).
+// folders in the current working folder); false when it cannot be made.
 bool moveFileToTrash(const QString& path);
 
 // The part of folder below root with "/" between its names ("a/b"); empty for the

@@ -184,6 +184,20 @@ TEST(SitemapFolder, TheTrashIsMadeWhereItBelongsNeverInTheWorkingFolder)
     EXPECT_FALSE(QFile::exists(file));
     EXPECT_EQ(QDir(dir.filePath("work")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     EXPECT_TRUE(QFile::exists(dir.filePath("home/.local/share/Trash/files/page.html")));
+
+    // A data location that cannot be made (a file stands in its way): nothing is moved.
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    QFile blocker(dir.filePath("blocked"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    qputenv("XDG_DATA_HOME", dir.filePath("blocked/share").toUtf8());
+    QDir::setCurrent(dir.filePath("work"));
+    EXPECT_FALSE(moveFileToTrash(file));
+    QDir::setCurrent(oldCwd);
+    qputenv("XDG_DATA_HOME", oldData);
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_EQ(QDir(dir.filePath("work")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"page.html"});
 }
 
 }  // namespace
