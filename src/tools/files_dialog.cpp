@@ -374,7 +374,8 @@ void TFormFiles::ButtonLoadFolderClick()
     if (!isBlankText(*pattern)) folderPattern = pattern->trimmed();
     const FileSelection files = filesBelow(folder, folderPattern);
     setLoadedFiles(files, folder);
-    if (files.files.isEmpty() && files.skipped.isEmpty()) message(t("Keine passenden Dateien gefunden.", "No matching files found."));
+    if (files.files.isEmpty() && files.skipped.isEmpty())
+        message(t("Keine passenden Dateien gefunden.", "No matching files found."));
 }
 
 void TFormFiles::BitBtn5Click()
