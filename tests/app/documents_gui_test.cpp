@@ -22,6 +22,8 @@ TEST_F(Documents, OpeningAndSavingAnUntouchedFileKeepsEveryByte)
         QByteArray("\xFE\xFF\0<\0p\0>\0\xE4\0\r", 11),  // big-endian with an odd byte count
         all,
         QByteArray("bin\0\0\x01\xFFtail\r\nmixed\nbreaks\r", 26),
+        QByteArray("\xFF\xFE<\0\x00\xDCp\0\x3D\xD8\r\0\n\0", 14),     // lone low and high surrogates
+        QByteArray("\xFE\xFF\0a\xDB\xFF\0\x80\xD8\x00", 10) + all,  // binary behind FE FF
     };
     TMainForm& form = makeForm();
     int n = 0;
