@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "analysis/check_report.h"
 #include "analysis/cleanup.h"
 #include "analysis/html_check.h"
 #include "analysis/text_scan.h"
@@ -98,5 +99,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QList<Finding> problems = FindProblems(r.text);
     for (const Finding& f : problems)
         if (f.position < 0 || f.position + f.length > r.text.size()) std::abort();
+    // The report's running line and column count against counting each from the start.
+    expectSame(findingLines(QStringLiteral("p"), r.text, problems),
+               Reference::findingLines(QStringLiteral("p"), r.text, problems), "findingLines");
+    (void)reportNamesProblem(r, problems, language);
     return 0;
 }

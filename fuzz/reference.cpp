@@ -108,4 +108,24 @@ QString replaceRedundantFormatting(const QString& text)
     return t;
 }
 
+QString findingLines(const QString& path, const QString& text, const QList<Finding>& findings)
+{
+    QString out;
+    for (const Finding& f : findings) {
+        qsizetype line = 1;
+        qsizetype lineStart = 0;
+        for (qsizetype i = 0; i < f.position; ++i) {
+            const bool cr = text[i] == u'\r' && !(i + 1 < text.size() && text[i + 1] == u'\n');
+            if (text[i] == u'\n' || cr) {
+                ++line;
+                lineStart = i + 1;
+            }
+        }
+        qsizetype column = 1;
+        for (qsizetype i = lineStart; i < f.position; ++i) column += text[i].isLowSurrogate() ? 0 : 1;
+        out += QStringLiteral("%1:%2:%3: %4\n").arg(path).arg(line).arg(column).arg(text.mid(f.position, f.length));
+    }
+    return out;
+}
+
 }  // namespace Reference

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+
+#include "analysis/html_check.h"
 
 // Plain step-by-step versions of some analysis passes: they edit the text in place
 // exactly as the steps read, searching again after every change. Slow on large
@@ -12,4 +15,6 @@ QString unwrapEmpty(const QString& text, const QString& opening, const QString& 
 QString removeOpeningTags(const QString& text, const QString& opening);
 // Every rule of the redundant-formatting step applied in turn to the whole text.
 QString replaceRedundantFormatting(const QString& text);
+// The report lines of the findings, each line and column counted from the text's start.
+QString findingLines(const QString& path, const QString& text, const QList<Finding>& findings);
 }  // namespace Reference

@@ -19,7 +19,7 @@ mkdir -p "$work"
 if [ ! -f "$build/build.ninja" ]; then
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVRINO_TESTS=OFF >/dev/null
 fi
-cmake --build "$build" --target analysis_pagegen analysis_check_file bench_analysis -j2 >/dev/null
+cmake --build "$build" --target analysis_pagegen tavrino-check bench_analysis -j2 >/dev/null
 
 page="$work/page-$mb.html"
 page2="$work/page-$((mb * 2)).html"
@@ -55,7 +55,7 @@ measure() {
     echo "$best $mem"
 }
 
-check=$build/bench/analysis/analysis_check_file
+check=$build/src/tavrino-check
 set -- $(measure "$check" --check --lang en "$tiny")
 tiny_kb=$2
 # The page and the doubled page take turns, so that both meet the same load on the machine.

@@ -52,7 +52,7 @@ int main(int argc, char** argv)
     options.all = true;
     options.replace = mode == QLatin1String("replace");
     options.caseSensitive = options.replace;  // as sed, which the replace run is compared with
-    const QStringList paths = filesBelow(folder, QStringLiteral("*.htm;*.html"));
+    const QStringList paths = filesBelow(folder, QStringLiteral("*.htm;*.html")).files;
     std::atomic<long long> matches{0}, filesWithMatch{0}, failed{0}, written{0};
     const std::atomic<bool> stop{false};
     const int threads = args.size() > 5 ? args[5].toInt() : defaultThreadCount(options);

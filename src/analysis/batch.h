@@ -3,5 +3,8 @@
 #include <QStringList>
 
 // The batch options --check and --cleanup: work on files without any window.
-// arguments: the command line after the program name. Returns the exit code.
-int runBatch(const QStringList& arguments);
+// arguments: the command line after the program name; program: the name in the usage
+// text; checkByDefault: without --cleanup the files are checked (the lean checker).
+// Returns the exit code: 0 for clean pages, 1 when a report names a problem, 2 on an
+// error (unreadable input, failed output, wrong arguments).
+int runBatch(const QStringList& arguments, const char* program = "tavrino", bool checkByDefault = false);

@@ -5,21 +5,15 @@
 #include <QDir>
 #include <QLocale>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QUrl>
+
+#include "settings/data_folder.h"
 
 namespace Platform {
 
 QString dataFolder()
 {
-    QString folder = qEnvironmentVariable("TAVRINO_DATA_DIR");
-    if (folder.isEmpty()) {
-        const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-        folder = QDir(base).filePath(QStringLiteral("htmldata"));
-    }
-    folder = QDir::cleanPath(folder);
-    if (!folder.endsWith(u'/')) folder += u'/';
-    return folder;
+    return dataFolderPath();
 }
 
 QString programFolder()

@@ -7,6 +7,13 @@
 
 #include <array>
 
+#if defined(Q_OS_UNIX)
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 // Windows-1252 for bytes 0x80..0x9F. The five bytes the code page leaves undefined
@@ -53,6 +60,22 @@ QByteArray encodeUtf16(const QString& text, bool bigEndian)
         out[2 * i + 1] = bigEndian ? lo : hi;
     }
     return bytes;
+}
+
+// A high surrogate not followed by a low one, or a low one without a high one before it.
+bool hasLoneSurrogate(const QString& text)
+{
+    const qsizetype n = text.size();
+    const QChar* p = text.constData();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (p[i].isHighSurrogate()) {
+            if (i + 1 >= n || !p[i + 1].isLowSurrogate()) return true;
+            ++i;
+        } else if (p[i].isLowSurrogate()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool hasNonAscii(const QByteArray& bytes)
@@ -213,6 +236,12 @@ DecodedText decodeText(const QByteArray& bytes)
     case TextEncoding::Utf16Le:
     case TextEncoding::Utf16Be:
         result.text = decodeUtf16(bytes, 2, result.format.encoding == TextEncoding::Utf16Be, &result.format.trailingByte);
+        // Lone surrogates cannot pass through the editor (its text is UTF-8), so such a
+        // file (damaged, or binary behind a lucky first two bytes) is read byte by byte
+        // like any other file that is not text: an untouched save then writes every byte back.
+        if (!hasLoneSurrogate(result.text)) break;
+        result.format = TextFileFormat();
+        result.text = decodeAnsi(bytes);
         break;
     case TextEncoding::Ansi:
         result.text = decodeAnsi(bytes);
@@ -242,20 +271,58 @@ QByteArray encodeText(const QString& text, const TextFileFormat& format)
     return bytes + format.trailingByte;
 }
 
-std::optional<QByteArray> readFileBytes(const QString& path, QString* error)
+namespace {
+
+// Opens path for reading only when it is a regular file. The type is taken from the
+// opened handle, so nothing can swap the file in between, and the open itself never
+// waits: a FIFO without a writer would otherwise block it.
+bool openRegularFile(QFile& file, const QString& path, QString* error)
 {
-    QFileInfo info(path);
-    if (path.isEmpty() || info.isDir()) {
+    if (path.isEmpty()) {
         if (error) *error = QStringLiteral("not a file");
-        return std::nullopt;
+        return false;
     }
-    QFile file(path);
+#if defined(Q_OS_UNIX)
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (error) *error = qt_error_string(errno);
+        return false;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        if (error) *error = S_ISDIR(info.st_mode) ? QStringLiteral("not a file") : QStringLiteral("not a regular file");
+        ::close(fd);
+        return false;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (error) *error = file.errorString();
+        ::close(fd);
+        return false;
+    }
+    return true;
+#else
+    if (!QFileInfo(path).isFile()) {
+        if (error) *error = QStringLiteral("not a file");
+        return false;
+    }
+    file.setFileName(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (error) *error = file.errorString();
-        return std::nullopt;
+        return false;
     }
+    return true;
+#endif
+}
+
+}  // namespace
+
+std::optional<QByteArray> readFileBytes(const QString& path, QString* error)
+{
+    QFile file;
+    if (!openRegularFile(file, path, error)) return std::nullopt;
     QByteArray bytes;
-    const qint64 expected = file.isSequential() ? 0 : file.size();
+    const qint64 expected = file.size();
     if (expected > 0) {
         // One buffer of exactly the file's size: reading whole files with a growing
         // buffer would ask for up to a third more than the file at its peak.
@@ -269,7 +336,7 @@ std::optional<QByteArray> readFileBytes(const QString& path, QString* error)
         bytes.truncate(got);  // the file got shorter meanwhile
         if (got == expected && file.error() == QFileDevice::NoError) bytes += file.readAll();  // or longer
     } else {
-        bytes = file.readAll();  // devices and files whose size is not known up front
+        bytes = file.readAll();  // files whose size the system does not tell (/proc)
     }
     if (file.error() != QFileDevice::NoError) {
         if (error) *error = file.errorString();
@@ -280,6 +347,12 @@ std::optional<QByteArray> readFileBytes(const QString& path, QString* error)
 
 bool writeFileAtomic(const QString& path, const QByteArray& bytes, QString* error)
 {
+#if defined(Q_OS_UNIX)
+    // The owner, group and mode of the file being replaced: the new file is the saver's
+    // own until they are set on it.
+    struct stat before {};
+    const bool replacing = ::stat(QFile::encodeName(path).constData(), &before) == 0 && S_ISREG(before.st_mode);
+#endif
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error) *error = file.errorString();
@@ -290,6 +363,15 @@ bool writeFileAtomic(const QString& path, const QByteArray& bytes, QString* erro
         file.cancelWriting();
         return false;
     }
+#if defined(Q_OS_UNIX)
+    if (replacing && (before.st_uid != ::geteuid() || before.st_gid != ::getegid())) {
+        // Only root may give a file to another user; anyone may give it to a group of
+        // theirs. Where neither is allowed the file stays the saver's, as a new file would.
+        const int fd = file.handle();
+        if (::fchown(fd, before.st_uid, before.st_gid) != 0) (void)::fchown(fd, uid_t(-1), before.st_gid);
+        (void)::fchmod(fd, before.st_mode & 07777);  // a change of owner clears the set-id bits
+    }
+#endif
     if (!file.commit()) {
         if (error) *error = file.errorString();
         return false;
@@ -344,12 +426,49 @@ QString backupPathFor(const QString& path)
     return info.dir().filePath(base + QStringLiteral(".BAK"));
 }
 
+namespace {
+
+bool sameBytes(const QString& a, const QString& b)
+{
+    const std::optional<QByteArray> x = readFileBytes(a);
+    return x && x == readFileBytes(b);
+}
+
+// Another file of the folder whose backup has the same name (a.htm beside a.html).
+bool hasBackupSibling(const QString& path, const QString& backup)
+{
+    const QFileInfo info(path);
+    const QString base = QFileInfo(backup).completeBaseName();
+    const QStringList names = info.dir().entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        if (!name.startsWith(base)) continue;
+        const QString other = info.dir().filePath(name);
+        if (name != info.fileName() && other != backup && backupPathFor(other) == backup) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+QString ownBackupPathFor(const QString& path)
+{
+    const QString shared = backupPathFor(path);
+    // A name without an extension has its file name as the shared name already.
+    return path + QStringLiteral(".BAK") == shared ? path + QStringLiteral("~.BAK") : path + QStringLiteral(".BAK");
+}
+
 bool makeBackupOnce(const QString& path)
 {
     const QString backup = backupPathFor(path);
-    if (QFileInfo::exists(backup)) return true;
+    const QString own = ownBackupPathFor(path);
+    if (QFileInfo::exists(own)) return true;
     // QFile::copy never replaces an existing file.
-    return QFile::copy(path, backup);
+    if (!QFileInfo::exists(backup)) return QFile::copy(path, backup);
+    // The shared name is taken. It is this file's backup unless another file of the same
+    // base name may have made it and it does not hold this file's bytes; then this file
+    // gets a name of its own, so that every file has its backup (at worst one too many).
+    if (!hasBackupSibling(path, backup) || sameBytes(path, backup)) return true;
+    return QFile::copy(path, own);
 }
 
 bool isBlankText(const QString& text)

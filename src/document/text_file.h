@@ -51,9 +51,10 @@ QString lineBreakText(LineBreak lineBreak);
 LineBreak detectLineBreak(QStringView text);
 LineBreak detectLineBreak(QByteArrayView bytes);
 
-// Whole-file I/O. readFileBytes fails (empty optional) on a missing file, a folder
-// or a read error. writeFileAtomic writes a temporary file and renames it, so a
-// failed write leaves the old file as it was.
+// Whole-file I/O. readFileBytes reads regular files only: it fails (empty optional) on a
+// missing file, a folder, a device or FIFO, or a read error. writeFileAtomic writes a
+// temporary file and renames it, so a failed write leaves the old file as it was; the
+// new file keeps the owner, group and mode of the old one where the process may set them.
 std::optional<QByteArray> readFileBytes(const QString& path, QString* error = nullptr);
 bool writeFileAtomic(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 std::optional<DecodedText> readTextFile(const QString& path, QString* error = nullptr);
@@ -67,7 +68,12 @@ QString ExtractDocTypeLine(const QString& text);
 QString ExtractDocTypeLineUtf8(const char* data, qsizetype size);
 // path with its extension replaced by ".BAK" (appended when there is none).
 QString backupPathFor(const QString& path);
-// Copies path to its backup unless the backup exists; false when the copy failed.
+// The backup name used when the name above holds another file's backup: ".BAK"
+// appended to the whole name ("a.html.BAK"; "README~.BAK" for a name without extension).
+QString ownBackupPathFor(const QString& path);
+// Copies path to its backup unless it has one. The backup is backupPathFor(path); when
+// that already holds the backup of another file with the same base name (a.htm beside
+// a.html), ownBackupPathFor(path). False when the copy failed.
 bool makeBackupOnce(const QString& path);
 // Text empty after removing leading and trailing blanks and control characters.
 bool isBlankText(const QString& text);

@@ -33,6 +33,14 @@ QString pathOf(const QListWidgetItem* item)
     return item ? item->data(kPathRole).toString() : QString();
 }
 
+// The items that stand for a file (skipped files are listed without one).
+int fileCount(const QListWidget* list)
+{
+    int n = 0;
+    for (int i = 0; i < list->count(); ++i) n += !pathOf(list->item(i)).isEmpty();
+    return n;
+}
+
 bool sameFile(const QString& a, const QString& b)
 {
     if (a.isEmpty() || b.isEmpty()) return false;
@@ -293,29 +301,57 @@ QListWidgetItem* TFormFiles::makeItem(const QString& path) const
     return item;
 }
 
-void TFormFiles::setLoadedFiles(const QStringList& paths, const QString& baseFolder)
+void TFormFiles::setLoadedFiles(const FileSelection& selection, const QString& baseFolder)
 {
     ListBox1->clear();
     ListBoxResult->clear();
     ListBoxSearch->clear();
     displayText_.clear();
     ListBoxSearch->setUpdatesEnabled(false);
-    const QDir base(baseFolder);
-    for (const QString& path : paths) {
-        // Files picked one by one show their names; files of a loaded folder show their
-        // path below that folder, since many of them share a name (index.html).
-        displayText_.insert(path, baseFolder.isEmpty() ? QFileInfo(path).fileName()
-                                                       : QDir::toNativeSeparators(base.relativeFilePath(path)));
+    // Files picked one by one show their names; files of a loaded folder show their
+    // path below that folder, since many of them share a name (index.html). The files
+    // taken are named by their real paths, the skipped ones as they were found.
+    const QDir found(baseFolder);
+    const QDir real(QFileInfo(baseFolder).canonicalFilePath());
+    auto shown = [&](const QDir& base, const QString& path) {
+        return baseFolder.isEmpty() ? QFileInfo(path).fileName() : QDir::toNativeSeparators(base.relativeFilePath(path));
+    };
+    for (const QString& path : selection.files) {
+        displayText_.insert(path, shown(real, path));
         ListBox1->addItem(path);
         ListBoxSearch->addItem(makeItem(path));
+    }
+    for (const SkippedFile& skipped : selection.skipped) {
+        auto* item = new QListWidgetItem(shown(found, skipped.path) + t(" (übersprungen: ", " (skipped: ")
+                                         + skipReasonText(skipped.reason) + u')');
+        item->setFlags(Qt::NoItemFlags);
+        item->setToolTip(QDir::toNativeSeparators(skipped.path));
+        ListBoxSearch->addItem(item);
     }
     ListBoxSearch->setUpdatesEnabled(true);
     updateCounts();
 }
 
+QString TFormFiles::skipReasonText(SkipReason reason) const
+{
+    switch (reason) {
+    case SkipReason::Link:
+        return t("symbolische Verknüpfung", "symbolic link");
+    case SkipReason::NotRegular:
+        return t("keine normale Datei", "not a regular file");
+    case SkipReason::Missing:
+        return t("nicht gefunden", "not found");
+    case SkipReason::Outside:
+        return t("außerhalb des Ordners", "outside the folder");
+    case SkipReason::Duplicate:
+        return t("dieselbe Datei wie eine andere der Liste", "the same file as another in the list");
+    }
+    return {};
+}
+
 void TFormFiles::updateCounts()
 {
-    Edit1->setText(QString::number(ListBoxSearch->count()));
+    Edit1->setText(QString::number(fileCount(ListBoxSearch)));
     Edit2->setText(QString::number(ListBoxResult->count()));
 }
 
@@ -326,10 +362,7 @@ void TFormFiles::BitBtn1Click()
     request.caption = t("Dateien laden", "Load files");
     if (!isBlankText(CurDir)) request.folder = CurDir;
     request.filter = QStringLiteral("All|*.*");
-    QStringList chosen;
-    for (const QString& p : context_.prompts().openFiles(request))
-        if (QFileInfo(p).isFile()) chosen.append(p);
-    setLoadedFiles(chosen, QString());
+    setLoadedFiles(selectRunFiles(context_.prompts().openFiles(request)), QString());
 }
 
 void TFormFiles::ButtonLoadFolderClick()
@@ -343,9 +376,10 @@ void TFormFiles::ButtonLoadFolderClick()
                               folderPattern);
     if (!pattern) return;
     if (!isBlankText(*pattern)) folderPattern = pattern->trimmed();
-    const QStringList files = filesBelow(folder, folderPattern);
+    const FileSelection files = filesBelow(folder, folderPattern);
     setLoadedFiles(files, folder);
-    if (files.isEmpty()) message(t("Keine passenden Dateien gefunden.", "No matching files found."));
+    if (files.files.isEmpty() && files.skipped.isEmpty())
+        message(t("Keine passenden Dateien gefunden.", "No matching files found."));
 }
 
 void TFormFiles::BitBtn5Click()
@@ -363,7 +397,7 @@ void TFormFiles::BitBtn5Click()
         }
         delete item;
     }
-    Edit1->setText(QString::number(ListBoxSearch->count()));
+    Edit1->setText(QString::number(fileCount(ListBoxSearch)));
 }
 
 void TFormFiles::BtnBackToSearchClick()
@@ -372,7 +406,7 @@ void TFormFiles::BtnBackToSearchClick()
     while (ListBoxResult->count() > 0) ListBoxSearch->addItem(ListBoxResult->takeItem(0));
     Edit2->clear();
     EditTreffer->clear();
-    Edit1->setText(QString::number(ListBoxSearch->count()));
+    Edit1->setText(QString::number(fileCount(ListBoxSearch)));
 }
 
 void TFormFiles::showFile(QListWidget* list, const QString& noSelectionText)
@@ -383,7 +417,7 @@ void TFormFiles::showFile(QListWidget* list, const QString& noSelectionText)
         const QList<QListWidgetItem*> selected = list->selectedItems();
         item = selected.isEmpty() ? nullptr : selected.first();
     }
-    if (!item) {
+    if (!item || pathOf(item).isEmpty()) {  // a skipped file has no path to open
         message(noSelectionText);
         return;
     }
@@ -431,14 +465,14 @@ void TFormFiles::BitBtn3Click()
     documentWritten_ = false;
     rememberedDocument_ = document_.fileName().trimmed();
 
-    if (ListBoxSearch->count() == 0)
+    if (fileCount(ListBoxSearch) == 0)
         message(t("Bitte Dateien laden, um die Suche zu starten.", "Please load files to start operation."));
     ProgressBar1->setMaximum(std::max(1, ListBox1->count()));
     if (isBlankText(EditSearch->text())) {
         message(t("Bitte Suchtext angeben.", "Please enter a search string."));
         return;
     }
-    if (ListBoxSearch->count() == 0) {
+    if (fileCount(ListBoxSearch) == 0) {
         finishRun();
         return;
     }

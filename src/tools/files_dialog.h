@@ -106,7 +106,8 @@ protected:
 private:
     QString t(const char* german, const char* english) const;
     void message(const QString& text);
-    void setLoadedFiles(const QStringList& paths, const QString& baseFolder);
+    void setLoadedFiles(const FileSelection& selection, const QString& baseFolder);
+    QString skipReasonText(SkipReason reason) const;
     QListWidgetItem* makeItem(const QString& path) const;
     void updateCounts();
     void showFile(QListWidget* list, const QString& noSelectionText);

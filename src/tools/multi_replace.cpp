@@ -13,6 +13,7 @@
 #endif
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 #include <cstring>
@@ -238,14 +239,16 @@ namespace {
 std::optional<QByteArray> readWhole(const QString& path, QString* error)
 {
 #if defined(Q_OS_UNIX)
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    // The file was chosen as a regular file and not a link; one that became something
+    // else since is refused (and a FIFO does not block the open).
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) {
         *error = qt_error_string(errno);
         return std::nullopt;
     }
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
-        *error = S_ISDIR(info.st_mode) ? QStringLiteral("not a file") : qt_error_string(errno);
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        *error = S_ISDIR(info.st_mode) ? QStringLiteral("not a file") : QStringLiteral("not a regular file");
         ::close(fd);
         return std::nullopt;
     }
@@ -340,29 +343,80 @@ QStringList splitPatterns(const QString& patterns)
     return out;
 }
 
-QStringList filesBelow(const QString& folder, const QString& patterns)
+FileSelection selectRunFiles(const QStringList& paths, const QString& folder)
+{
+    FileSelection out;
+    QString root = folder.isEmpty() ? QString() : QFileInfo(folder).canonicalFilePath();
+    if (!root.isEmpty() && !root.endsWith(u'/')) root += u'/';
+    QSet<std::pair<quint64, quint64>> seen;  // device and file number of every file taken
+    for (const QString& path : paths) {
+        auto skip = [&](SkipReason reason) { out.skipped.append({path, reason}); };
+#if defined(Q_OS_UNIX)
+        struct stat info {};
+        if (::lstat(QFile::encodeName(path).constData(), &info) != 0) {
+            skip(SkipReason::Missing);
+            continue;
+        }
+        if (S_ISLNK(info.st_mode)) {
+            skip(SkipReason::Link);
+            continue;
+        }
+        if (!S_ISREG(info.st_mode)) {
+            skip(SkipReason::NotRegular);
+            continue;
+        }
+        const std::pair<quint64, quint64> id{quint64(info.st_dev), quint64(info.st_ino)};
+#else
+        const QFileInfo info(path);
+        if (!info.exists() || info.isSymLink() || !info.isFile()) {
+            skip(!info.exists() ? SkipReason::Missing : info.isSymLink() ? SkipReason::Link : SkipReason::NotRegular);
+            continue;
+        }
+        const std::pair<quint64, quint64> id{0, quint64(qHash(info.canonicalFilePath()))};
+#endif
+        // The real path: a link among the folders above the file is resolved as well.
+        const QString real = QFileInfo(path).canonicalFilePath();
+        if (real.isEmpty()) {
+            skip(SkipReason::Missing);
+            continue;
+        }
+        if (!root.isEmpty() && !real.startsWith(root)) {
+            skip(SkipReason::Outside);
+            continue;
+        }
+        if (seen.contains(id)) {
+            skip(SkipReason::Duplicate);
+            continue;
+        }
+        seen.insert(id);
+        out.files.append(real);
+    }
+    return out;
+}
+
+FileSelection filesBelow(const QString& folder, const QString& patterns)
 {
     QList<QRegularExpression> matchers;
     for (const QString& p : splitPatterns(patterns))
         matchers.append(QRegularExpression(QRegularExpression::wildcardToRegularExpression(p),
                                            QRegularExpression::CaseInsensitiveOption));
-    QStringList out;
-    if (folder.isEmpty() || matchers.isEmpty()) return out;
-    QDirIterator it(folder, QDir::Files | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
+    QStringList found;
+    if (folder.isEmpty() || matchers.isEmpty()) return {};
+    // System: FIFOs, devices and dangling links are listed too, to be shown as skipped.
+    QDirIterator it(folder, QDir::Files | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         const QString name = it.fileName();
         for (const QRegularExpression& re : matchers) {
             if (re.match(name).hasMatch()) {
-                out.append(path);
+                found.append(path);
                 break;
             }
         }
     }
-    std::sort(out.begin(), out.end(), [](const QString& a, const QString& b) {
+    std::sort(found.begin(), found.end(), [](const QString& a, const QString& b) {
         const int c = a.compare(b, Qt::CaseInsensitive);
         return c != 0 ? c < 0 : a < b;
     });
-    return out;
+    return selectRunFiles(found, folder);
 }

@@ -65,7 +65,7 @@ struct FileOutcome {
     QString error;         // the system's text for a failed read or write
 };
 
-// Reads path once, runs the loop on its text and, when replacing and something was
+// Reads path once (a regular file, not through a symbolic link), runs the loop on its text and, when replacing and something was
 // found, writes the changed text once, atomically, in the file's own encoding and
 // line-break style. A failed write leaves the file as it was.
 FileOutcome processFile(const QString& path, const MultiReplaceOptions& options);
@@ -82,6 +82,25 @@ int defaultThreadCount(const MultiReplaceOptions& options);
 
 // "*.htm;*.html" -> {"*.htm", "*.html"} (blanks and empty parts dropped).
 QStringList splitPatterns(const QString& patterns);
+
+// Why a file is left out of a run.
+enum class SkipReason { Link, NotRegular, Missing, Outside, Duplicate };
+struct SkippedFile {
+    QString path;
+    SkipReason reason;
+};
+// The files a run processes and the ones it leaves out, both in the given order.
+struct FileSelection {
+    QStringList files;
+    QList<SkippedFile> skipped;
+};
+
+// Each regular file once, by its real path: a symbolic link is skipped even when it
+// leads to a file of the list (its target would be changed twice) or outside (a file
+// nobody chose); so are FIFOs and devices, a second name of a file already taken (a
+// hard link) and, when folder is given, anything whose real path is not below it.
+FileSelection selectRunFiles(const QStringList& paths, const QString& folder = QString());
 // Every file below folder (all subfolders) whose name matches one of the patterns,
-// letter case ignored, sorted by path. Symbolic links to folders are not followed.
-QStringList filesBelow(const QString& folder, const QString& patterns);
+// letter case ignored, sorted by path, chosen by selectRunFiles. Symbolic links to
+// folders are not followed.
+FileSelection filesBelow(const QString& folder, const QString& patterns);

@@ -2,7 +2,18 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QUrl>
+
+#include <algorithm>
+
+#if defined(Q_OS_UNIX)
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#endif
+
+#include "document/text_file.h"
 
 #include <zlib.h>
 
@@ -34,11 +45,59 @@ QString pageAddress(const QString& base, const QString& relative, const QString&
 
 }  // namespace
 
+FolderListing readSitemapFolder(const QString& folder)
+{
+    FolderListing out;
+    if (folder.isEmpty()) return out;
+    auto take = [&out](const QString& name) {
+        if (!name.endsWith(QLatin1String(".bak"), Qt::CaseInsensitive)) out.files.append(name);
+    };
+#if defined(Q_OS_UNIX)
+    // The names as bytes: a name that is not UTF-8 would come back from the platform's
+    // decoding with replacement characters, a file nobody could find under that name.
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir) return out;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray raw(entry->d_name);
+        if (raw.startsWith('.')) continue;  // ".", ".." and hidden files
+        struct stat info {};
+        if (::fstatat(::dirfd(dir), entry->d_name, &info, 0) != 0 || !S_ISREG(info.st_mode)) continue;
+        if (isValidUtf8(raw))
+            take(QString::fromUtf8(raw));
+        else
+            out.unaddressable.append(QString::fromUtf8(raw));
+    }
+    ::closedir(dir);
+#else
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot)) take(name);
+#endif
+    auto byName = [](const QString& a, const QString& b) {
+        const int c = a.compare(b, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a < b;
+    };
+    std::sort(out.files.begin(), out.files.end(), byName);
+    std::sort(out.unaddressable.begin(), out.unaddressable.end(), byName);
+    return out;
+}
+
 QStringList listFolderFiles(const QString& folder)
 {
-    if (folder.isEmpty()) return {};
-    QDir dir(folder);
-    return dir.entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    return readSitemapFolder(folder).files;
+}
+
+bool moveFileToTrash(const QString& path)
+{
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QString trash = QDir(data).filePath(QStringLiteral("Trash"));
+    if (data.isEmpty()) return false;
+    if (!QFileInfo::exists(trash)) {
+        // Owner-only, as the desktop's trash is.
+        QDir().mkpath(data);
+        QDir().mkdir(trash, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    // Without it the platform's move would fall back to the working folder: refuse instead.
+    if (!QFileInfo(trash).isDir()) return false;
+    return QFile::moveToTrash(path);
 }
 
 QString sitemapRelativePart(const QString& root, const QString& folder)

@@ -24,8 +24,22 @@ inline constexpr char kXmlSchemaInstance[] = "http://www.w3.org/2001/XMLSchema-i
 // The search engine's ping endpoint; the sitemap's address follows, encoded.
 inline constexpr char kSitemapPingPrefix[] = "https://www.google.com/webmasters/sitemaps/ping?sitemap=";
 
-// The files (not subfolders) of a folder, sorted by name ignoring letter case.
+// The pages of one folder: its files (not subfolders, not hidden ones), sorted by name
+// ignoring letter case, without the editor's own backups (".BAK"). A name that is not
+// valid UTF-8 cannot become an address: it is listed apart (shown with replacement
+// characters), so that the dialog can say why it is missing.
+struct FolderListing {
+    QStringList files;
+    QStringList unaddressable;
+};
+FolderListing readSitemapFolder(const QString& folder);
+// readSitemapFolder(folder).files
 QStringList listFolderFiles(const QString& folder);
+
+// Moves a file to the desktop's trash. The trash folder in the user's data location is
+// made first when it is missing (the platform's own move would otherwise set up its
+// folders in the current working folder); false when it cannot be made.
+bool moveFileToTrash(const QString& path);
 
 // The part of folder below root with "/" between its names ("a/b"); empty for the
 // root itself. A folder that does not lie below root keeps its whole path in that

@@ -3,6 +3,7 @@
 #include "app/app_context.h"
 #include "app/platform.h"
 #include "document/text_file.h"
+#include "tools/flow_layout.h"
 #include "tools/sitemap_code.h"
 
 #include <QDir>
@@ -16,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -119,11 +121,11 @@ TFormMap::TFormMap(AppContext& context, QWidget* parent) : QDialog(parent), cont
     ButtonGoogle = tool("ButtonGoogle", "network-transmit");
     ButtonHelp = tool("ButtonHelp", "help-contents");
     ButtonQuit = tool("ButtonQuit", "application-exit");
-    auto* toolbar = new QHBoxLayout;
+    // The buttons wrap onto a second row in a narrow window instead of widening it.
+    auto* toolbar = new FlowLayout;
     for (QToolButton* b : {ButtonFolder, ButtonDel, ButtonDelFile, ButtonClear, ButtonCreate, ButtonSave, ButtonGoogle,
                            ButtonHelp, ButtonQuit})
         toolbar->addWidget(b);
-    toolbar->addStretch();
 
     LabelUrl = named(new QLabel(this), "LabelUrl");
     EditUrl = named(new QLineEdit(this), "EditUrl");
@@ -170,6 +172,7 @@ TFormMap::TFormMap(AppContext& context, QWidget* parent) : QDialog(parent), cont
 
     ApplyLanguage();
     resize(900, 600);
+    setSizeGripEnabled(true);
 }
 
 QString TFormMap::t(const char* german, const char* english) const
@@ -212,8 +215,21 @@ void TFormMap::ApplyLanguage()
 
 void TFormMap::showEvent(QShowEvent* event)
 {
-    if (!event->spontaneous()) FormShow();
+    if (!event->spontaneous()) {
+        FormShow();
+        fitToScreen();
+    }
     QDialog::showEvent(event);
+}
+
+void TFormMap::fitToScreen()
+{
+    const QScreen* shown = screen();
+    if (!shown) return;
+    const QRect room = shown->availableGeometry();
+    const QSize size = this->size().boundedTo(room.size() - QSize(16, 48));  // leave room for the frame
+    if (size == this->size()) return;
+    resize(size.expandedTo(minimumSizeHint()));
 }
 
 void TFormMap::FormShow()
@@ -239,7 +255,24 @@ void TFormMap::showFolder(const QString& folder)
 {
     shownFolder_ = folder;
     FileList->clear();
-    FileList->addItems(listFolderFiles(folder));
+    const FolderListing listing = readSitemapFolder(folder);
+    FileList->addItems(listing.files);
+    // Names that cannot become an address are shown, but cannot be chosen or deleted.
+    for (const QString& name : listing.unaddressable) {
+        auto* item = new QListWidgetItem(name + t(" (übersprungen: der Name ist kein gültiges UTF-8 und kann nicht Teil "
+                                                  "einer Adresse werden)",
+                                                  " (skipped: the name is not valid UTF-8 and cannot become part of an "
+                                                  "address)"),
+                                         FileList);
+        item->setFlags(Qt::NoItemFlags);
+    }
+}
+
+int TFormMap::pageCount() const
+{
+    int n = 0;
+    for (int i = 0; i < FileList->count(); ++i) n += (FileList->item(i)->flags() & Qt::ItemIsEnabled) ? 1 : 0;
+    return n;
 }
 
 void TFormMap::ButtonFolderClick()
@@ -276,13 +309,13 @@ void TFormMap::ButtonDelClick()
 void TFormMap::ButtonDelFileClick()
 {
     QListWidgetItem* item = FileList->currentItem();
-    if (!item || shownFolder_.isEmpty()) return;
+    if (!item || !(item->flags() & Qt::ItemIsEnabled) || shownFolder_.isEmpty()) return;
     if (context_.prompts().message(t("Markierte Datei wirklich löschen?", "Delete selected file?"), kCaption,
                                 Prompts::Icon::Question, Prompts::Buttons::YesNo)
         != Prompts::Answer::Yes)
         return;
     const QString path = QDir(shownFolder_).filePath(item->text());
-    if (QFile::moveToTrash(path)) {
+    if (moveFileToTrash(path)) {
         delete item;
     } else {
         error(t("Fehler beim löschen der Datei", "Error deleting file") + QLatin1Char(' ')
@@ -303,7 +336,7 @@ void TFormMap::ButtonCreateClick()
 {
     Memo1->clear();
     const QString site = EditUrl->text().trimmed();
-    if (site.isEmpty() || FileList->count() == 0) {
+    if (site.isEmpty() || pageCount() == 0) {
         error(t("Keine Url angegeben und/oder Dateiliste leer", "No Url specified or blank file list"));
         return;
     }
@@ -315,9 +348,7 @@ void TFormMap::ButtonCreateClick()
     // Like walking through the folders one by one, the last one stays shown.
     if (!folders.isEmpty()) {
         ListBox1->setCurrentRow(int(folders.size()) - 1);
-        shownFolder_ = folders.last().path;
-        FileList->clear();
-        FileList->addItems(folders.last().files);
+        showFolder(folders.last().path);
     }
     const QDateTime now = clock ? clock() : QDateTime::currentDateTime();
     Memo1->setPlainText(memoText(buildSitemapXml(site, folders, now)));

@@ -94,6 +94,8 @@ private:
     QString t(const char* german, const char* english) const;
     void error(const QString& text);
     void showFolder(const QString& folder);
+    int pageCount() const;  // the shown files that can become addresses
+    void fitToScreen();
     bool writeFile(const QString& path, const QByteArray& bytes);
 
     AppContext& context_;

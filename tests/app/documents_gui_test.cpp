@@ -22,6 +22,8 @@ TEST_F(Documents, OpeningAndSavingAnUntouchedFileKeepsEveryByte)
         QByteArray("\xFE\xFF\0<\0p\0>\0\xE4\0\r", 11),  // big-endian with an odd byte count
         all,
         QByteArray("bin\0\0\x01\xFFtail\r\nmixed\nbreaks\r", 26),
+        QByteArray("\xFF\xFE<\0\x00\xDCp\0\x3D\xD8\r\0\n\0", 14),     // lone low and high surrogates
+        QByteArray("\xFE\xFF\0a\xDB\xFF\0\x80\xD8\x00", 10) + all,  // binary behind FE FF
     };
     TMainForm& form = makeForm();
     int n = 0;
@@ -74,18 +76,22 @@ TEST_F(Documents, AFileThatCannotBeReadLeavesTheDocumentAsItWas)
     }
 }
 
-TEST_F(Documents, BackupIsMadeOnceAndSharedByNamesWithOtherExtensions)
+TEST_F(Documents, BackupIsMadeOnceAndAFileBesideAnotherOfItsNameGetsItsOwn)
 {
     const QString htm = tempFile(QStringLiteral("a.htm"), "from htm"), html = tempFile(QStringLiteral("a.html"), "from html");
     TMainForm& form = makeForm();
     form.PerformFileOpen(htm);
     form.PerformFileOpen(html);
     const QString backup = QDir(workDir.path()).filePath(QStringLiteral("a.BAK"));
+    const QString own = QDir(workDir.path()).filePath(QStringLiteral("a.html.BAK"));
     EXPECT_EQ(fileBytes(backup), QByteArray("from htm"));
+    EXPECT_EQ(fileBytes(own), QByteArray("from html"));
     form.editor()->setText(QStringLiteral("changed"));
     form.SaveDocument();
     form.PerformFileOpen(html);
+    form.PerformFileOpen(htm);
     EXPECT_EQ(fileBytes(backup), QByteArray("from htm"));
+    EXPECT_EQ(fileBytes(own), QByteArray("from html"));
 }
 
 TEST_F(Documents, HighlighterFollowsTheLowercasedExtension)

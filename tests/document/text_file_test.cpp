@@ -6,6 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 QByteArray allBytes()
@@ -101,16 +107,104 @@ TEST(TextFile, BackupNamesAndOneTimeCopy)
     EXPECT_EQ(backupPathFor(QStringLiteral("/d/page.htm")), QStringLiteral("/d/page.BAK"));
     EXPECT_EQ(backupPathFor(QStringLiteral("/d/README")), QStringLiteral("/d/README.BAK"));
     EXPECT_EQ(backupPathFor(QStringLiteral("/d/a.b.css")), QStringLiteral("/d/a.b.BAK"));
+    EXPECT_EQ(ownBackupPathFor(QStringLiteral("/d/page.html")), QStringLiteral("/d/page.html.BAK"));
+    EXPECT_EQ(ownBackupPathFor(QStringLiteral("/d/README")), QStringLiteral("/d/README~.BAK"));
+}
 
+// Each step opens one file of the folder; the backups must then hold these contents.
+TEST(TextFile, EveryFileGetsABackupAndNoneIsReplaced)
+{
+    struct Step {
+        const char* open;
+        const char* content;  // written before opening
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        std::map<QString, QByteArray> backups;
+    } cases[] = {
+        {"one file: the shared name", {{"a.html", "one"}, {"a.html", "changed"}}, {{"a.BAK", "one"}}},
+        {"a.htm beside a.html: the second gets its own name",
+         {{"a.htm", "first"}, {"a.html", "second"}, {"a.html", "second"}, {"a.htm", "first"}},
+         {{"a.BAK", "first"}, {"a.html.BAK", "second"}}},
+        {"the shared backup holds this file's bytes: it is this file's",
+         {{"a.htm", "same"}, {"a.html", "same"}}, {{"a.BAK", "same"}}},
+        {"no extension beside one", {{"README.txt", "t"}, {"README", "r"}}, {{"README.BAK", "t"}, {"README~.BAK", "r"}}},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        for (const Step& s : c.steps) {
+            const QString path = dir.filePath(QString::fromLatin1(s.open));
+            ASSERT_TRUE(writeFileAtomic(path, s.content));
+            EXPECT_TRUE(makeBackupOnce(path)) << c.name;
+        }
+        QStringList expected;
+        for (const auto& [name, bytes] : c.backups) {
+            expected.append(name);
+            EXPECT_EQ(readFileBytes(dir.filePath(name)).value_or("<missing>"), bytes) << c.name << " " << name.toStdString();
+        }
+        expected.sort();
+        EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.BAK")}, QDir::Files, QDir::Name), expected) << c.name;
+    }
+}
+
+TEST(TextFile, Utf16WithLoneSurrogatesIsReadByteForByte)
+{
+    QByteArray binary("\xFF\xFE", 2);
+    for (int i = 0; i < 1022; ++i) binary.append(char((i * 37 + 11) & 0xFF));
+    binary[100] = '\x00';  // a high surrogate followed by a plain character
+    binary[101] = '\xD8';
+    const QByteArray cases[] = {
+        binary,
+        QByteArray("\xFF\xFE" "a\0\x00\xDC" "b\0", 8),         // a low surrogate alone
+        QByteArray("\xFE\xFF\0a\xD8\x00", 6),                   // a high surrogate at the end
+        QByteArray("\xFF\xFE" "a\0\x3D\xD8\x00\xDE" "x", 9),  // a valid pair and an odd byte: still UTF-16
+    };
+    for (const QByteArray& bytes : cases) {
+        const DecodedText d = decodeText(bytes);
+        EXPECT_EQ(encodeText(d.text, d.format), bytes) << bytes.toHex().left(40).constData();
+        // Through the editor's UTF-8 as well.
+        EXPECT_EQ(encodeText(QString::fromUtf8(d.text.toUtf8()), d.format), bytes) << bytes.toHex().left(40).constData();
+    }
+    EXPECT_EQ(decodeText(cases[1]).format.encoding, TextEncoding::Ansi);
+    EXPECT_EQ(decodeText(cases[3]).format.encoding, TextEncoding::Utf16Le);
+}
+
+TEST(TextFile, OnlyRegularFilesAreRead)
+{
     QTemporaryDir dir;
-    const QString htm = dir.filePath(QStringLiteral("a.htm")), html = dir.filePath(QStringLiteral("a.html"));
-    ASSERT_TRUE(writeFileAtomic(htm, "first"));
-    ASSERT_TRUE(writeFileAtomic(html, "second"));
-    EXPECT_TRUE(makeBackupOnce(htm));
-    EXPECT_TRUE(makeBackupOnce(html));  // the backup exists already: left alone
-    QFile backup(dir.filePath(QStringLiteral("a.BAK")));
-    ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
-    EXPECT_EQ(backup.readAll(), QByteArray("first"));
+    const QString fifo = dir.filePath(QStringLiteral("fifo.html"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QString error;
+    EXPECT_FALSE(readFileBytes(fifo, &error).has_value());  // returns at once, no writer needed
+    EXPECT_EQ(error, QStringLiteral("not a regular file"));
+    EXPECT_FALSE(readFileBytes(QStringLiteral("/dev/zero"), &error).has_value());
+    EXPECT_FALSE(readFileBytes(dir.path(), &error).has_value());
+    const QString link = dir.filePath(QStringLiteral("link.html"));
+    ASSERT_TRUE(writeFileAtomic(dir.filePath(QStringLiteral("t.html")), "text"));
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("t.html")), link));
+    EXPECT_EQ(readFileBytes(link).value_or(""), QByteArray("text"));
+}
+
+TEST(TextFile, SavingKeepsOwnerGroupAndMode)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("page.html"));
+    ASSERT_TRUE(writeFileAtomic(path, "old"));
+    const QByteArray name = QFile::encodeName(path);
+    ASSERT_EQ(::chmod(name.constData(), 0640), 0);
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::chown(name.constData(), 4321, 4322), 0);
+    }
+    ASSERT_TRUE(writeFileAtomic(path, "new"));
+    struct stat info {};
+    ASSERT_EQ(::stat(name.constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    if (!root) GTEST_SKIP() << "giving a file to another user needs root";
+    EXPECT_EQ(info.st_uid, 4321u);
+    EXPECT_EQ(info.st_gid, 4322u);
+    EXPECT_EQ(readFileBytes(path).value_or(""), QByteArray("new"));
 }
 
 TEST(TextFile, FailedWritesLeaveTheOldFileAndUnreadablePathsFail)

@@ -8,6 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <map>
+
 #include "support/qt_printers.h"
 
 
@@ -221,9 +226,61 @@ TEST(MultiReplaceFolder, FilesBelowMatchPatternsInAllSubfolders)
         writeBytes(dir.filePath(name), "x");
     QStringList expected = {dir.filePath("A.HTML"), dir.filePath("b.htm"), dir.filePath("sub/deeper/y.html"),
                             dir.filePath("sub/x.htm")};
-    EXPECT_EQ(filesBelow(dir.path(), "*.htm; *.html"), expected);
-    EXPECT_EQ(filesBelow(dir.path(), "*.css"), QStringList{dir.filePath("c.css")});
-    EXPECT_TRUE(filesBelow(dir.path(), " ; ").isEmpty());
+    EXPECT_EQ(filesBelow(dir.path(), "*.htm; *.html").files, expected);
+    EXPECT_EQ(filesBelow(dir.path(), "*.css").files, QStringList{dir.filePath("c.css")});
+    EXPECT_TRUE(filesBelow(dir.path(), " ; ").files.isEmpty());
+}
+
+// A run changes each regular file of the folder once and nothing else: links to files
+// inside and outside, a hard link, a FIFO and a linked folder are left out and named.
+TEST(MultiReplaceFolder, EachRegularFileOnceByItsRealPathAndNothingOutside)
+{
+    QTemporaryDir dir;
+    QDir d(dir.path());
+    d.mkpath("site/sub");
+    d.mkpath("outside");
+    const QString site = dir.filePath("site");
+    writeBytes(dir.filePath("site/a.html"), "foo");
+    writeBytes(dir.filePath("outside/o.html"), "foo");
+    ASSERT_TRUE(QFile::link(dir.filePath("site/a.html"), dir.filePath("site/sub/to-a.html")));
+    ASSERT_TRUE(QFile::link(dir.filePath("outside/o.html"), dir.filePath("site/to-o.html")));
+    ASSERT_TRUE(QFile::link(dir.filePath("outside"), dir.filePath("site/linked")));
+    ASSERT_TRUE(QFile::link(dir.filePath("gone.html"), dir.filePath("site/dangling.html")));
+    ASSERT_EQ(::link(QFile::encodeName(dir.filePath("site/a.html")).constData(),
+                     QFile::encodeName(dir.filePath("site/b.html")).constData()), 0);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("site/f.html")).constData(), 0600), 0);
+
+    const FileSelection selection = filesBelow(site, "*.html");
+    EXPECT_EQ(selection.files, QStringList{dir.filePath("site/a.html")});
+    std::map<QString, SkipReason> skipped;
+    for (const SkippedFile& s : selection.skipped) skipped[QDir(site).relativeFilePath(s.path)] = s.reason;
+    const std::map<QString, SkipReason> expected = {{"b.html", SkipReason::Duplicate},
+                                                    {"dangling.html", SkipReason::Link},
+                                                    {"f.html", SkipReason::NotRegular},
+                                                    {"sub/to-a.html", SkipReason::Link},
+                                                    {"to-o.html", SkipReason::Link}};
+    EXPECT_EQ(skipped, expected);
+
+    MultiReplaceOptions o;
+    o.search = "foo";
+    o.replacement = "foo-bar";
+    o.replace = o.all = true;
+    const std::atomic<bool> stop{false};
+    processFiles(selection.files, o, 4, stop, [](int, const FileOutcome&) {});
+    EXPECT_EQ(fileBytes(dir.filePath("site/a.html")), QByteArray("foo-bar"));
+    EXPECT_EQ(fileBytes(dir.filePath("outside/o.html")), QByteArray("foo"));
+
+    // Files picked one by one: the same rules, and a folder limits them when given.
+    const FileSelection picked = selectRunFiles({dir.filePath("site/sub/to-a.html"), dir.filePath("outside/o.html"),
+                                                 dir.filePath("site/../site/a.html"), dir.filePath("missing.html")},
+                                                site);
+    EXPECT_EQ(picked.files, QStringList{dir.filePath("site/a.html")});
+    ASSERT_EQ(picked.skipped.size(), 3);
+    EXPECT_EQ(picked.skipped[1].reason, SkipReason::Outside);
+    EXPECT_EQ(picked.skipped[2].reason, SkipReason::Missing);
+    // A link given to the file work directly is not followed either.
+    EXPECT_EQ(processFile(dir.filePath("site/to-o.html"), o).status, FileOutcome::Status::ReadFailed);
+    EXPECT_EQ(fileBytes(dir.filePath("outside/o.html")), QByteArray("foo"));
 }
 
 }  // namespace

@@ -10,7 +10,12 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QSignalSpy>
+#include <QScreen>
 #include <QTemporaryDir>
+
+#include <unistd.h>
+
+#include <cstdio>
 
 #include <memory>
 #include "support/qt_printers.h"
@@ -222,6 +227,7 @@ TEST_F(SiteToolsGui, LoadFolderTakesMatchingFilesOfAllSubfolders)
     writeAll(path("sub/index.html"), "x");
     writeAll(path("sub/page.htm"), "x");
     writeAll(path("style.css"), "x");
+    ASSERT_TRUE(QFile::link(path("index.html"), path("sub/link.html")));
     TFormFiles* dialog = commands->formFiles();
     dialog->show();
     prompts->files.push_back({files.path()});
@@ -229,8 +235,41 @@ TEST_F(SiteToolsGui, LoadFolderTakesMatchingFilesOfAllSubfolders)
     dialog->ButtonLoadFolderClick();
     EXPECT_EQ(itemTexts(dialog->ListBoxSearch),
               (QStringList{"index.html", QDir::toNativeSeparators("sub/index.html"),
-                           QDir::toNativeSeparators("sub/page.htm")}));
+                           QDir::toNativeSeparators("sub/page.htm"),
+                           QDir::toNativeSeparators("sub/link.html") + " (übersprungen: symbolische Verknüpfung)"}));
+    EXPECT_EQ(dialog->ListBoxSearch->item(3)->flags(), Qt::NoItemFlags);
     EXPECT_EQ(dialog->Edit1->text(), "3");
+    EXPECT_EQ(dialog->ListBox1->count(), 3);
+}
+
+TEST_F(SiteToolsGui, SitemapFitsTheScreenAndNamesWhatItLeavesOut)
+{
+    QDir(files.path()).mkpath("site");
+    writeAll(path("site/index.html"), "x");
+    writeAll(path("site/index.BAK"), "x");
+    const QByteArray bad = QFile::encodeName(path("site")) + "/bad\xff.htm";
+    std::FILE* raw = std::fopen(bad.constData(), "w");
+    ASSERT_TRUE(raw);
+    std::fclose(raw);
+
+    TFormMap map(*form, form.get());
+    map.Language = 1;
+    map.show();
+    const QRect screen = map.screen()->availableGeometry();
+    EXPECT_LE(map.minimumSizeHint().width(), 600);  // German hints included: the buttons wrap
+    EXPECT_LE(map.frameGeometry().width(), screen.width());
+    prompts->files.push_back({path("site")});
+    map.ButtonFolderClick();
+    ::unlink(bad.constData());
+    ASSERT_EQ(map.FileList->count(), 2);
+    EXPECT_EQ(map.FileList->item(0)->text(), "index.html");
+    EXPECT_TRUE(map.FileList->item(1)->text().startsWith(QStringLiteral("bad\uFFFD.htm (skipped: the name is not valid UTF-8")));
+    EXPECT_EQ(map.FileList->item(1)->flags(), Qt::NoItemFlags);
+    map.EditUrl->setText("www.example.com");
+    map.ButtonCreateClick();
+    EXPECT_TRUE(map.Memo1->toPlainText().contains("index.html"));
+    EXPECT_FALSE(map.Memo1->toPlainText().contains("BAK"));
+    EXPECT_FALSE(map.Memo1->toPlainText().contains("bad"));
 }
 
 TEST_F(SiteToolsGui, SitemapCreateSaveAndDelete)

@@ -8,6 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+
 #include "support/qt_printers.h"
 
 
@@ -139,6 +144,60 @@ TEST(SitemapCode, GzipRoundTripAndFolderListing)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
     EXPECT_EQ(listFolderFiles(dir.path()), (QStringList{"A.css", "b.htm", "c d.html"}));
+}
+
+TEST(SitemapFolder, BackupsAreLeftOutAndUnaddressableNamesListedApart)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir("sub.html");
+    const QByteArray folder = QFile::encodeName(dir.path()) + '/';
+    for (const QByteArray& name : {QByteArray("index.html"), QByteArray("index.BAK"), QByteArray("a.html.bak"),
+                                   QByteArray(".hidden.html"), QByteArray("Gr\xc3\xbc\xc3\x9f" "e.htm"),
+                                   QByteArray("bad\xff" "name.htm")}) {
+        std::FILE* raw = std::fopen((folder + name).constData(), "w");  // the raw bytes as the name
+        ASSERT_TRUE(raw) << name.constData();
+        std::fclose(raw);
+    }
+    ASSERT_EQ(::mkfifo((folder + "pipe.html").constData(), 0600), 0);
+    const FolderListing listing = readSitemapFolder(dir.path());
+    EXPECT_EQ(listing.files, (QStringList{QStringLiteral("Grüße.htm"), "index.html"}));
+    EXPECT_EQ(listing.unaddressable, QStringList{QStringLiteral("bad\uFFFDname.htm")});
+    ::unlink((folder + "bad\xff" "name.htm").constData());  // a name the temporary folder cannot remove
+}
+
+TEST(SitemapFolder, TheTrashIsMadeWhereItBelongsNeverInTheWorkingFolder)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath("work");
+    const QString file = dir.filePath("work/page.html");
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    const QByteArray oldData = qgetenv("XDG_DATA_HOME");
+    const QString oldCwd = QDir::currentPath();
+    qputenv("XDG_DATA_HOME", dir.filePath("home/.local/share").toUtf8());  // not there yet
+    QDir::setCurrent(dir.filePath("work"));
+    const bool moved = moveFileToTrash(file);
+    QDir::setCurrent(oldCwd);
+    qputenv("XDG_DATA_HOME", oldData);
+    EXPECT_TRUE(moved);
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_EQ(QDir(dir.filePath("work")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    EXPECT_TRUE(QFile::exists(dir.filePath("home/.local/share/Trash/files/page.html")));
+
+    // A data location that cannot be made (a file stands in its way): nothing is moved.
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    QFile blocker(dir.filePath("blocked"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    qputenv("XDG_DATA_HOME", dir.filePath("blocked/share").toUtf8());
+    QDir::setCurrent(dir.filePath("work"));
+    EXPECT_FALSE(moveFileToTrash(file));
+    QDir::setCurrent(oldCwd);
+    qputenv("XDG_DATA_HOME", oldData);
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_EQ(QDir(dir.filePath("work")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"page.html"});
 }
 
 }  // namespace
