@@ -158,6 +158,7 @@ Engine& DesignerController::engine()
             if (command == 2) backEnabled_ = enabled;
         });
         connect(engine_, &Engine::contextMenuWanted, this, &DesignerController::PopupMenu1Popup);
+        connectBrowsing();
     }
     return *engine_;
 }
@@ -170,6 +171,12 @@ bool DesignerController::hasDocument() const
 bool DesignerController::isLocalDocument() const
 {
     return engine_ && engine_->isLocal();
+}
+
+bool DesignerController::showsDocumentFile() const
+{
+    return isLocalDocument() &&
+           designer::samePath(designer::localPathFromAddress(engine_->locationUrlText()), form.FFileName);
 }
 
 void DesignerController::resetState()

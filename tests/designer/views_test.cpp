@@ -205,7 +205,7 @@ TEST_F(Views, FollowingALinkToAnotherLocalFileMakesItTheDocument)
     const QString b = shared().pages.write("b.htm", second);
     open("a.htm", "<html><body><p><a id=\"l\" href=\"b.htm\">to b</a></p></body></html>");
     toBrowser();
-    runIsolated(engine(), "document.getElementById('l').click(); 1");
+    clickElement(engine(), "l");
     ASSERT_TRUE(waitUntil([&] { return form.FFileName == b; }));
     EXPECT_EQ(form.editor()->text(), QString::fromLatin1(second));
     EXPECT_EQ(form.windowTitle(), "B");
@@ -336,7 +336,7 @@ TEST_F(Views, HistoryLeavesDesignModeAndStopSilencesTheEngine)
     const QString b = shared().pages.write("hb.htm", "<html><body><p>second</p></body></html>");
     const QString a = open("ha.htm", "<html><body><p><a id=\"l\" href=\"hb.htm\">to b</a></p></body></html>");
     toBrowser();
-    runIsolated(engine(), "document.getElementById('l').click(); 1");
+    clickElement(engine(), "l");
     ASSERT_TRUE(waitUntil([&] { return form.FFileName == b && !engine().isLoading(); }));
     EXPECT_TRUE(engine().canGoBack());
     trigger("ButtonBack");
