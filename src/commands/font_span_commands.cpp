@@ -122,9 +122,7 @@ void FontSpanCommands::wrapSelection(const QString& open, const QString& close)
         if (!designer.hasDocument()) return;
         const QString type = designer.selectionType();
         if (type != QLatin1String("Text") && type != QLatin1String("None")) return;
-        // The page changes, the document is not saved (unlike the heading commands).
-        const std::optional<QString> text = designer.selectionText();
-        if (!text || !designer.PasteDesignerHtml(open + text->toHtmlEscaped() + close))
+        if (!designer.WrapDesignerSelection(open, close))
             form_.prompts().show(form_.msg(MsgSelAcrossTables), QStringLiteral("Tavrino"), Prompts::Icon::Error);
         return;
     }

@@ -358,10 +358,7 @@ bool DesignerController::WrapDesignerSelection(const QString& open, const QStrin
     const QString type = engine_->selectionType();
     if (type.isEmpty()) return false;
     if (type != QLatin1String("Text") && type != QLatin1String("None")) return true;
-    if (!engine_->wrapSelection(open, close)) return false;
-    // A page browsed to is not the document: its HTML never goes into the document's file.
-    if (showsDocumentFile()) form.SaveDocument();
-    return true;
+    return engine_->wrapSelection(open, close);
 }
 
 bool DesignerController::InsertBesideElement(int sourceIndex, bool after)

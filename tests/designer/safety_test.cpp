@@ -237,3 +237,103 @@ TEST_F(Safety, PrintPreviewOfALongPageShowsEveryPageAndOpensAgain)
         EXPECT_GT(shown, 5) << "round " << round;
     }
 }
+
+TEST_F(Safety, AnUntitledDocumentShowsItsOwnTextAndIsNamedOnceForDesignMode)
+{
+    open("previous.htm", "<html><body><p>previous page</p></body></html>");
+    toBrowser();
+    form.PageControl1->setCurrentIndex(0);
+    form.SetFileName(form.msg(MsgUntitled));
+    const QString text = "<html><body><p id=\"n\">brand new text</p></body></html>";
+    form.editor()->setText(text);
+    form.editor()->setModified(true);
+    prompts.answers.push_back(Prompts::Answer::No);  // no saving on the way to the Browser view
+    form.PageControl1->setCurrentIndex(1);
+    ASSERT_EQ(form.activeView(), 1);
+    ASSERT_TRUE(waitUntil([&] { return !engine().isLoading(); }));
+    EXPECT_EQ(pageText(), "brand new text");
+
+    // Design mode asks for the name once, then works on the saved file.
+    const QString named = shared().pages.path("named.htm");
+    prompts.clear();
+    prompts.files.push_back({named});
+    form.action("BrowserEditmode1")->trigger();
+    ASSERT_EQ(prompts.shown.size(), 1) << prompts.messages().join('|').toStdString();
+    EXPECT_EQ(prompts.shown[0].kind, "save");
+    EXPECT_EQ(form.activeView(), 1);
+    EXPECT_EQ(form.FFileName, named);
+    EXPECT_TRUE(form.designer().designMode());
+    EXPECT_EQ(form.PageControl1->tabText(1), "Designer");
+    EXPECT_TRUE(bytes(named).contains("brand new text"));
+
+    // Back in the Editor view the tab and the button say Browser again.
+    form.PageControl1->setCurrentIndex(0);
+    EXPECT_EQ(form.PageControl1->tabText(1), "Browser");
+    EXPECT_FALSE(form.action("ToolButtonEdit")->isChecked());
+    EXPECT_EQ(prompts.shown.size(), 1);
+
+    // Cancelling the name keeps the Browser view with design mode off.
+    form.SetFileName(form.msg(MsgUntitled));
+    form.editor()->setText(text);
+    prompts.answers.push_back(Prompts::Answer::No);
+    form.PageControl1->setCurrentIndex(1);
+    prompts.clear();
+    form.action("BrowserEditmode1")->trigger();
+    EXPECT_EQ(prompts.shown.size(), 1);
+    EXPECT_EQ(form.activeView(), 1);
+    EXPECT_FALSE(form.designer().designMode());
+    EXPECT_EQ(form.PageControl1->tabText(1), "Browser");
+}
+
+TEST_F(Safety, APageBrowsedToNeverGoesIntoTheDocumentsFile)
+{
+    const QString other = shared().pages.write("browsed.txt", "plain other page");
+    const QByteArray own = "<html><body><p id=\"p\">own words</p></body></html>";
+    const QString path = open("own.htm", own);
+    toBrowser();
+    form.action("BrowserEditmode1")->trigger();
+    ASSERT_TRUE(form.designer().designMode());
+    // The span goes into the page without saving.
+    selectText(engine(), "p", 0, 3);
+    form.action("ToolButtonFont1")->trigger();
+    EXPECT_TRUE(engine().documentHtml()->contains("<span style=")) << engine().documentHtml()->toStdString();
+    EXPECT_FALSE(bytes(path).contains("<span"));
+
+    // Leaving design mode by the address box saves the page into its own file.
+    controller().addressBox()->setText(other);
+    form.action("ButtonUrl")->trigger();
+    ASSERT_TRUE(waitUntil([&] { return !engine().isLoading() && pageText().contains("plain other page"); }));
+    EXPECT_EQ(form.FFileName, path);
+    EXPECT_TRUE(bytes(path).contains("<span"));
+
+    // A heading on the browsed page changes only that page.
+    const QByteArray saved = bytes(path);
+    runIsolated(engine(), "var r=document.createRange();r.selectNodeContents(document.body);"
+                          "getSelection().removeAllRanges();getSelection().addRange(r);1");
+    form.action("h1")->trigger();
+    EXPECT_TRUE(engine().documentHtml()->contains("<h1>"));
+    EXPECT_EQ(bytes(path), saved);
+    form.PageControl1->setCurrentIndex(0);
+    EXPECT_EQ(bytes(path), saved);
+    EXPECT_EQ(form.FFileName, path);
+}
+
+TEST_F(Safety, AClickedLinkAsksBeforeItReplacesAModifiedDocument)
+{
+    const QString b = shared().pages.write("target.htm", "<html><body><p>target</p></body></html>");
+    const QString a = open("source.htm", "<html><body><p id=\"p\">words <a id=\"l\" href=\"target.htm\">go</a></p></body></html>");
+    toBrowser();
+    form.editor()->setModified(true);
+    prompts.answers.push_back(Prompts::Answer::Cancel);
+    clickElement(engine(), "l");
+    ASSERT_TRUE(waitUntil([&] { return !prompts.shown.isEmpty(); }));
+    pause(300);
+    EXPECT_TRUE(prompts.shown[0].text.startsWith(form.msg(MsgSaveChangesTo)));
+    EXPECT_EQ(form.FFileName, a);
+    EXPECT_TRUE(engine().locationUrlText().endsWith("source.htm"));
+
+    prompts.answers.push_back(Prompts::Answer::No);
+    clickElement(engine(), "l");
+    ASSERT_TRUE(waitUntil([&] { return form.FFileName == b; }));
+    EXPECT_FALSE(form.editor()->modified());
+}
