@@ -111,8 +111,11 @@ EnginePage::EnginePage(QWebEngineProfile* profile, QObject* parent) : QWebEngine
             load(url);
         });
     });
-    // Every page starts with its own allowance of dialogs.
     connect(this, &QWebEnginePage::loadStarted, this, [this] {
+        // A load of ours that asked no navigation question (a text shown as it is) uses
+        // its mark up here, so no later navigation of the page can take it.
+        if (std::exchange(ownNavigation_, false)) userNavigation_ = true;
+        // Every page starts with its own allowance of dialogs.
         dialogRun_ = 0;
         dialogsDropped_ = false;
     });

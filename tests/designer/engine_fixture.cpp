@@ -9,9 +9,13 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <QTabWidget>
 #include <QWebEngineScript>
 
+#include <gtest/gtest.h>
+
 #include "app/main_form.h"
+#include "app/source_editor.h"
 #include "designer/engine.h"
 #include "support/scripted_prompts.h"
 
@@ -140,6 +144,30 @@ SharedForm& sharedForm()
         return n;
     }();
     return *s;
+}
+
+void resetForm()
+{
+    SharedForm& shared = sharedForm();
+    shared.form->PageControl1->setCurrentIndex(0);
+    shared.prompts->answers.clear();
+    shared.prompts->clear();
+    shared.form->editor()->setModified(false);
+}
+
+QString openDocument(const QString& name, const QByteArray& html)
+{
+    const QString path = sharedForm().pages.write(name, html);
+    EXPECT_TRUE(sharedForm().form->PerformFileOpen(path));
+    return path;
+}
+
+void toBrowserView()
+{
+    TMainForm& form = *sharedForm().form;
+    form.PageControl1->setCurrentIndex(1);
+    ASSERT_EQ(form.activeView(), 1);
+    ASSERT_TRUE(form.designer().engine()->waitUntilLoaded());
 }
 
 }  // namespace enginetest

@@ -63,5 +63,11 @@ struct SharedForm {
     PageFolder pages;
 };
 SharedForm& sharedForm();
+// Back to the Editor view with no queued answers, nothing shown and nothing modified.
+void resetForm();
+// Writes a page into the shared folder and opens it as the document; returns its path.
+QString openDocument(const QString& name, const QByteArray& html);
+// Makes the Browser view active and waits until its page has loaded.
+void toBrowserView();
 
 }  // namespace enginetest

@@ -32,26 +32,10 @@ namespace {
 
 class Safety : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        form.PageControl1->setCurrentIndex(0);
-        prompts.answers.clear();
-        prompts.clear();
-        form.editor()->setModified(false);
-    }
+    void SetUp() override { resetForm(); }
 
-    QString open(const QString& name, const QByteArray& html)
-    {
-        const QString path = shared().pages.write(name, html);
-        EXPECT_TRUE(form.PerformFileOpen(path));
-        return path;
-    }
-    void toBrowser()
-    {
-        form.PageControl1->setCurrentIndex(1);
-        ASSERT_EQ(form.activeView(), 1);
-        ASSERT_TRUE(engine().waitUntilLoaded());
-    }
+    QString open(const QString& name, const QByteArray& html) { return openDocument(name, html); }
+    void toBrowser() { toBrowserView(); }
     static SharedForm& shared() { return sharedForm(); }
     Engine& engine() { return *form.designer().engine(); }
     DesignerController& controller() { return *form.findChild<DesignerController*>("DesignerController"); }

@@ -33,31 +33,15 @@ SharedForm& shared() { return sharedForm(); }
 
 class Views : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        form.PageControl1->setCurrentIndex(0);
-        prompts.answers.clear();
-        prompts.clear();
-        form.editor()->setModified(false);
-    }
+    void SetUp() override { resetForm(); }
 
     QByteArray bytes(const QString& path)
     {
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-    QString open(const QString& name, const QByteArray& html)
-    {
-        const QString path = shared().pages.write(name, html);
-        EXPECT_TRUE(form.PerformFileOpen(path));
-        return path;
-    }
-    void toBrowser()
-    {
-        form.PageControl1->setCurrentIndex(1);
-        ASSERT_EQ(form.activeView(), 1);
-        ASSERT_TRUE(engine().waitUntilLoaded());
-    }
+    QString open(const QString& name, const QByteArray& html) { return openDocument(name, html); }
+    void toBrowser() { toBrowserView(); }
     void trigger(const char* name) { form.action(QLatin1String(name))->trigger(); }
     bool checked(const char* name) { return form.action(QLatin1String(name))->isChecked(); }
     Engine& engine() { return *form.designer().engine(); }
