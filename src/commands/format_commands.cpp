@@ -157,7 +157,8 @@ void FormatCommands::heading(int level)
         }
         // The heading is saved at once, but only into the page's own file: a page browsed
         // to is not the document.
-        if (!form.FFileName.isEmpty() && designer::samePath(designer.locationName(), form.FFileName)) form.SaveDocument();
+        if (!form.FFileName.isEmpty() && designer::samePath(designer.locationName(), form.FFileName))
+            form.SaveDocument();
         return;
     }
     wrap(open, close);

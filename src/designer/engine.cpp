@@ -69,7 +69,8 @@ public:
             const bool script = type == QWebEngineUrlRequestInfo::ResourceTypeXhr;
             const bool frame = type == QWebEngineUrlRequestInfo::ResourceTypeSubFrame ||
                                type == QWebEngineUrlRequestInfo::ResourceTypeObject;
-            if (script || !inFolderTree(url, page) || (frame && !designer::isHtmlFileName(url.path()))) info.block(true);
+            if (script || !inFolderTree(url, page) || (frame && !designer::isHtmlFileName(url.path())))
+                info.block(true);
             return;
         }
         if (!isNetworkAddress(url)) return;
@@ -275,6 +276,8 @@ Engine::Engine(QWidget* parent) : QObject(parent)
     s->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, false);
     injectShim();
     view_->setPage(page_);
+    // The input widget may exist already; later ones are watched as they come.
+    if (QWidget* input = view_->focusProxy()) input->installEventFilter(view_);
 
     connect(view_, &EngineView::contextMenuWanted, this, &Engine::contextMenuWanted);
     connect(page_, &QWebEnginePage::loadStarted, this, [this] {

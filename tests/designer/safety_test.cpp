@@ -96,7 +96,8 @@ setTimeout(function () { done('alive', 1); }, 800);
 
     const QString result = pageText();
     for (const char* key : {"passwdXhr", "passwdFetch", "passwdFrame", "siblingXhr", "siblingFetch", "siblingFrame"})
-        EXPECT_FALSE(result.contains(QStringLiteral("\"%1\":\"read\"").arg(QLatin1String(key)))) << key << " " << result.toStdString();
+        EXPECT_FALSE(result.contains(QStringLiteral("\"%1\":\"read\"").arg(QLatin1String(key))))
+            << key << " " << result.toStdString();
     EXPECT_TRUE(logger.requests.isEmpty()) << logger.requests.join(" | ").toStdString();
     // The page's own pictures below its folder load; one beside the folder does not.
     EXPECT_EQ(runIsolated(engine(), "document.getElementById('in').naturalWidth").toInt(), 4);
@@ -305,7 +306,8 @@ TEST_F(Safety, APageBrowsedToNeverGoesIntoTheDocumentsFile)
 TEST_F(Safety, AClickedLinkAsksBeforeItReplacesAModifiedDocument)
 {
     const QString b = shared().pages.write("target.htm", "<html><body><p>target</p></body></html>");
-    const QString a = open("source.htm", "<html><body><p id=\"p\">words <a id=\"l\" href=\"target.htm\">go</a></p></body></html>");
+    const QString a =
+        open("source.htm", "<html><body><p id=\"p\">words <a id=\"l\" href=\"target.htm\">go</a></p></body></html>");
     toBrowser();
     form.editor()->setModified(true);
     prompts.answers.push_back(Prompts::Answer::Cancel);
