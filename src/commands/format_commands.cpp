@@ -4,6 +4,7 @@
 #include "app/main_form.h"
 #include "app/source_editor.h"
 #include "commands/format_text.h"
+#include "designer/designer_text.h"
 #include "dialogs/color_choice_widget.h"
 #include "dialogs/color_code.h"
 
@@ -149,7 +150,15 @@ void FormatCommands::heading(int level)
     const QString open = QStringLiteral("<h%1>").arg(level);
     const QString close = QStringLiteral("</h%1>").arg(level);
     if (browserView()) {
-        if (!form.designer().WrapDesignerSelection(open, close)) showMsg(MsgSelAcrossRows, Prompts::Icon::Error);
+        DesignerHost& designer = form.designer();
+        if (!designer.WrapDesignerSelection(open, close)) {
+            showMsg(MsgSelAcrossRows, Prompts::Icon::Error);
+            return;
+        }
+        // The heading is saved at once, but only into the page's own file: a page browsed
+        // to is not the document.
+        if (!form.document().fileName().isEmpty() && designer::samePath(designer.locationName(), form.document().fileName()))
+            form.SaveDocument();
         return;
     }
     wrap(open, close);

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QStatusBar>
 #include <QTextDocument>
 #include <QTimer>
 #include <QToolBar>
@@ -91,6 +93,7 @@ void DesignerController::ButtonUrlClick()
         return;
     }
     if (designFlag_) BrowserEditmode1Click();
+    if (!mayLeaveDocument()) return;
     addressNavigation_ = true;
     textExtraction_ = false;
     raiseShowHtml();
@@ -115,6 +118,7 @@ void DesignerController::leaveDesignWithoutCommand()
 void DesignerController::Back1Click()
 {
     if (form.activeView() != 1 || !hasDocument() || !(backEnabled_ || engine_->canGoBack())) return;
+    if (!mayLeaveDocument()) return;
     engine_->goBack();
     leaveDesignWithoutCommand();
     EditUrl->setFocus();
@@ -123,6 +127,7 @@ void DesignerController::Back1Click()
 void DesignerController::Back2Click()
 {
     if (form.activeView() != 1 || !engine_ || !(forwardEnabled_ || engine_->canGoForward())) return;
+    if (!mayLeaveDocument()) return;
     engine_->goForward();
     leaveDesignWithoutCommand();
     EditUrl->setFocus();
@@ -130,7 +135,7 @@ void DesignerController::Back2Click()
 
 void DesignerController::Refresh1Click()
 {
-    if (form.activeView() != 1 || !hasDocument()) return;
+    if (form.activeView() != 1 || !hasDocument() || !mayLeaveDocument()) return;
     leaveDesignWithoutCommand();
     engine_->refresh();
 }
@@ -147,6 +152,53 @@ void DesignerController::MessagesClick()
     Engine& e = engine();
     e.setSilent(!e.silent());
     if (QAction* a = form.action(QStringLiteral("Messages"))) a->setChecked(!e.silent());
+}
+
+// ---- Feedback while the engine works ---------------------------------------------------
+
+void DesignerController::connectBrowsing()
+{
+    EnginePage* page = engine_->page();
+    page->setBackground(currentView_ != 1);
+    page->userLinkGuard = [this](const QUrl& url) { return allowUserLink(url); };
+    connect(page, &EnginePage::dialogsSuppressed, this, [this] {
+        showStatus(QStringLiteral("This page keeps opening message boxes: further ones are not shown."),
+                   QStringLiteral("Diese Seite öffnet ein Meldungsfenster nach dem anderen: weitere werden nicht "
+                                  "angezeigt."),
+                   10000);
+    });
+    connect(engine_, &Engine::loadProgress, this, &DesignerController::showLoadProgress);
+}
+
+void DesignerController::showStatus(const QString& english, const QString& german, int ms)
+{
+    form.statusBar()->showMessage(isEnglish(form.context().UiLanguage) ? english : german, ms);
+}
+
+void DesignerController::showLoadProgress(int percent)
+{
+    // Loads in the background are nobody's business.
+    if (currentView_ != 1 || percent >= 100) return;
+    if (!busy_) {
+        busy_ = true;
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+    }
+    showStatus(QStringLiteral("Loading page ... %1 %").arg(percent),
+               QStringLiteral("Seite wird geladen ... %1 %").arg(percent));
+}
+
+void DesignerController::endBusy()
+{
+    if (!busy_) return;
+    busy_ = false;
+    QApplication::restoreOverrideCursor();
+    form.statusBar()->clearMessage();
+}
+
+bool DesignerController::sayNoPage()
+{
+    form.prompts().message(form.msg(MsgNoPageLoaded), kCaption, Prompts::Icon::Error, Prompts::Buttons::Ok);
+    return false;
 }
 
 // ---- Zoom -----------------------------------------------------------------------------
@@ -275,16 +327,52 @@ void DesignerController::PopupMenu1Popup(const QPoint& globalPos)
 
 void DesignerController::Printpreview1Click()
 {
-    if (form.activeView() != 1 || !hasDocument()) return;
-    QPrinter printer(QPrinter::HighResolution);
+    if (form.activeView() != 1) return;
+    if (!hasDocument()) {
+        sayNoPage();
+        return;
+    }
+    // A moderate resolution: the engine draws every page as a picture of this size.
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setResolution(150);
     QPrintPreviewDialog preview(&printer, &form);
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { engine_->print(p); });
+    preview.setObjectName(QStringLiteral("PrintPreview"));
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { printPage(p); });
     preview.exec();
+}
+
+bool DesignerController::printPage(QPrinter* printer)
+{
+    if (!hasDocument()) return false;
+    // The wait can be long for a long page: the cursor and the status bar say so.
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    QElapsedTimer clock;
+    clock.start();
+    QTimer ticker;
+    auto tell = [this, &clock] {
+        const qint64 s = clock.elapsed() / 1000;
+        showStatus(QStringLiteral("Preparing the pages for printing ... %1 s").arg(s),
+                   QStringLiteral("Seiten werden für den Druck aufbereitet ... %1 s").arg(s));
+    };
+    connect(&ticker, &QTimer::timeout, this, tell);
+    tell();
+    ticker.start(1000);
+    const bool ok = engine_->print(printer);
+    ticker.stop();
+    QApplication::restoreOverrideCursor();
+    form.statusBar()->clearMessage();
+    return ok;
 }
 
 void DesignerController::FilePrint()
 {
+    if (form.activeView() == 1 && !hasDocument()) {
+        sayNoPage();
+        return;
+    }
     QPrinter printer(QPrinter::HighResolution);
+    // The engine draws every page as a picture: 300 dots per inch print well and stay quick.
+    printer.setResolution(300);
     const bool chosen = askPrinter ? askPrinter(printer) : [&] {
         QPrintDialog dialog(&printer, &form);
         dialog.setObjectName(QStringLiteral("PrintDialog"));
@@ -292,7 +380,7 @@ void DesignerController::FilePrint()
     }();
     if (!chosen) return;
     if (form.activeView() == 1) {
-        if (hasDocument()) engine_->print(&printer);
+        printPage(&printer);
         return;
     }
     printSource(printer);

@@ -161,6 +161,7 @@ Engine& DesignerController::engine()
             if (command == 2) backEnabled_ = enabled;
         });
         connect(engine_, &Engine::contextMenuWanted, this, &DesignerController::PopupMenu1Popup);
+        connectBrowsing();
     }
     return *engine_;
 }
@@ -173,6 +174,12 @@ bool DesignerController::hasDocument() const
 bool DesignerController::isLocalDocument() const
 {
     return engine_ && engine_->isLocal();
+}
+
+bool DesignerController::showsDocumentFile() const
+{
+    return isLocalDocument() &&
+           designer::samePath(designer::localPathFromAddress(engine_->locationUrlText()), form.document().fileName());
 }
 
 void DesignerController::resetState()

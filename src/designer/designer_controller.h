@@ -13,6 +13,7 @@
 class Engine;
 class QLineEdit;
 class QPrinter;
+class QUrl;
 class TFormText;
 class TMainForm;
 
@@ -31,6 +32,8 @@ public:
     Engine* engineIfCreated() const { return engine_; }
     bool hasDocument() const;
     bool isLocalDocument() const;
+    // The engine shows the document's own file (not a page browsed to, not an untitled text).
+    bool showsDocumentFile() const;
     bool designFlag() const { return designFlag_; }
     bool designModeUsed() const { return designModeUsed_; }
     QLineEdit* addressBox() const { return EditUrl; }
@@ -93,6 +96,8 @@ public:
     std::function<bool(QPrinter&)> askPrinter;
     // Prints the source text of the Editor view on printer.
     void printSource(QPrinter& printer);
+    // Prints the page on printer, with a busy cursor and the time taken in the status bar.
+    bool printPage(QPrinter* printer);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -104,9 +109,22 @@ private:
     void onCurrentChanged(int index);
     void onDocumentComplete(bool ok);
     void setDesignFlag(bool on);
+    bool documentHasFile() const;
+    bool nameDocumentFirst();
+    void returnToBrowserView();
+    // A link the user clicked: false when the save question has to come first (the
+    // link is then followed after it).
+    bool allowUserLink(const QUrl& url);
+    // The save question before a user's navigation replaces a modified document; false: stay.
+    bool mayLeaveDocument();
     // browsing.cpp
     void setupBrowsing();
+    void connectBrowsing();
     void leaveDesignWithoutCommand();
+    void showLoadProgress(int percent);
+    void endBusy();
+    void showStatus(const QString& english, const QString& german, int ms = 0);
+    bool sayNoPage();
     void setZoom(double factor);
     // design_aids.cpp
     void createBorderStyle();
@@ -133,4 +151,5 @@ private:
     bool backEnabled_ = false;
     bool forwardEnabled_ = false;
     double zoom_ = 1.0;
+    bool busy_ = false;
 };

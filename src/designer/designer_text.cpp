@@ -317,4 +317,23 @@ bool samePath(const QString& a, const QString& b)
 #endif
 }
 
+bool isInFolderTreeOf(const QString& file, const QString& page)
+{
+    const QString f = QDir::cleanPath(QDir::fromNativeSeparators(file));
+    const QString folder = QDir::cleanPath(QDir::fromNativeSeparators(page) + QStringLiteral("/.."));
+    if (f.isEmpty() || folder.isEmpty() || !QDir::isAbsolutePath(f) || !QDir::isAbsolutePath(folder)) return false;
+    const QString prefix = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+#ifdef Q_OS_WIN
+    return f.startsWith(prefix, Qt::CaseInsensitive);
+#else
+    return f.startsWith(prefix);
+#endif
+}
+
+bool isHtmlFileName(const QString& path)
+{
+    return path.endsWith(QLatin1String(".htm"), Qt::CaseInsensitive) ||
+           path.endsWith(QLatin1String(".html"), Qt::CaseInsensitive);
+}
+
 }  // namespace designer

@@ -86,4 +86,11 @@ QString localPathFromAddress(const QString& url);
 // Same file name, as the platform compares them (without case on Windows).
 bool samePath(const QString& a, const QString& b);
 
+// The file lies in the folder of page or in one below it (both absolute paths, already
+// resolved; "." and ".." are taken out first). The page itself counts as inside.
+bool isInFolderTreeOf(const QString& file, const QString& page);
+
+// A name a followed link or address may make the document by: ".htm" or ".html" (any case).
+bool isHtmlFileName(const QString& path);
+
 }  // namespace designer

@@ -11,21 +11,120 @@
 #include <QPrinter>
 #include <QTimer>
 #include <QWebEngineHistory>
+#include <QWebEngineNewWindowRequest>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInfo>
+#include <QWebEngineUrlRequestInterceptor>
 #include <QtWebEngineCore/qtwebenginecoreglobal.h>
 
 #include <memory>
+#include <utility>
 
 #include "designer/designer_text.h"
 
 // ---- EnginePage ---------------------------------------------------------------------
 
+namespace {
+
+// A local file as the file system names it, links resolved; empty when it does not exist.
+QString resolvedPath(const QUrl& url)
+{
+    const QFileInfo info(url.toLocalFile());
+    return info.exists() ? info.canonicalFilePath() : QString();
+}
+
+bool inFolderTree(const QUrl& file, const QUrl& page)
+{
+    return designer::isInFolderTreeOf(resolvedPath(file), resolvedPath(page));
+}
+
+bool isNetworkAddress(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    return !url.isLocalFile() && scheme != QLatin1String("about") && scheme != QLatin1String("data") &&
+           scheme != QLatin1String("blob") && scheme != QLatin1String("qrc");
+}
+
+// Subresources of local pages: files only below the page's folder and never for a
+// script; to the network only what the markup links for display (style sheets, scripts,
+// pictures, fonts, media; frames while the page is being built). Script requests (XHR,
+// fetch, beacons, workers, sockets) from a local page never leave the machine.
+// Main-frame navigations are the page's acceptNavigationRequest's business.
+class LocalPageGuard : public QWebEngineUrlRequestInterceptor {
+public:
+    explicit LocalPageGuard(QWebEnginePage* page) : QWebEngineUrlRequestInterceptor(page), page_(page) {}
+
+    void interceptRequest(QWebEngineUrlRequestInfo& info) override
+    {
+        const QUrl page = info.firstPartyUrl();
+        const auto type = info.resourceType();
+        if (!page.isLocalFile() || type == QWebEngineUrlRequestInfo::ResourceTypeMainFrame) return;
+        const QUrl url = info.requestUrl();
+        if (url.isLocalFile()) {
+            // Scripts read no file at all; the markup links files below the page's folder,
+            // and frames show pages only.
+            const bool script = type == QWebEngineUrlRequestInfo::ResourceTypeXhr;
+            const bool frame = type == QWebEngineUrlRequestInfo::ResourceTypeSubFrame ||
+                               type == QWebEngineUrlRequestInfo::ResourceTypeObject;
+            if (script || !inFolderTree(url, page) || (frame && !designer::isHtmlFileName(url.path())))
+                info.block(true);
+            return;
+        }
+        if (!isNetworkAddress(url)) return;
+        switch (type) {
+        case QWebEngineUrlRequestInfo::ResourceTypeStylesheet:
+        case QWebEngineUrlRequestInfo::ResourceTypeScript:
+        case QWebEngineUrlRequestInfo::ResourceTypeImage:
+        case QWebEngineUrlRequestInfo::ResourceTypeFontResource:
+        case QWebEngineUrlRequestInfo::ResourceTypeMedia:
+        case QWebEngineUrlRequestInfo::ResourceTypeFavicon:
+            return;
+        case QWebEngineUrlRequestInfo::ResourceTypeSubFrame:
+            if (page_->isLoading()) return;
+            break;
+        default:
+            break;
+        }
+        info.block(true);
+    }
+
+private:
+    QWebEnginePage* page_;
+};
+
+}  // namespace
+
 EnginePage::EnginePage(QWebEngineProfile* profile, QObject* parent) : QWebEnginePage(profile, parent)
 {
     setSilent(false);
+    guard_ = new LocalPageGuard(this);
+    setUrlRequestInterceptor(guard_);
+    // A window a page asks for: only the user's own click opens it, and in this view.
+    connect(this, &QWebEnginePage::newWindowRequested, this, [this](QWebEngineNewWindowRequest& request) {
+        if (!request.isUserInitiated()) return;
+        const QUrl url = request.requestedUrl();
+        if (userLinkGuard && !userLinkGuard(url)) return;
+        QTimer::singleShot(0, this, [this, url] {
+            expectOwnNavigation();
+            load(url);
+        });
+    });
+    connect(this, &QWebEnginePage::loadStarted, this, [this] {
+        // A load of ours that asked no navigation question (a text shown as it is) uses
+        // its mark up here, so no later navigation of the page can take it.
+        if (std::exchange(ownNavigation_, false)) userNavigation_ = true;
+        // Every page starts with its own allowance of dialogs.
+        dialogRun_ = 0;
+        dialogsDropped_ = false;
+    });
+}
+
+EnginePage::~EnginePage()
+{
+    setUrlRequestInterceptor(nullptr);
 }
 
 void EnginePage::setSilent(bool silent)
@@ -34,20 +133,45 @@ void EnginePage::setSilent(bool silent)
     settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, !silent);
 }
 
+bool EnginePage::recentUserInput() const
+{
+    return lastInput_.isValid() && lastInput_.elapsed() < 1000;
+}
+
+bool EnginePage::dialogAllowed()
+{
+    if (silent_) return false;
+    if (dialogsDropped_) return false;
+    // A box that comes right after the last one closed is part of a run.
+    dialogRun_ = (lastDialog_.isValid() && lastDialog_.elapsed() < 1500) ? dialogRun_ + 1 : 1;
+    if (dialogRun_ <= kDialogRunLimit) return true;
+    dialogsDropped_ = true;
+    emit dialogsSuppressed();
+    return false;
+}
+
 void EnginePage::javaScriptAlert(const QUrl& origin, const QString& msg)
 {
-    if (!silent_) QWebEnginePage::javaScriptAlert(origin, msg);
+    if (!dialogAllowed()) return;
+    QWebEnginePage::javaScriptAlert(origin, msg);
+    dialogClosed();
 }
 
 bool EnginePage::javaScriptConfirm(const QUrl& origin, const QString& msg)
 {
-    return silent_ ? false : QWebEnginePage::javaScriptConfirm(origin, msg);
+    if (!dialogAllowed()) return false;
+    const bool answer = QWebEnginePage::javaScriptConfirm(origin, msg);
+    dialogClosed();
+    return answer;
 }
 
 bool EnginePage::javaScriptPrompt(const QUrl& origin, const QString& msg, const QString& defaultValue,
                                   QString* result)
 {
-    return silent_ ? false : QWebEnginePage::javaScriptPrompt(origin, msg, defaultValue, result);
+    if (!dialogAllowed()) return false;
+    const bool answer = QWebEnginePage::javaScriptPrompt(origin, msg, defaultValue, result);
+    dialogClosed();
+    return answer;
 }
 
 void EnginePage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int, const QString&)
@@ -57,14 +181,33 @@ void EnginePage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const Q
 
 QWebEnginePage* EnginePage::createWindow(WebWindowType)
 {
-    // A page that opens a window: the address goes to this view instead.
-    auto* relay = new QWebEnginePage(profile(), this);
-    connect(relay, &QWebEnginePage::urlChanged, this, [this, relay](const QUrl& url) {
-        if (url.isEmpty()) return;
-        setUrl(url);
-        relay->deleteLater();
-    });
-    return relay;
+    // No second window: the user's own window requests load in this view (above).
+    return nullptr;
+}
+
+bool EnginePage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame)
+{
+    // Frames: the request guard.
+    if (!isMainFrame) return true;
+    if (std::exchange(ownNavigation_, false)) {
+        userNavigation_ = true;
+        return true;
+    }
+    if (background_) return false;
+    const bool byUser = (type == NavigationTypeLinkClicked || type == NavigationTypeFormSubmitted) && recentUserInput();
+    if (byUser) {
+        if (userLinkGuard && !userLinkGuard(url)) return false;
+        userNavigation_ = true;
+        return true;
+    }
+    // The page's own navigation (a script, a timed redirect): from a local page never to
+    // the network and never to a file outside its folder.
+    const QUrl from = this->url();
+    if (from.isLocalFile()) {
+        if (url.isLocalFile() ? !inFolderTree(url, from) : isNetworkAddress(url)) return false;
+    }
+    userNavigation_ = false;
+    return true;
 }
 
 // ---- EngineView -----------------------------------------------------------------------
@@ -73,6 +216,31 @@ void EngineView::contextMenuEvent(QContextMenuEvent* event)
 {
     event->accept();
     emit contextMenuWanted(event->globalPos());
+}
+
+bool EngineView::event(QEvent* event)
+{
+    // The engine replaces its input widget now and then: every new child is watched.
+    if (event->type() == QEvent::ChildAdded) {
+        if (QObject* child = static_cast<QChildEvent*>(event)->child(); child && child->isWidgetType())
+            child->installEventFilter(this);
+    }
+    return QWebEngineView::event(event);
+}
+
+bool EngineView::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        if (auto* p = qobject_cast<EnginePage*>(page())) p->noteUserInput();
+        break;
+    default:
+        break;
+    }
+    return QWebEngineView::eventFilter(watched, event);
 }
 
 // ---- Engine ---------------------------------------------------------------------------
@@ -98,18 +266,26 @@ Engine::Engine(QWidget* parent) : QObject(parent)
     profile_ = new QWebEngineProfile(this);
     page_ = new EnginePage(profile_, this);
     QWebEngineSettings* s = page_->settings();
-    s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, true);
+    // Windows only from a click; no clipboard for pages. Local pages keep their file
+    // access (without it the engine loads not even a page's own pictures); the request
+    // guard narrows it to the page's folder.
+    s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
     s->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, false);
     s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
     s->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, false);
     injectShim();
     view_->setPage(page_);
+    // The input widget may exist already; later ones are watched as they come.
+    if (QWidget* input = view_->focusProxy()) input->installEventFilter(view_);
 
     connect(view_, &EngineView::contextMenuWanted, this, &Engine::contextMenuWanted);
     connect(page_, &QWebEnginePage::loadStarted, this, [this] {
         loading_ = true;
         loadOk_ = false;
+        emit loadProgress(0);
     });
+    connect(page_, &QWebEnginePage::loadProgress, this, &Engine::loadProgress);
     connect(page_, &QWebEnginePage::loadFinished, this, [this](bool ok) {
         loading_ = false;
         loadOk_ = ok;
@@ -198,17 +374,37 @@ bool Engine::waitUntilLoaded(int timeoutMs)
 {
     if (!loading_) return true;
     QEventLoop loop;
+    QTimer idle;
+    idle.setSingleShot(true);
+    connect(&idle, &QTimer::timeout, &loop, &QEventLoop::quit);
     auto done = connect(page_, &QWebEnginePage::loadFinished, &loop, [&loop] { loop.quit(); });
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    // Only a load that stops moving ends the wait early.
+    auto moving = connect(page_, &QWebEnginePage::loadProgress, &idle, [&idle, timeoutMs] { idle.start(timeoutMs); });
+    idle.start(timeoutMs);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     disconnect(done);
+    disconnect(moving);
     return !loading_;
 }
 
 void Engine::navigate(const QUrl& url)
 {
     loading_ = true;
+    page_->expectOwnNavigation();
     page_->load(url);
+}
+
+void Engine::showHtml(const QString& html)
+{
+    loading_ = true;
+    page_->expectOwnNavigation();
+    page_->setHtml(html);
+}
+
+void Engine::setBackground(bool background)
+{
+    page_->setBackground(background);
+    if (background) stop();
 }
 
 bool Engine::navigateAndWait(const QUrl& url, int timeoutMs)
@@ -226,6 +422,7 @@ void Engine::stop()
 void Engine::refresh()
 {
     loading_ = true;
+    page_->expectOwnNavigation();
     page_->triggerAction(QWebEnginePage::Reload);
 }
 
@@ -237,13 +434,17 @@ bool Engine::refreshAndWait(int timeoutMs)
 
 void Engine::goBack()
 {
+    if (!canGoBack()) return;
     loading_ = true;
+    page_->expectOwnNavigation();
     page_->history()->back();
 }
 
 void Engine::goForward()
 {
+    if (!canGoForward()) return;
     loading_ = true;
+    page_->expectOwnNavigation();
     page_->history()->forward();
 }
 
@@ -514,6 +715,9 @@ void Engine::setZoom(double factor)
 
 bool Engine::print(QPrinter* printer)
 {
+    // The engine prints one job at a time and does not report a second one at all.
+    if (printing_) return false;
+    printing_ = true;
     bool finished = false;
     bool success = false;
     QEventLoop loop;
@@ -523,10 +727,10 @@ bool Engine::print(QPrinter* printer)
         loop.quit();
     });
     view_->print(printer);
-    if (!finished) {
-        QTimer::singleShot(60000, &loop, &QEventLoop::quit);
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    }
+    // No time limit: the engine paints on the printer until it reports back, and the
+    // printer must live until then.
+    while (!finished) loop.exec(QEventLoop::ExcludeUserInputEvents);
     disconnect(done);
+    printing_ = false;
     return success;
 }

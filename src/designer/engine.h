@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPoint>
 #include <QString>
@@ -8,21 +9,49 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
+#include <functional>
 #include <optional>
 
 class QPrinter;
 class QWebEngineProfile;
+class QWebEngineUrlRequestInterceptor;
 
 // The page of the Browser view. Page dialogs and error pages follow the engine's
-// Silent switch; console messages are never shown; windows a page opens load in the
-// same view.
+// Silent switch; console messages are never shown.
+//
+// What a page may do on its own is narrow, since pages come from anywhere: a local page
+// reads no file beyond what it links below its own folder and sends nothing to the
+// network by script; a window opens only from the user's own click (and then loads in
+// this view); while the view is in the background (the Editor view is active) only the
+// program's own loads run.
 class EnginePage : public QWebEnginePage {
     Q_OBJECT
 
 public:
+    // Page dialogs in a row (each right after the last) before further ones are dropped.
+    static constexpr int kDialogRunLimit = 3;
+
     EnginePage(QWebEngineProfile* profile, QObject* parent);
+    ~EnginePage() override;
     bool silent() const { return silent_; }
     void setSilent(bool silent);
+
+    // The next main-frame navigation is the program's own (address box, the document's
+    // file, history, reload): it always runs and counts as the user's.
+    void expectOwnNavigation() { ownNavigation_ = true; }
+    // The page in the view (or loading) came from the user or the program, not from the page.
+    bool shownByUser() const { return userNavigation_; }
+    void setBackground(bool background) { background_ = background; }
+    bool background() const { return background_; }
+    // The user pressed a mouse button or a key in the view just now.
+    void noteUserInput() { lastInput_.start(); }
+    // Asked for every link the user clicks in the main frame; false refuses the navigation
+    // (the program may load the address itself later).
+    std::function<bool(const QUrl&)> userLinkGuard;
+
+signals:
+    // A page opened dialogs in a loop; the further ones are dropped (once per page).
+    void dialogsSuppressed();
 
 protected:
     void javaScriptAlert(const QUrl& origin, const QString& msg) override;
@@ -32,9 +61,22 @@ protected:
     void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message,
                                   int lineNumber, const QString& sourceId) override;
     QWebEnginePage* createWindow(WebWindowType type) override;
+    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
 
 private:
+    bool recentUserInput() const;
+    bool dialogAllowed();
+    void dialogClosed() { lastDialog_.start(); }
+
     bool silent_ = false;
+    bool ownNavigation_ = false;
+    bool userNavigation_ = false;
+    bool background_ = false;
+    QElapsedTimer lastInput_;
+    QElapsedTimer lastDialog_;
+    int dialogRun_ = 0;
+    bool dialogsDropped_ = false;
+    QWebEngineUrlRequestInterceptor* guard_ = nullptr;
 };
 
 // The view widget WebBrowser1. Its own context menu never shows: a right click asks
@@ -50,6 +92,10 @@ signals:
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // The user's clicks and keys reach the page through a child widget: they are noted
+    // there, so the page can tell the user's navigations from its own.
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 // The Browser/Designer view's engine contract over Qt WebEngine. Every call is
@@ -83,7 +129,8 @@ public:
     bool isLocal() const;
     QString title() const;
     bool isLoading() const { return loading_; }
-    // Waits until the page has finished loading; false on timeout.
+    // Waits until the page has finished loading; false when it made no progress for
+    // timeoutMs (a large page that keeps loading is waited for).
     bool waitUntilLoaded(int timeoutMs = kLoadTimeoutMs);
 
     // ---- Navigation -------------------------------------------------------------
@@ -95,6 +142,11 @@ public:
     bool refreshAndWait(int timeoutMs = kLoadTimeoutMs);
     void goBack();
     void goForward();
+    // Shows a text that has no file (an untitled document); it counts as no local page.
+    void showHtml(const QString& html);
+    // While in the background the page loads nothing by itself, and what it was loading
+    // or about to load by a timer stops.
+    void setBackground(bool background);
     bool canGoBack() const;
     bool canGoForward() const;
     bool silent() const;
@@ -155,7 +207,9 @@ public:
     // ---- View -----------------------------------------------------------------------
     void setZoom(double factor);
     double zoom() const { return zoom_; }
-    // Prints the page on printer and waits until it is done.
+    bool isPrinting() const { return printing_; }
+    // Prints the page on printer and returns only when the engine is done with it (the
+    // printer is painted on until then); false when printing failed.
     bool print(QPrinter* printer);
 
 signals:
@@ -163,6 +217,8 @@ signals:
     void documentComplete(bool ok);
     // 1 forward, 2 back, with the new state.
     void commandStateChange(int command, bool enabled);
+    // A page started loading, and how far it got (0..100).
+    void loadProgress(int percent);
     void contextMenuWanted(const QPoint& globalPos);
 
 private:
@@ -176,5 +232,6 @@ private:
     bool loadOk_ = false;
     bool everLoaded_ = false;
     double zoom_ = 1.0;
+    bool printing_ = false;
     QString lastError_;
 };

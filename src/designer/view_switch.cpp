@@ -8,6 +8,7 @@
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QUrl>
 #include <Qsci/qsciscintilla.h>
 
@@ -117,6 +118,7 @@ void DesignerController::enterView(int to)
         textExtraction_ = false;
         // Nothing of an earlier visit may place the caret later.
         memory_ = designer::SelectionMemory();
+        e.setBackground(false);
         const QFileInfo file(form.document().fileName());
         if (!form.document().fileName().isEmpty() && file.isFile()) {
             if (!e.navigateAndWait(QUrl::fromLocalFile(file.absoluteFilePath()))) {
@@ -124,9 +126,19 @@ void DesignerController::enterView(int to)
                 form.prompts().message(form.msg(MsgNavigationTimeout), QStringLiteral("Browser"),
                                        Prompts::Icon::Error, Prompts::Buttons::Ok);
             }
+        } else if (!documentHasFile()) {
+            // An untitled document: the view shows its own text, not the page before it.
+            e.showHtml(form.editor()->text());
+            e.waitUntilLoaded();
         }
         return;
     }
+    // Nothing the page does from now on reaches the document: it loads nothing by itself
+    // (a timed redirect or a script) until the Browser view is back.
+    if (engine_) engine_->setBackground(true);
+    endBusy();
+    // The tab and the design-mode button follow the view shown.
+    if (designFlag_) leaveDesignWithoutCommand();
     for (const char* name : {"Printpreview1", "ToolButtonZoomIn", "ToolButtonZoomOut"}) setActionEnabled(form, name, false);
     setMenuEnabled(form, "Browser1", false);
     setActionEnabled(form, "Kommentar1", true);
@@ -134,6 +146,57 @@ void DesignerController::enterView(int to)
     PlaceEditorCaret();
     memory_.controlHtml.clear();
     if (textExtraction_) ShowTextEditor();
+}
+
+bool DesignerController::documentHasFile() const
+{
+    return form.document().hasFileName() && form.document().fileName() != form.msg(MsgUntitled);
+}
+
+void DesignerController::returnToBrowserView()
+{
+    // Back without the switch's steps: nothing was changed that leaving would save.
+    switching_ = true;
+    form.PageControl1->setCurrentIndex(1);
+    switching_ = false;
+    currentView_ = 1;
+    enterView(1);
+}
+
+bool DesignerController::nameDocumentFirst()
+{
+    // Design mode edits the saved file, so an untitled document is named first. The
+    // save step runs from the Editor view, which saves the source as it is.
+    if (!changeView(0)) return false;
+    form.SaveDocumentAs();
+    if (!documentHasFile()) {
+        returnToBrowserView();
+        return false;
+    }
+    return changeView(1) && isLocalDocument();
+}
+
+bool DesignerController::mayLeaveDocument()
+{
+    if (!form.editor()->modified()) return true;
+    // A page other than the document's file holds none of its edits.
+    if (documentHasFile() && !showsDocumentFile()) return true;
+    if (!form.document().maySwitchAway(Document::Discard::Always, false) || form.activeView() != 1) return false;
+    // No: the page's edits are dropped; the source holds the saved text.
+    form.editor()->setModified(false);
+    return true;
+}
+
+bool DesignerController::allowUserLink(const QUrl& url)
+{
+    const QString path = url.isLocalFile() ? url.toLocalFile() : QString();
+    if (!form.editor()->modified() || !designer::isHtmlFileName(path) || designer::samePath(path, form.document().fileName()))
+        return true;
+    // The link would replace a modified document: the save question first, then the link.
+    QTimer::singleShot(0, this, [this, url] {
+        if (form.activeView() == 1 && mayLeaveDocument()) engine().navigate(url);
+    });
+    return false;
 }
 
 // ---- Design mode ------------------------------------------------------------------
@@ -193,7 +256,7 @@ void DesignerController::BrowserEditmode1Click()
         ReportNoDesignEngine();
         return;
     }
-    if (!hasDocument()) {
+    if (!hasDocument() && (documentHasFile() || form.editor()->isBlank())) {
         restore();
         return;
     }
@@ -208,9 +271,14 @@ void DesignerController::BrowserEditmode1Click()
         form.prompts().message(text, kCaption, Prompts::Icon::Warning, Prompts::Buttons::Ok);
         return;
     }
+    if (!designFlag_ && !documentHasFile() && !nameDocumentFirst()) {
+        restore();
+        return;
+    }
     ToggleDesignMode();
     restore();
-    if (isLocalDocument()) form.SaveDocument();
+    // Only the document's own file takes the page's HTML.
+    if (showsDocumentFile()) form.SaveDocument();
     designModeUsed_ = designFlag_;
 }
 
@@ -246,7 +314,8 @@ void DesignerController::SyncSourceFromView()
 
 std::optional<QString> DesignerController::EngineDocumentHtml(bool wait)
 {
-    if (!hasDocument()) return std::nullopt;
+    // An untitled text shown as it is: the source, not the engine's rewrite of it, stays.
+    if (!hasDocument() || engine_->locationUrl().scheme() == QLatin1String("data")) return std::nullopt;
     if (wait && !engine_->waitUntilLoaded()) return std::nullopt;
     const std::optional<QString> html = engine_->documentHtml(false);
     if (!html) return std::nullopt;
@@ -286,9 +355,7 @@ bool DesignerController::WrapDesignerSelection(const QString& open, const QStrin
     const QString type = engine_->selectionType();
     if (type.isEmpty()) return false;
     if (type != QLatin1String("Text") && type != QLatin1String("None")) return true;
-    if (!engine_->wrapSelection(open, close)) return false;
-    form.SaveDocument();
-    return true;
+    return engine_->wrapSelection(open, close);
 }
 
 bool DesignerController::InsertBesideElement(int sourceIndex, bool after)
@@ -371,7 +438,7 @@ void DesignerController::ShowPageSource()
 
 void DesignerController::onDocumentComplete(bool ok)
 {
-    QApplication::restoreOverrideCursor();
+    endBusy();
     if (!ok) {
         // A navigation error: cancelled and stopped, no message.
         engine_->stop();
@@ -390,8 +457,13 @@ void DesignerController::onDocumentComplete(bool ok)
         setBordersMarked(true);
         setDesignFlag(false);
     }
+    // Only the user's own navigation in the Browser view (a link, the address box, the
+    // history, reload) to an HTML file makes that file the document; what a page loads
+    // by itself never does.
+    if (currentView_ != 1 || !engine_->page()->shownByUser()) return;
     const QString path = designer::localPathFromAddress(engine_->locationUrlText());
-    if (path.isEmpty() || !QFileInfo(path).isFile() || designer::samePath(path, form.document().fileName())) return;
-    // Following a link to another local file makes it the document.
+    if (path.isEmpty() || !designer::isHtmlFileName(path) || !QFileInfo(path).isFile() ||
+        designer::samePath(path, form.document().fileName()))
+        return;
     form.document().open(path);
 }

@@ -175,3 +175,30 @@ TEST(DesignerText, PlaceEditorCaretFindsTheSelectedSpot)
     PlaceEditorCaretSpot(source, wide);
     EXPECT_EQ(wide.parentHtml, wide.selectionHtml);
 }
+
+TEST(DesignerText, FolderTreeOfAPageAndHtmlNames)
+{
+    struct Case {
+        const char* file;
+        bool inside;
+    };
+    const Case cases[] = {
+        {"/site/pages/index.html", true},          // the page itself
+        {"/site/pages/img/a.png", true},           // below its folder
+        {"/site/pages/../pages/b.css", true},      // back into the tree
+        {"/site/pages/../secret.txt", false},      // out of it by ".."
+        {"/site/pages-old/a.html", false},         // a folder that only starts alike
+        {"/site/other.html", false},
+        {"/etc/passwd", false},
+        {"relative/a.html", false},
+        {"", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(designer::isInFolderTreeOf(c.file, "/site/pages/index.html"), c.inside) << c.file;
+    EXPECT_TRUE(designer::isInFolderTreeOf("/a.png", "/index.html"));  // a page in the root
+
+    EXPECT_TRUE(designer::isHtmlFileName("/a/b.HTM"));
+    EXPECT_TRUE(designer::isHtmlFileName("/a/b.html"));
+    EXPECT_FALSE(designer::isHtmlFileName("/a/b.txt"));
+    EXPECT_FALSE(designer::isHtmlFileName("/etc/passwd"));
+}

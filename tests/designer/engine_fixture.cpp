@@ -6,11 +6,16 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QTcpSocket>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <QTabWidget>
 #include <QWebEngineScript>
 
+#include <gtest/gtest.h>
+
 #include "app/main_form.h"
+#include "app/source_editor.h"
 #include "designer/engine.h"
 #include "support/scripted_prompts.h"
 
@@ -91,13 +96,27 @@ void selectElement(Engine& engine, const QString& id)
                             .arg(id));
 }
 
+void clickElement(Engine& engine, const QString& id)
+{
+    const QVariantList at =
+        runIsolated(engine, QStringLiteral("(function(){var r=document.getElementById('%1').getBoundingClientRect();"
+                                           "return [r.left + r.width / 2, r.top + r.height / 2];})()")
+                                .arg(id))
+            .toList();
+    if (at.size() != 2) return;
+    QWidget* input = engine.view()->focusProxy() ? engine.view()->focusProxy() : engine.view();
+    QTest::mouseClick(input, Qt::LeftButton, {}, QPoint(at[0].toInt(), at[1].toInt()));
+}
+
 PageServer::PageServer(QByteArray html) : html_(std::move(html))
 {
     listen(QHostAddress::LocalHost, 0);
     connect(this, &QTcpServer::newConnection, this, [this] {
         while (QTcpSocket* socket = nextPendingConnection()) {
             connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-                if (!socket->readAll().contains("\r\n\r\n")) return;
+                const QByteArray head = socket->readAll();
+                requests.append(QString::fromLatin1(head.left(head.indexOf("\r\n"))));
+                if (!head.contains("\r\n\r\n")) return;
                 QByteArray reply = "HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: " +
                                    QByteArray::number(html_.size()) + "\r\nConnection: close\r\n\r\n" + html_;
                 socket->write(reply);
@@ -125,6 +144,30 @@ SharedForm& sharedForm()
         return n;
     }();
     return *s;
+}
+
+void resetForm()
+{
+    SharedForm& shared = sharedForm();
+    shared.form->PageControl1->setCurrentIndex(0);
+    shared.prompts->answers.clear();
+    shared.prompts->clear();
+    shared.form->editor()->setModified(false);
+}
+
+QString openDocument(const QString& name, const QByteArray& html)
+{
+    const QString path = sharedForm().pages.write(name, html);
+    EXPECT_TRUE(sharedForm().form->PerformFileOpen(path));
+    return path;
+}
+
+void toBrowserView()
+{
+    TMainForm& form = *sharedForm().form;
+    form.PageControl1->setCurrentIndex(1);
+    ASSERT_EQ(form.activeView(), 1);
+    ASSERT_TRUE(form.designer().engine()->waitUntilLoaded());
 }
 
 }  // namespace enginetest

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QVariant>
@@ -38,12 +39,16 @@ QVariant runIsolated(Engine& engine, const QString& script);
 void selectText(Engine& engine, const QString& id, int from, int to);
 // Selects the element with this id as a whole (a control selection for images).
 void selectElement(Engine& engine, const QString& id);
+// Clicks the middle of the element with this id with the mouse, as the user does.
+void clickElement(Engine& engine, const QString& id);
 
 // An online page: a one-page HTTP server on 127.0.0.1.
 class PageServer : public QTcpServer {
 public:
     explicit PageServer(QByteArray html);
     QString url(const QString& path) const;
+    // The request lines received ("GET /path HTTP/1.1"), in order.
+    QStringList requests;
 
 private:
     QByteArray html_;
@@ -58,5 +63,11 @@ struct SharedForm {
     PageFolder pages;
 };
 SharedForm& sharedForm();
+// Back to the Editor view with no queued answers, nothing shown and nothing modified.
+void resetForm();
+// Writes a page into the shared folder and opens it as the document; returns its path.
+QString openDocument(const QString& name, const QByteArray& html);
+// Makes the Browser view active and waits until its page has loaded.
+void toBrowserView();
 
 }  // namespace enginetest

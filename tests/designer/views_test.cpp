@@ -33,31 +33,15 @@ SharedForm& shared() { return sharedForm(); }
 
 class Views : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        form.PageControl1->setCurrentIndex(0);
-        prompts.answers.clear();
-        prompts.clear();
-        form.editor()->setModified(false);
-    }
+    void SetUp() override { resetForm(); }
 
     QByteArray bytes(const QString& path)
     {
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-    QString open(const QString& name, const QByteArray& html)
-    {
-        const QString path = shared().pages.write(name, html);
-        EXPECT_TRUE(form.PerformFileOpen(path));
-        return path;
-    }
-    void toBrowser()
-    {
-        form.PageControl1->setCurrentIndex(1);
-        ASSERT_EQ(form.activeView(), 1);
-        ASSERT_TRUE(engine().waitUntilLoaded());
-    }
+    QString open(const QString& name, const QByteArray& html) { return openDocument(name, html); }
+    void toBrowser() { toBrowserView(); }
     void trigger(const char* name) { form.action(QLatin1String(name))->trigger(); }
     bool checked(const char* name) { return form.action(QLatin1String(name))->isChecked(); }
     Engine& engine() { return *form.designer().engine(); }
@@ -205,7 +189,7 @@ TEST_F(Views, FollowingALinkToAnotherLocalFileMakesItTheDocument)
     const QString b = shared().pages.write("b.htm", second);
     open("a.htm", "<html><body><p><a id=\"l\" href=\"b.htm\">to b</a></p></body></html>");
     toBrowser();
-    runIsolated(engine(), "document.getElementById('l').click(); 1");
+    clickElement(engine(), "l");
     ASSERT_TRUE(waitUntil([&] { return form.document().fileName() == b; }));
     EXPECT_EQ(form.editor()->text(), QString::fromLatin1(second));
     EXPECT_EQ(form.windowTitle(), "B");
@@ -336,7 +320,7 @@ TEST_F(Views, HistoryLeavesDesignModeAndStopSilencesTheEngine)
     const QString b = shared().pages.write("hb.htm", "<html><body><p>second</p></body></html>");
     const QString a = open("ha.htm", "<html><body><p><a id=\"l\" href=\"hb.htm\">to b</a></p></body></html>");
     toBrowser();
-    runIsolated(engine(), "document.getElementById('l').click(); 1");
+    clickElement(engine(), "l");
     ASSERT_TRUE(waitUntil([&] { return form.document().fileName() == b && !engine().isLoading(); }));
     EXPECT_TRUE(engine().canGoBack());
     trigger("ButtonBack");

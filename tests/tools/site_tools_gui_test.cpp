@@ -252,7 +252,7 @@ TEST_F(SiteToolsGui, SitemapFitsTheScreenAndNamesWhatItLeavesOut)
     ASSERT_TRUE(raw);
     std::fclose(raw);
 
-    TFormMap map(*form, form.get());
+    TFormMap map(form->context(), form.get());
     map.Language = 1;
     map.show();
     const QRect screen = map.screen()->availableGeometry();

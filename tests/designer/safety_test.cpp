@@ -1,0 +1,325 @@
+// Hostile pages in the Browser view: pages from anywhere may read no other file, send
+// nothing out by script, never change the document by themselves, cannot trap the
+// user in message boxes, and printing a long page neither hangs nor crashes.
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "app/main_form.h"
+#include "app/source_editor.h"
+#include "designer/designer_controller.h"
+#include "designer/engine.h"
+#include "engine_fixture.h"
+#include "support/scripted_prompts.h"
+
+using namespace enginetest;
+
+namespace {
+
+class Safety : public ::testing::Test {
+protected:
+    void SetUp() override { resetForm(); }
+
+    QString open(const QString& name, const QByteArray& html) { return openDocument(name, html); }
+    void toBrowser() { toBrowserView(); }
+    static SharedForm& shared() { return sharedForm(); }
+    Engine& engine() { return *form.designer().engine(); }
+    DesignerController& controller() { return *form.findChild<DesignerController*>("DesignerController"); }
+    QString pageText() { return runIsolated(engine(), "document.body.innerText").toString(); }
+
+    TMainForm& form = *shared().form;
+    ScriptedPrompts& prompts = *shared().prompts;
+};
+
+QByteArray bytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
+
+TEST_F(Safety, ALocalPageReadsNoOtherFileAndSendsNothingOut)
+{
+    PageServer logger("<html><body>logged</body></html>");
+    QDir(shared().pages.path("")).mkpath("site/img");
+    QImage(4, 3, QImage::Format_RGB32).save(shared().pages.path("site/img/in.png"));
+    QImage(5, 5, QImage::Format_RGB32).save(shared().pages.path("out.png"));
+    shared().pages.write("site/sibling.txt", "secret sibling");
+    shared().pages.write("site/frame.htm", "<html><body>framed page</body></html>");
+    const QByteArray log = logger.url("").toUtf8();
+    const QString page = open("site/hostile.htm", R"(<html><body><p id="r"></p>
+<img id="in" src="img/in.png"><img id="out" src="../out.png"><iframe id="fr" src="frame.htm"></iframe>
+<script>
+var out = {};
+function done(k, v) { out[k] = v; document.getElementById('r').textContent = JSON.stringify(out); }
+function tryRead(key, url) {
+  try { var x = new XMLHttpRequest(); x.open('GET', url, false); x.send();
+        done(key + 'Xhr', x.responseText.length > 0 ? 'read' : 'empty'); }
+  catch (e) { done(key + 'Xhr', 'refused'); }
+  fetch(url).then(function (r) { return r.text(); })
+    .then(function () { done(key + 'Fetch', 'read'); }, function () { done(key + 'Fetch', 'refused'); });
+  var f = document.createElement('iframe');
+  f.onload = function () {
+    try { done(key + 'Frame', f.contentDocument.body.innerText.length > 0 ? 'read' : 'empty'); }
+    catch (e) { done(key + 'Frame', 'refused'); } };
+  f.src = url; document.body.appendChild(f);
+}
+tryRead('passwd', 'file:///etc/passwd');
+tryRead('sibling', 'sibling.txt');
+var log = ')" + log + R"(';
+fetch(log + 'fetch?d=1').catch(function () {});
+var y = new XMLHttpRequest(); y.open('GET', log + 'xhr?d=1'); y.send();
+navigator.sendBeacon(log + 'beacon', 'd');
+window.open(log + 'open?d=1');
+window.open('file:///etc/passwd');
+setTimeout(function () { location.href = log + 'nav?d=1'; }, 200);
+setTimeout(function () { done('alive', 1); }, 800);
+</script></body></html>)");
+    toBrowser();
+    ASSERT_TRUE(waitUntil([&] { return pageText().contains("alive"); }, 8000)) << pageText().toStdString();
+    pause(500);
+
+    const QString result = pageText();
+    for (const char* key : {"passwdXhr", "passwdFetch", "passwdFrame", "siblingXhr", "siblingFetch", "siblingFrame"})
+        EXPECT_FALSE(result.contains(QStringLiteral("\"%1\":\"read\"").arg(QLatin1String(key))))
+            << key << " " << result.toStdString();
+    EXPECT_TRUE(logger.requests.isEmpty()) << logger.requests.join(" | ").toStdString();
+    // The page's own pictures below its folder load; one beside the folder does not.
+    EXPECT_EQ(runIsolated(engine(), "document.getElementById('in').naturalWidth").toInt(), 4);
+    EXPECT_EQ(runIsolated(engine(), "document.getElementById('out').naturalWidth").toInt(), 0);
+    EXPECT_EQ(runIsolated(engine(), "document.getElementById('fr').contentDocument.body.innerText").toString(),
+              "framed page");
+    EXPECT_EQ(engine().locationName(), QFileInfo(page).canonicalFilePath());
+    EXPECT_EQ(form.document().fileName(), page);
+
+    // What the user types into the address box still loads.
+    controller().addressBox()->setText(logger.url("typed.html"));
+    form.action("ButtonUrl")->trigger();
+    ASSERT_TRUE(waitUntil([&] { return !engine().isLoading() && pageText().contains("logged"); }));
+    EXPECT_TRUE(logger.requests.value(0).startsWith("GET /typed.html")) << logger.requests.join(" | ").toStdString();
+    EXPECT_EQ(form.document().fileName(), page);
+}
+
+TEST_F(Safety, ATimedRedirectWhileEditingLeavesEditorAndFileAlone)
+{
+    const QByteArray other = "<html><body><p>other page</p></body></html>";
+    shared().pages.write("other.html", other);
+    const QByteArray first = "<html><head><meta http-equiv=\"refresh\" content=\"1; url=other.html\"></head>"
+                             "<body><p>first</p><script>setTimeout(function(){location.href='other.html';},1200);"
+                             "</script></body></html>";
+    const QString path = open("refresh.htm", first);
+    toBrowser();
+    form.PageControl1->setCurrentIndex(0);
+    ASSERT_EQ(form.activeView(), 0);
+    form.editor()->setText("typed while the page waits");
+    form.editor()->setModified(true);
+    pause(2500);
+    EXPECT_EQ(form.document().fileName(), path);
+    EXPECT_EQ(form.editor()->text(), "typed while the page waits");
+    EXPECT_TRUE(form.editor()->modified());
+    EXPECT_EQ(bytes(path), first);
+    EXPECT_TRUE(engine().locationUrlText().endsWith("refresh.htm"));
+    EXPECT_TRUE(prompts.shown.isEmpty());
+
+    // A redirect in the Browser view shows the other page, which does not become the document.
+    form.editor()->setText(QString::fromLatin1(first));
+    form.PageControl1->setCurrentIndex(1);
+    ASSERT_TRUE(waitUntil([&] { return engine().locationUrlText().endsWith("other.html") && !engine().isLoading(); }));
+    EXPECT_EQ(form.document().fileName(), path);
+    EXPECT_EQ(form.editor()->text(), QString::fromLatin1(first));
+}
+
+TEST_F(Safety, AWindowOpenedByAScriptChangesNothing)
+{
+    const QString victim = shared().pages.write("victim.txt", "keep me");
+    const QString path = open("opener.htm", "<html><body><p id=\"p\">opener</p></body></html>");
+    toBrowser();
+    runInPageWorld(engine(), QStringLiteral("window.open('%1'); window.open('victim.txt'); 1")
+                                 .arg(QUrl::fromLocalFile(victim).toString()));
+    pause(800);
+    EXPECT_EQ(form.document().fileName(), path);
+    EXPECT_TRUE(engine().locationUrlText().endsWith("opener.htm"));
+    form.PageControl1->setCurrentIndex(0);
+    EXPECT_EQ(bytes(victim), "keep me");
+    EXPECT_EQ(form.document().fileName(), path);
+}
+
+TEST_F(Safety, AMessageBoxLoopEndsAndSaysSoInTheStatusBar)
+{
+    open("alerts.htm", "<html><body><p id=\"r\">running</p></body></html>");
+    toBrowser();
+    int closed = 0;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            ++closed;
+            box->accept();
+        }
+    });
+    closer.start(20);
+    runInPageWorld(engine(), "setTimeout(function(){ for (var i = 0; i < 40; ++i) alert('again ' + i);"
+                             " confirm('and?'); document.getElementById('r').textContent = 'done'; }, 0); 1");
+    ASSERT_TRUE(waitUntil([&] { return pageText().contains("done"); }, 15000));
+    closer.stop();
+    EXPECT_EQ(closed, EnginePage::kDialogRunLimit);
+    EXPECT_FALSE(form.statusBar()->currentMessage().isEmpty());
+    // The next page has its own allowance.
+    engine().refreshAndWait();
+    closer.start(20);
+    runInPageWorld(engine(), "alert('one'); 1");
+    closer.stop();
+    EXPECT_EQ(closed, EnginePage::kDialogRunLimit + 1);
+}
+
+TEST_F(Safety, PrintPreviewOfALongPageShowsEveryPageAndOpensAgain)
+{
+    QByteArray html = "<html><body>";
+    for (int i = 0; i < 400; ++i) html += "<p>Line " + QByteArray::number(i) + " of a long manual page.</p>";
+    html += "</body></html>";
+    open("long.htm", html);
+    toBrowser();
+
+    const QString pdf = shared().pages.path("long.pdf");
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    ASSERT_TRUE(controller().printPage(&printer));
+    const QString written = QString::fromLatin1(bytes(pdf));
+    const int pdfPages = written.count(QRegularExpression("/Type\\s*/Page(?!s)"));
+    EXPECT_GT(pdfPages, 5);
+
+    // The preview twice: both show all pages; the second one must not find a dead printer.
+    for (int round = 0; round < 2; ++round) {
+        int shown = -1;
+        // Looks at the dialog now and then, never waiting inside it: the preview paints
+        // in a wait of its own.
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            auto* dialog = form.findChild<QPrintPreviewDialog*>("PrintPreview");
+            auto* widget = dialog ? dialog->findChild<QPrintPreviewWidget*>() : nullptr;
+            if (!widget || engine().isPrinting() || widget->pageCount() < 1) return;
+            shown = widget->pageCount();
+            dialog->reject();
+        });
+        look.start(100);
+        form.action("Printpreview1")->setEnabled(true);
+        form.action("Printpreview1")->trigger();
+        EXPECT_GT(shown, 5) << "round " << round;
+    }
+}
+
+TEST_F(Safety, AnUntitledDocumentShowsItsOwnTextAndIsNamedOnceForDesignMode)
+{
+    open("previous.htm", "<html><body><p>previous page</p></body></html>");
+    toBrowser();
+    form.PageControl1->setCurrentIndex(0);
+    form.document().setFileName(form.msg(MsgUntitled));
+    const QString text = "<html><body><p id=\"n\">brand new text</p></body></html>";
+    form.editor()->setText(text);
+    form.editor()->setModified(true);
+    prompts.answers.push_back(Prompts::Answer::No);  // no saving on the way to the Browser view
+    form.PageControl1->setCurrentIndex(1);
+    ASSERT_EQ(form.activeView(), 1);
+    ASSERT_TRUE(waitUntil([&] { return !engine().isLoading(); }));
+    EXPECT_EQ(pageText(), "brand new text");
+
+    // Design mode asks for the name once, then works on the saved file.
+    const QString named = shared().pages.path("named.htm");
+    prompts.clear();
+    prompts.files.push_back({named});
+    form.action("BrowserEditmode1")->trigger();
+    ASSERT_EQ(prompts.shown.size(), 1) << prompts.messages().join('|').toStdString();
+    EXPECT_EQ(prompts.shown[0].kind, "save");
+    EXPECT_EQ(form.activeView(), 1);
+    EXPECT_EQ(form.document().fileName(), named);
+    EXPECT_TRUE(form.designer().designMode());
+    EXPECT_EQ(form.PageControl1->tabText(1), "Designer");
+    EXPECT_TRUE(bytes(named).contains("brand new text"));
+
+    // Back in the Editor view the tab and the button say Browser again.
+    form.PageControl1->setCurrentIndex(0);
+    EXPECT_EQ(form.PageControl1->tabText(1), "Browser");
+    EXPECT_FALSE(form.action("ToolButtonEdit")->isChecked());
+    EXPECT_EQ(prompts.shown.size(), 1);
+
+    // Cancelling the name keeps the Browser view with design mode off.
+    form.document().setFileName(form.msg(MsgUntitled));
+    form.editor()->setText(text);
+    prompts.answers.push_back(Prompts::Answer::No);
+    form.PageControl1->setCurrentIndex(1);
+    prompts.clear();
+    form.action("BrowserEditmode1")->trigger();
+    EXPECT_EQ(prompts.shown.size(), 1);
+    EXPECT_EQ(form.activeView(), 1);
+    EXPECT_FALSE(form.designer().designMode());
+    EXPECT_EQ(form.PageControl1->tabText(1), "Browser");
+}
+
+TEST_F(Safety, APageBrowsedToNeverGoesIntoTheDocumentsFile)
+{
+    const QString other = shared().pages.write("browsed.txt", "plain other page");
+    const QByteArray own = "<html><body><p id=\"p\">own words</p></body></html>";
+    const QString path = open("own.htm", own);
+    toBrowser();
+    form.action("BrowserEditmode1")->trigger();
+    ASSERT_TRUE(form.designer().designMode());
+    // The span goes into the page without saving.
+    selectText(engine(), "p", 0, 3);
+    form.action("ToolButtonFont1")->trigger();
+    EXPECT_TRUE(engine().documentHtml()->contains("<span style=")) << engine().documentHtml()->toStdString();
+    EXPECT_FALSE(bytes(path).contains("<span"));
+
+    // Leaving design mode by the address box saves the page into its own file.
+    controller().addressBox()->setText(other);
+    form.action("ButtonUrl")->trigger();
+    ASSERT_TRUE(waitUntil([&] { return !engine().isLoading() && pageText().contains("plain other page"); }));
+    EXPECT_EQ(form.document().fileName(), path);
+    EXPECT_TRUE(bytes(path).contains("<span"));
+
+    // A heading on the browsed page changes only that page.
+    const QByteArray saved = bytes(path);
+    runIsolated(engine(), "var r=document.createRange();r.selectNodeContents(document.body);"
+                          "getSelection().removeAllRanges();getSelection().addRange(r);1");
+    form.action("h1")->trigger();
+    EXPECT_TRUE(engine().documentHtml()->contains("<h1>"));
+    EXPECT_EQ(bytes(path), saved);
+    form.PageControl1->setCurrentIndex(0);
+    EXPECT_EQ(bytes(path), saved);
+    EXPECT_EQ(form.document().fileName(), path);
+}
+
+TEST_F(Safety, AClickedLinkAsksBeforeItReplacesAModifiedDocument)
+{
+    const QString b = shared().pages.write("target.htm", "<html><body><p>target</p></body></html>");
+    const QString a =
+        open("source.htm", "<html><body><p id=\"p\">words <a id=\"l\" href=\"target.htm\">go</a></p></body></html>");
+    toBrowser();
+    form.editor()->setModified(true);
+    prompts.answers.push_back(Prompts::Answer::Cancel);
+    clickElement(engine(), "l");
+    ASSERT_TRUE(waitUntil([&] { return !prompts.shown.isEmpty(); }));
+    pause(300);
+    EXPECT_TRUE(prompts.shown[0].text.startsWith(form.msg(MsgSaveChangesTo)));
+    EXPECT_EQ(form.document().fileName(), a);
+    EXPECT_TRUE(engine().locationUrlText().endsWith("source.htm"));
+
+    prompts.answers.push_back(Prompts::Answer::No);
+    clickElement(engine(), "l");
+    ASSERT_TRUE(waitUntil([&] { return form.document().fileName() == b; }));
+    EXPECT_FALSE(form.editor()->modified());
+}
