@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+
+#include <optional>
+
+class Engine;
+
+// An element of the page, held by our page script between calls. A handle belongs to
+// the page it was found on: after the page changes (navigation, reload, a document
+// written anew) every call with it fails. The tag is the engine's tagName (upper case
+// for HTML elements).
+struct ElementHandle {
+    QString page;
+    int id = 0;
+    QString tag;
+
+    bool isNull() const { return id == 0; }
+    bool operator==(const ElementHandle& o) const { return page == o.page && id == o.id; }
+};
+
+// Element operations of the Browser view over the engine: walking up from the
+// selection, reading and writing properties and attributes, table rows and cells,
+// selecting an element and the page's own properties. Every call answers nullopt
+// (or false) when it failed: no page, a handle of another page, an engine error or a
+// page that does not answer; lastError() then says why. A call that finds nothing
+// answers a null handle.
+class EngineElements {
+public:
+    explicit EngineElements(Engine& engine) : engine_(engine) {}
+
+    struct Selection {
+        QString type;           // "None", "Text" or "Control"
+        ElementHandle element;  // the control itself, or the deepest element around the range
+        QString text;           // the range's text (empty for a control)
+    };
+    std::optional<Selection> selection();
+    std::optional<ElementHandle> activeElement();
+    std::optional<ElementHandle> body();
+    std::optional<ElementHandle> parent(const ElementHandle& element);
+    // The element itself or its nearest ancestor with this tag; a null handle when the
+    // walk reaches BODY (unless BODY is the tag) or the top first.
+    std::optional<ElementHandle> enclosing(const ElementHandle& element, const QString& tag);
+
+    // A property by the engine's name ("innerHTML", "colSpan", "style.cssText", ...);
+    // a name the element has no property for reads and writes the attribute of that
+    // name. "classname" is the attribute "class". A number property refuses a value
+    // that is no number; a missing value reads as null.
+    std::optional<QVariant> property(const ElementHandle& element, const QString& name);
+    std::optional<QString> text(const ElementHandle& element, const QString& name);
+    bool setProperty(const ElementHandle& element, const QString& name, const QVariant& value);
+    // An attribute; empty text when the element does not have it.
+    std::optional<QString> attribute(const ElementHandle& element, const QString& name);
+    bool setAttribute(const ElementHandle& element, const QString& name, const QString& value);
+
+    // Collections of an element ("cells", "rows", "options", "children", ...).
+    std::optional<int> count(const ElementHandle& element, const QString& collection);
+    std::optional<ElementHandle> item(const ElementHandle& element, const QString& collection, int index);
+    std::optional<ElementHandle> insertRow(const ElementHandle& table, int index);
+    std::optional<ElementHandle> insertCell(const ElementHandle& row, int index);
+    bool deleteRow(const ElementHandle& table, int index);
+    bool deleteCell(const ElementHandle& row, int index);
+    // outerText := "": removes the element.
+    bool remove(const ElementHandle& element);
+    // Selects the element's content on the page.
+    bool select(const ElementHandle& element);
+    // Whether the element is still part of the page.
+    std::optional<bool> alive(const ElementHandle& element);
+    // Drops every handle of the current page.
+    bool releaseAll();
+
+    // The page: "title", "bgColor", "alinkColor", "vlinkColor", "linkColor", the body's
+    // "background" and "leftmargin", "topmargin", "rightmargin", "bottommargin"
+    // attributes, and the counts "links", "images", "scripts", "forms", "frames",
+    // "styleSheets" (our design aids not counted).
+    std::optional<QVariantMap> pageProperties();
+    // Writes one of the page's values above (not the counts).
+    bool setPageProperty(const QString& name, const QString& value);
+    // The length of a collection of the document: one of the counts above or "all".
+    std::optional<int> documentCount(const QString& collection);
+
+    QString lastError() const;
+
+    // The handle in the form the page script takes and gives.
+    static QVariantMap toScript(const ElementHandle& element);
+    static ElementHandle fromScript(const QVariant& value);
+
+private:
+    std::optional<QVariant> call(const QString& function, const QVariantList& args = {});
+    std::optional<ElementHandle> handleCall(const QString& function, const QVariantList& args);
+    bool boolCall(const QString& function, const QVariantList& args);
+
+    Engine& engine_;
+};
