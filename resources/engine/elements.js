@@ -96,6 +96,10 @@ TavrinoShim.extend(function (shim) {
         return list;
     }
 
+    // The table operations (a further file) reach held elements through these.
+    shim.element = held;
+    shim.enclosing = enclosing;
+
     var BODY_MARGINS = { leftmargin: 1, topmargin: 1, rightmargin: 1, bottommargin: 1 };
     var DOCUMENT_COLOURS = { bgcolor: 'bgColor', alinkcolor: 'alinkColor', vlinkcolor: 'vlinkColor',
                              linkcolor: 'linkColor' };

@@ -146,7 +146,7 @@ QString Engine::shimSource()
     static const QString source = [] {
         // The shim first: the files after it add their functions to its table.
         QString text;
-        for (const char* name : {"shim", "elements"}) {
+        for (const char* name : {"shim", "elements", "tables"}) {
             QFile f(QStringLiteral(":/engine/%1.js").arg(QLatin1String(name)));
             if (f.open(QIODevice::ReadOnly)) text += QString::fromUtf8(f.readAll()) + QLatin1Char('\n');
         }

@@ -1,5 +1,7 @@
 #include "designer/engine_elements.h"
 
+#include <QHash>
+
 #include "designer/designer_text.h"
 #include "designer/engine.h"
 
@@ -175,4 +177,48 @@ std::optional<int> EngineElements::documentCount(const QString& collection)
     const auto v = call(QStringLiteral("documentCount"), {collection});
     if (!v) return std::nullopt;
     return v->toInt();
+}
+
+EngineElements::TableOutcome EngineElements::tableCall(const QString& function, const QVariantList& args)
+{
+    static const QHash<QString, TableOutcome> outcomes = {
+        {QStringLiteral("done"), TableOutcome::Done},          {QStringLiteral("nothing"), TableOutcome::Nothing},
+        {QStringLiteral("notable"), TableOutcome::NoTable},    {QStringLiteral("norow"), TableOutcome::NoRow},
+        {QStringLiteral("nocell"), TableOutcome::NoCell},      {QStringLiteral("notcell"), TableOutcome::NotACell},
+        {QStringLiteral("acrossrows"), TableOutcome::AcrossRows},
+        {QStringLiteral("twocells"), TableOutcome::TooFewCells},
+    };
+    const auto v = call(function, args);
+    if (!v) return TableOutcome::Failed;
+    return outcomes.value(v->toString(), TableOutcome::Failed);
+}
+
+EngineElements::TableOutcome EngineElements::insertRowBeside(const ElementHandle& row, int where)
+{
+    return tableCall(QStringLiteral("tblInsertRow"), {toScript(row), where});
+}
+
+EngineElements::TableOutcome EngineElements::insertCellBeside(const ElementHandle& cell, int position)
+{
+    return tableCall(QStringLiteral("tblInsertCell"), {toScript(cell), position});
+}
+
+EngineElements::TableOutcome EngineElements::splitCell(const ElementHandle& cell)
+{
+    return tableCall(QStringLiteral("tblSplitCell"), {toScript(cell)});
+}
+
+EngineElements::TableOutcome EngineElements::splitIntoTwoRows()
+{
+    return tableCall(QStringLiteral("tblSplitRows"));
+}
+
+EngineElements::TableOutcome EngineElements::mergeWithCellBelow()
+{
+    return tableCall(QStringLiteral("tblMergeBelow"));
+}
+
+EngineElements::TableOutcome EngineElements::mergeCells()
+{
+    return tableCall(QStringLiteral("tblMerge"));
 }

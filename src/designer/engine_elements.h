@@ -81,6 +81,26 @@ public:
     // The length of a collection of the document: one of the counts above or "all".
     std::optional<int> documentCount(const QString& collection);
 
+    // Table structure operations on the page. Each answers what became of it, which
+    // the command turns into its message; Failed when the engine call itself failed.
+    enum class TableOutcome { Done, Nothing, NoTable, NoRow, NoCell, NotACell, AcrossRows, TooFewCells, Failed };
+    // A row beside the row, with as many cells as it has: before it (0), after it (1)
+    // or at the table's end (-1). NoTable when the row is in no table.
+    TableOutcome insertRowBeside(const ElementHandle& row, int where);
+    // A cell before (0) or after (1) the cell. NotACell when it is no TD.
+    TableOutcome insertCellBeside(const ElementHandle& cell, int position);
+    // A new cell after the cell, taking one of its columns; a cell without a span widens
+    // the cell at its index in every other row. NoRow when it is in no row.
+    TableOutcome splitCell(const ElementHandle& cell);
+    // The cell at the selection split into two rows. NoCell when there is none.
+    TableOutcome splitIntoTwoRows();
+    // The cell at the selection takes in the cell below it. NoCell when there is none,
+    // Nothing in the last row.
+    TableOutcome mergeWithCellBelow();
+    // The selected cells of one row merged into the first. AcrossRows, TooFewCells
+    // (fewer than two cells selected) or NoCell refuse it.
+    TableOutcome mergeCells();
+
     QString lastError() const;
 
     // The handle in the form the page script takes and gives.
@@ -91,6 +111,7 @@ private:
     std::optional<QVariant> call(const QString& function, const QVariantList& args = {});
     std::optional<ElementHandle> handleCall(const QString& function, const QVariantList& args);
     bool boolCall(const QString& function, const QVariantList& args);
+    TableOutcome tableCall(const QString& function, const QVariantList& args = {});
 
     Engine& engine_;
 };
