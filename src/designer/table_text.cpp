@@ -183,40 +183,44 @@ MergeResult MergeCellsInSource(const QString& selection)
     QString joined;
     joined.reserve(middle.size());
     for (qsizetype i = 0; i < middle.size();) {
-        if (middle[i] == u'<') {
-            const QStringView rest = middle.sliced(i);
-            if (rest.startsWith(u"</td>")) {
-                joined.append(QLatin1Char(' '));
-                i += 5;
-                continue;
+        const QStringView rest = middle.sliced(i);
+        if (rest.front() != u'<') {
+            // Text up to the next tag goes over in one piece.
+            qsizetype next = rest.indexOf(u'<');
+            if (next < 0) next = rest.size();
+            joined.append(rest.first(next));
+            i += next;
+        } else if (rest.startsWith(u"</td>")) {
+            joined.append(QLatin1Char(' '));
+            i += 5;
+        } else if (rest.startsWith(u"<td")) {
+            const qsizetype close = rest.indexOf(u'>');
+            if (close < 0) {
+                result.error = MsgMergeFailed;
+                result.errorShown = false;
+                return result;
             }
-            if (rest.startsWith(u"<td")) {
-                const qsizetype close = middle.indexOf(u'>', i);
-                if (close < 0) {
-                    result.error = MsgMergeFailed;
-                    result.errorShown = false;
-                    return result;
-                }
-                ++cells;
-                i = close + 1;
-                continue;
-            }
-            if (rest.startsWith(u"<tr>") || rest.startsWith(u"</tr>")) {
-                i += rest.startsWith(u"<tr>") ? 4 : 5;
-                continue;
-            }
+            ++cells;
+            i += close + 1;
+        } else if (rest.startsWith(u"<tr>")) {
+            i += 4;
+        } else if (rest.startsWith(u"</tr>")) {
+            i += 5;
+        } else {
+            joined.append(rest.front());
+            ++i;
         }
-        joined.append(middle[i]);
-        ++i;
     }
     if (joined.trimmed().isEmpty()) {
         result.error = MsgMergeFailed;
         result.errorShown = false;
         return result;
     }
-    QString merged = v.first(g + 1).toString() + joined + v.sliced(z).toString();
-    if (cells > 1) merged = AdjustCellSpan(merged, QStringLiteral("colspan="), 1, cells);
-    result.text = merged;
+    // The span is written into the first cell's tag, which is all of the prefix.
+    QString prefix = v.first(g + 1).toString();
+    if (cells > 1) prefix = AdjustCellSpan(prefix, QStringLiteral("colspan="), 1, cells);
+    result.text.reserve(prefix.size() + joined.size() + t.size() - z);
+    result.text.append(prefix).append(joined).append(v.sliced(z));
     return result;
 }
 
