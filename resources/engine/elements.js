@@ -162,6 +162,41 @@ TavrinoShim.extend(function (shim) {
             var el = type === 'Control' ? shim.controlOf(range) : shim.parentElementOf(range);
             return { type: type, element: hold(el), text: type === 'Control' ? '' : shim.rangeText(range) };
         },
+        // The element of the tag around the selection, found by walking up from it (a
+        // text selection's element is then selected whole); null when the walk reaches
+        // BODY first. With its HTML and text as the commands keep them.
+        elFind: function (tag) {
+            var type = shim.selectionType();
+            var range = shim.currentRange();
+            var start = type === 'Control' ? shim.controlOf(range) : shim.parentElementOf(range);
+            var el = enclosing(start, tag);
+            if (!el) return { type: type, element: null, outerHTML: '', innerText: '' };
+            if (type !== 'Control') {
+                var r = document.createRange();
+                r.selectNodeContents(el);
+                shim.setRange(r);
+            }
+            return { type: type, element: hold(el), outerHTML: el.outerHTML, innerText: el.innerText };
+        },
+        // The element and its ancestors for the element chooser: at most max entries,
+        // ending with the first of tag stopTag or below the root element.
+        elChain: function (h, stopTag, max) {
+            var out = [];
+            for (var el = held(h); el && out.length < max; el = el.parentElement) {
+                out.push(hold(el));
+                if (el.tagName === stopTag) break;
+                if (!el.parentElement || el.parentElement === document.documentElement) break;
+            }
+            return out;
+        },
+        // The element goes; its content stays in its place.
+        elUnwrap: function (h) {
+            var el = held(h);
+            if (!el.parentNode) throw new Error('no parent');
+            while (el.firstChild) el.parentNode.insertBefore(el.firstChild, el);
+            el.parentNode.removeChild(el);
+            return true;
+        },
         elActive: function () { return hold(document.activeElement); },
         elBody: function () { return hold(document.body); },
         elParent: function (h) { return hold(held(h).parentElement); },

@@ -2,6 +2,7 @@
 
 #include <QHash>
 
+#include "commands/tag_text.h"
 #include "designer/designer_text.h"
 #include "designer/engine.h"
 
@@ -51,6 +52,37 @@ std::optional<EngineElements::Selection> EngineElements::selection()
     const QVariantMap m = v->toMap();
     return Selection{m.value(QStringLiteral("type")).toString(), fromScript(m.value(QStringLiteral("element"))),
                      m.value(QStringLiteral("text")).toString()};
+}
+
+std::optional<EngineElements::Found> EngineElements::findAroundSelection(const QString& tag)
+{
+    const auto v = call(QStringLiteral("elFind"), {tag});
+    if (!v) return std::nullopt;
+    const QVariantMap m = v->toMap();
+    Found found;
+    found.type = m.value(QStringLiteral("type")).toString();
+    found.element = fromScript(m.value(QStringLiteral("element")));
+    found.outerHtml =
+        FlattenWhitespace(designer::StripBorderStyleFromSource(m.value(QStringLiteral("outerHTML")).toString()));
+    QString text = m.value(QStringLiteral("innerText")).toString();
+    text.remove(QLatin1Char('\r')).remove(QLatin1Char('\t')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    found.text = text.trimmed();
+    return found;
+}
+
+std::optional<QList<ElementHandle>> EngineElements::chain(const ElementHandle& element, const QString& stopTag,
+                                                          int max)
+{
+    const auto v = call(QStringLiteral("elChain"), {toScript(element), stopTag, max});
+    if (!v) return std::nullopt;
+    QList<ElementHandle> out;
+    for (const QVariant& h : v->toList()) out.append(fromScript(h));
+    return out;
+}
+
+bool EngineElements::unwrap(const ElementHandle& element)
+{
+    return boolCall(QStringLiteral("elUnwrap"), {toScript(element)});
 }
 
 std::optional<ElementHandle> EngineElements::activeElement()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
@@ -37,6 +38,21 @@ public:
         QString text;           // the range's text (empty for a control)
     };
     std::optional<Selection> selection();
+    // The element of the tag (the engine's upper-case tagName) around the selection:
+    // walking up from the selection's element (the control of a control selection) and
+    // stopping at BODY. A text selection then selects the found element's content.
+    struct Found {
+        QString type;           // the selection's type before
+        ElementHandle element;  // null: no such element around the selection
+        QString outerHtml;      // on one line (FlattenWhitespace), design aids taken out
+        QString text;           // innerText without CR and tabs, LF as a blank, trimmed
+    };
+    std::optional<Found> findAroundSelection(const QString& tag);
+    // The element and its ancestors, innermost first: at most max, ending with the
+    // first whose tag is stopTag or with the element below the root (BODY).
+    std::optional<QList<ElementHandle>> chain(const ElementHandle& element, const QString& stopTag, int max = 10);
+    // Removes the element and leaves its content in its place.
+    bool unwrap(const ElementHandle& element);
     std::optional<ElementHandle> activeElement();
     std::optional<ElementHandle> body();
     std::optional<ElementHandle> parent(const ElementHandle& element);

@@ -223,3 +223,57 @@ TEST(EngineElements, NoHandleSurvivesAPageChange)
     EXPECT_FALSE(el.property(fresh, "innerText"));
     EXPECT_EQ(el.lastError(), "stale handle");
 }
+
+TEST(EngineElements, FindAroundTheSelectionChainAndUnwrap)
+{
+    Engine& e = loadBare("find.html",
+                         "<html><body><div id=\"d\"><table id=\"t\">\n<tr><td id=\"c\">one<br>two\t</td></tr>\n"
+                         "</table></div><p id=\"p\">word <b>bold</b></p><p><img id=\"i\" src=\"x.png\"></p></body></html>");
+    EngineElements el(e);
+    selectText(e, "c", 0, 2);
+    auto found = el.findAroundSelection("TR");
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->type, "Text");
+    EXPECT_EQ(found->element.tag, "TR");
+    EXPECT_EQ(found->outerHtml, "<tr><td id=\"c\">one<br>two</td></tr>");
+    EXPECT_EQ(found->text, "one two");
+    // The found element is selected whole.
+    const auto info = e.selectionInfo();
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->html, "<td id=\"c\">one<br>two\t</td>");
+
+    found = el.findAroundSelection("FORM");
+    ASSERT_TRUE(found);
+    EXPECT_TRUE(found->element.isNull());
+    EXPECT_TRUE(found->outerHtml.isEmpty());
+
+    // From a control selection the walk starts at the control; nothing is selected anew.
+    selectElement(e, "i");
+    found = el.findAroundSelection("P");
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->type, "Control");
+    EXPECT_EQ(found->element.tag, "P");
+    EXPECT_EQ(e.selectionType(), "Control");
+
+    // The element chooser's list: up to the stop tag, or up to BODY, at most max.
+    selectText(e, "c", 0, 1);
+    const auto cell = el.findAroundSelection("TD");
+    ASSERT_TRUE(cell);
+    auto tags = [&](const QString& stop, int max) {
+        QStringList out;
+        for (const ElementHandle& h : el.chain(cell->element, stop, max).value_or(QList<ElementHandle>{})) out << h.tag;
+        return out.join(' ').toStdString();
+    };
+    EXPECT_EQ(tags("TABLE", 10), "TD TR TBODY TABLE");
+    EXPECT_EQ(tags("FO", 10), "TD TR TBODY TABLE DIV BODY");
+    EXPECT_EQ(tags("FO", 3), "TD TR TBODY");
+
+    // Block removal: the paragraph goes, its words and their markup stay.
+    selectText(e, "p", 0, 2);
+    const auto paragraph = el.findAroundSelection("P");
+    ASSERT_TRUE(paragraph && !paragraph->element.isNull());
+    ASSERT_TRUE(el.unwrap(paragraph->element));
+    const auto body = el.body();
+    ASSERT_TRUE(body);
+    EXPECT_TRUE(el.text(*body, "innerHTML").value_or("").contains("</div>word <b>bold</b><p>"));
+}
