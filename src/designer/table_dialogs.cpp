@@ -7,43 +7,41 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-namespace {
-
-QPushButton* button(const char* name, QWidget* parent)
+TableInsertQuestion::TableInsertQuestion(const QString& objectName, const QString& caption, QWidget* parent)
+    : QDialog(parent)
 {
-    auto* b = new QPushButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
-// The label above a row of the three buttons.
-void layOut(QDialog* dialog, QLabel* label, std::initializer_list<QPushButton*> buttons)
-{
-    auto* v = new QVBoxLayout(dialog);
-    v->addWidget(label);
+    setObjectName(objectName);
+    setWindowTitle(caption);
+    auto* v = new QVBoxLayout(this);
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    v->addWidget(Label1);
     auto* row = new QHBoxLayout;
-    for (QPushButton* b : buttons) row->addWidget(b);
+    auto button = [this, row](const char* name) {
+        auto* b = new QPushButton(this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAutoDefault(false);
+        row->addWidget(b);
+        return b;
+    };
+    BitBtn2 = button("BitBtn2");
+    BitBtn1 = button("BitBtn1");
+    BitBtn3 = button("BitBtn3");
     v->addLayout(row);
 }
 
-bool isHelpKey(QKeyEvent* event)
+void TableInsertQuestion::keyPressEvent(QKeyEvent* event)
 {
-    return event->key() == Qt::Key_F1;
+    if (event->key() == Qt::Key_F1) {
+        emit helpRequested(kHelpTopic);
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
-}  // namespace
-
-TFormInsTR::TFormInsTR(QWidget* parent) : QDialog(parent)
+TFormInsTR::TFormInsTR(QWidget* parent)
+    : TableInsertQuestion(QStringLiteral("FormInsTR"), QStringLiteral("TR/TD"), parent)
 {
-    setObjectName(QStringLiteral("FormInsTR"));
-    setWindowTitle(QStringLiteral("TR/TD"));
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    BitBtn2 = button("BitBtn2", this);
-    BitBtn1 = button("BitBtn1", this);
-    BitBtn3 = button("BitBtn3", this);
-    layOut(this, Label1, {BitBtn2, BitBtn1, BitBtn3});
     connect(BitBtn2, &QPushButton::clicked, this, [this] {
         Vor = 0;
         accept();
@@ -70,27 +68,11 @@ void TFormInsTR::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
-void TFormInsTR::keyPressEvent(QKeyEvent* event)
+TFormSelTd::TFormSelTd(QWidget* parent) : TableInsertQuestion(QStringLiteral("FormSelTd"), QStringLiteral("TD"), parent)
 {
-    if (isHelpKey(event)) {
-        emit helpRequested(kHelpTopic);
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-TFormSelTd::TFormSelTd(QWidget* parent) : QDialog(parent)
-{
-    setObjectName(QStringLiteral("FormSelTd"));
-    setWindowTitle(QStringLiteral("TD"));
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    BitBtn2 = button("BitBtn2", this);
+    // Arrows instead of captions; the hints say which side.
     BitBtn2->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
-    BitBtn1 = button("BitBtn1", this);
     BitBtn1->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
-    BitBtn3 = button("BitBtn3", this);
-    layOut(this, Label1, {BitBtn2, BitBtn1, BitBtn3});
     connect(BitBtn2, &QPushButton::clicked, this, [this] {
         Position = 0;
         accept();
@@ -111,13 +93,4 @@ void TFormSelTd::showEvent(QShowEvent* event)
     BitBtn2->setToolTip(en ? QStringLiteral("Before current selection") : QStringLiteral("Vor aktueller Auswahl"));
     BitBtn3->setText(en ? QStringLiteral("Cancel") : QStringLiteral("Abbrechen"));
     QDialog::showEvent(event);
-}
-
-void TFormSelTd::keyPressEvent(QKeyEvent* event)
-{
-    if (isHelpKey(event)) {
-        emit helpRequested(kHelpTopic);
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }

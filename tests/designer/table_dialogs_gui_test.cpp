@@ -83,7 +83,7 @@ TEST(TableDialogs, InsertCellQuestion)
     EXPECT_EQ(dlg.result(), QDialog::Rejected);
 
     // F1 asks for the help topic of table editing.
-    QSignalSpy help(&dlg, &TFormSelTd::helpRequested);
+    QSignalSpy help(&dlg, &TableInsertQuestion::helpRequested);
     dlg.show();
     QTest::keyClick(&dlg, Qt::Key_F1);
     ASSERT_EQ(help.count(), 1);
