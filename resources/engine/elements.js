@@ -197,6 +197,11 @@ TavrinoShim.extend(function (shim) {
             el.parentNode.removeChild(el);
             return true;
         },
+        // Plain text next to the element: a marker that the source then replaces.
+        elInsertTextBeside: function (h, after, text) {
+            held(h).insertAdjacentText(after ? 'afterend' : 'beforebegin', String(text));
+            return true;
+        },
         elActive: function () { return hold(document.activeElement); },
         elBody: function () { return hold(document.body); },
         elParent: function (h) { return hold(held(h).parentElement); },

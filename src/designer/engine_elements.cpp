@@ -85,6 +85,11 @@ bool EngineElements::unwrap(const ElementHandle& element)
     return boolCall(QStringLiteral("elUnwrap"), {toScript(element)});
 }
 
+bool EngineElements::insertTextBeside(const ElementHandle& element, bool after, const QString& text)
+{
+    return boolCall(QStringLiteral("elInsertTextBeside"), {toScript(element), after, text});
+}
+
 std::optional<ElementHandle> EngineElements::activeElement()
 {
     return handleCall(QStringLiteral("elActive"), {});

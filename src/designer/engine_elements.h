@@ -53,6 +53,8 @@ public:
     std::optional<QList<ElementHandle>> chain(const ElementHandle& element, const QString& stopTag, int max = 10);
     // Removes the element and leaves its content in its place.
     bool unwrap(const ElementHandle& element);
+    // Plain text right before or after the element (insertAdjacentText).
+    bool insertTextBeside(const ElementHandle& element, bool after, const QString& text);
     std::optional<ElementHandle> activeElement();
     std::optional<ElementHandle> body();
     std::optional<ElementHandle> parent(const ElementHandle& element);

@@ -157,7 +157,7 @@ MergeResult MergeCellsInSource(const QString& selection)
 {
     MergeResult result;
     const QString sel = FlattenWhitespace(selection);
-    if (sel.trimmed().isEmpty() || !matchesAt(sel, 0, u"<td", sel.size())) {
+    if (QStringView(sel).trimmed().isEmpty() || !matchesAt(sel, 0, u"<td", sel.size())) {
         result.error = MsgSelectTwoTds;
         return result;
     }
@@ -182,36 +182,37 @@ MergeResult MergeCellsInSource(const QString& selection)
     int cells = 1;
     QString joined;
     joined.reserve(middle.size());
-    for (qsizetype i = 0; i < middle.size();) {
-        const QStringView rest = middle.sliced(i);
-        if (rest.front() != u'<') {
+    const qsizetype m = middle.size();
+    for (qsizetype i = 0; i < m;) {
+        if (middle[i] != u'<') {
             // Text up to the next tag goes over in one piece.
-            qsizetype next = rest.indexOf(u'<');
-            if (next < 0) next = rest.size();
-            joined.append(rest.first(next));
-            i += next;
-        } else if (rest.startsWith(u"</td>")) {
+            qsizetype next = i + 1;
+            while (next < m && middle[next] != u'<') ++next;
+            joined.append(middle.sliced(i, next - i));
+            i = next;
+        } else if (matchesAt(middle, i, u"</td>", m)) {
             joined.append(QLatin1Char(' '));
             i += 5;
-        } else if (rest.startsWith(u"<td")) {
-            const qsizetype close = rest.indexOf(u'>');
-            if (close < 0) {
+        } else if (matchesAt(middle, i, u"<td", m)) {
+            qsizetype close = i + 3;
+            while (close < m && middle[close] != u'>') ++close;
+            if (close == m) {
                 result.error = MsgMergeFailed;
                 result.errorShown = false;
                 return result;
             }
             ++cells;
-            i += close + 1;
-        } else if (rest.startsWith(u"<tr>")) {
+            i = close + 1;
+        } else if (matchesAt(middle, i, u"<tr>", m)) {
             i += 4;
-        } else if (rest.startsWith(u"</tr>")) {
+        } else if (matchesAt(middle, i, u"</tr>", m)) {
             i += 5;
         } else {
-            joined.append(rest.front());
+            joined.append(middle[i]);
             ++i;
         }
     }
-    if (joined.trimmed().isEmpty()) {
+    if (QStringView(joined).trimmed().isEmpty()) {
         result.error = MsgMergeFailed;
         result.errorShown = false;
         return result;
@@ -226,7 +227,7 @@ MergeResult MergeCellsInSource(const QString& selection)
 
 std::optional<SplitResult> SplitCellInSource(const QString& selection)
 {
-    if (selection.trimmed().isEmpty()) return std::nullopt;
+    if (QStringView(selection).trimmed().isEmpty()) return std::nullopt;
     SplitResult result;
     result.text = AdjustCellSpan(selection, QStringLiteral("colspan="), 1, -1).trimmed();
     // The caret after the text should stay inside the row for the cell insertion.

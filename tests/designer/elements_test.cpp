@@ -268,6 +268,12 @@ TEST(EngineElements, FindAroundTheSelectionChainAndUnwrap)
     EXPECT_EQ(tags("FO", 10), "TD TR TBODY TABLE DIV BODY");
     EXPECT_EQ(tags("FO", 3), "TD TR TBODY");
 
+    // A marker beside an element (for placing the element clipboard by way of the source).
+    ASSERT_TRUE(el.insertTextBeside(cell->element, true, "{mark}"));
+    ASSERT_TRUE(el.insertTextBeside(cell->element, false, "<b>"));
+    EXPECT_EQ(el.text(*el.enclosing(cell->element, "TR"), "innerHTML").value_or("?"),
+              "&lt;b&gt;<td id=\"c\">one<br>two\t</td>{mark}");
+
     // Block removal: the paragraph goes, its words and their markup stay.
     selectText(e, "p", 0, 2);
     const auto paragraph = el.findAroundSelection("P");
