@@ -202,6 +202,28 @@ TavrinoShim.extend(function (shim) {
             held(h).insertAdjacentText(after ? 'afterend' : 'beforebegin', String(text));
             return true;
         },
+        // Taking a heading or span away around the selection (the designer side of
+        // removing formatting). spanKind: the selection's HTML starts with a span, so the
+        // selection becomes its plain text between two markers first; the markers tell
+        // the pasted text from the rest and are taken out again.
+        elStripFormatting: function (spanKind) {
+            if (shim.selectionType() === 'Control') return false;
+            var range = shim.currentRange();
+            if (spanKind) {
+                shim.pasteHtml(range, '&lt;&gt;' + shim.escapeHtml(shim.rangeText(range)) + '&lt;&gt;');
+                range = shim.currentRange();
+            }
+            var el = shim.parentElementOf(range);
+            var tag = el.tagName;
+            if (!spanKind || tag === 'SPAN') {
+                if (!/^(H[1-6]|SPAN)$/.test(tag) || !el.parentNode) return true;
+                // The element becomes its text (as text: it is not read as markup again).
+                el.parentNode.replaceChild(document.createTextNode(el.innerText.split('<>').join('')), el);
+            } else {
+                el.innerHTML = el.innerHTML.split('&lt;&gt;').join('');
+            }
+            return true;
+        },
         elActive: function () { return hold(document.activeElement); },
         elBody: function () { return hold(document.body); },
         elParent: function (h) { return hold(held(h).parentElement); },

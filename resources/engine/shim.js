@@ -420,7 +420,7 @@ var TavrinoShim = (function () {
     var helpers = { AID: AID, isAid: isAid, allElements: allElements, currentRange: currentRange,
                     setRange: setRange, selectionType: selectionType, controlOf: controlOf,
                     parentElementOf: parentElementOf, rangeText: rangeText, fragmentHtml: fragmentHtml,
-                    pasteHtml: pasteHtml };
+                    pasteHtml: pasteHtml, escapeHtml: escapeHtml };
 
     return {
         // Adds the functions a further script file makes from the helpers.

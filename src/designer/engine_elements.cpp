@@ -85,6 +85,14 @@ bool EngineElements::unwrap(const ElementHandle& element)
     return boolCall(QStringLiteral("elUnwrap"), {toScript(element)});
 }
 
+bool EngineElements::stripFormattingAtSelection()
+{
+    const auto info = engine_.selectionInfo();
+    if (!info) return false;
+    const bool spanKind = FirstTag(info->html).trimmed().toLower().contains(QLatin1String("<span"));
+    return boolCall(QStringLiteral("elStripFormatting"), {spanKind});
+}
+
 bool EngineElements::insertTextBeside(const ElementHandle& element, bool after, const QString& text)
 {
     return boolCall(QStringLiteral("elInsertTextBeside"), {toScript(element), after, text});

@@ -53,6 +53,10 @@ public:
     std::optional<QList<ElementHandle>> chain(const ElementHandle& element, const QString& stopTag, int max = 10);
     // Removes the element and leaves its content in its place.
     bool unwrap(const ElementHandle& element);
+    // The designer side of removing formatting: a heading or span around the
+    // selection becomes its plain text; a selection that starts with a span becomes
+    // plain text within its element. Other elements stay. False for a control selection.
+    bool stripFormattingAtSelection();
     // Plain text right before or after the element (insertAdjacentText).
     bool insertTextBeside(const ElementHandle& element, bool after, const QString& text);
     std::optional<ElementHandle> activeElement();

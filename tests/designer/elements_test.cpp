@@ -283,3 +283,45 @@ TEST(EngineElements, FindAroundTheSelectionChainAndUnwrap)
     ASSERT_TRUE(body);
     EXPECT_TRUE(el.text(*body, "innerHTML").value_or("").contains("</div>word <b>bold</b><p>"));
 }
+
+TEST(EngineElements, StripFormattingAroundTheSelection)
+{
+    struct Case {
+        const char* body;
+        const char* id;  // the selection: the first two characters of this element's text
+        bool designMode;
+        const char* expected;
+    };
+    const Case cases[] = {
+        // A heading or span around the selection becomes its text.
+        {"<h2 id=\"s\">Title</h2><p>x</p>", "s", false, "Title<p>x</p>"},
+        {"<p>a <span id=\"s\" style=\"color:red\">red &lt;b&gt;</span> b</p>", "s", true, "<p>a red &lt;b&gt; b</p>"},
+        // Other elements stay.
+        {"<p>a <b id=\"s\">bold</b></p>", "s", false, "<p>a <b id=\"s\">bold</b></p>"},
+    };
+    for (const Case& c : cases) {
+        Engine& e = loadBare("strip.html", QByteArray("<html><body>") + c.body + "</body></html>");
+        EngineElements el(e);
+        ASSERT_TRUE(e.setDesignMode(c.designMode));
+        selectText(e, c.id, 0, 2);
+        EXPECT_TRUE(el.stripFormattingAtSelection()) << c.body;
+        const auto body = el.body();
+        ASSERT_TRUE(body);
+        EXPECT_EQ(el.text(*body, "innerHTML").value_or("?"), c.expected) << c.body;
+    }
+
+    // A selection that starts with a span: the selection becomes plain text in its element.
+    for (bool designMode : {false, true}) {
+        Engine& e = loadBare("strip2.html",
+                             "<html><body><p id=\"p\">a <span style=\"color:red\">red</span> b</p></body></html>");
+        EngineElements el(e);
+        ASSERT_TRUE(e.setDesignMode(designMode));
+        runIsolated(e, "(function(){var p=document.getElementById('p');var r=document.createRange();"
+                       "r.setStart(p.firstChild,2);r.setEnd(p.lastChild,2);"
+                       "var s=getSelection();s.removeAllRanges();s.addRange(r);})()");
+        EXPECT_TRUE(el.stripFormattingAtSelection());
+        const auto body = el.body();
+        ASSERT_TRUE(body);
+        EXPECT_EQ(el.text(*body, "innerHTML").value_or("?"), "<p id=\"p\">a red b</p>") << designMode;
+    }
+}
