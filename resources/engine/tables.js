@@ -19,6 +19,15 @@ TavrinoShim.extend(function (shim) {
         shim.setRange(r);
     }
 
+    // The cell at the selection, then selected whole; or why there is none.
+    function selectedCell() {
+        if (shim.selectionType() === 'Control') return 'nothing';
+        var cell = cellAtSelectionStart();
+        if (!cell) return 'nocell';
+        selectContents(cell);
+        return cell;
+    }
+
     // A new row beside the row (before: 0, after: 1, at the table's end: -1), with as
     // many cells as the row has.
     function insertRow(row, where) {
@@ -70,10 +79,8 @@ TavrinoShim.extend(function (shim) {
     // and a row with one cell comes below; a cell already spanning rows gives one up to
     // a new cell in the row below its span.
     function splitRows() {
-        if (shim.selectionType() === 'Control') return 'nothing';
-        var cell = cellAtSelectionStart();
-        if (!cell) return 'nocell';
-        selectContents(cell);
+        var cell = selectedCell();
+        if (typeof cell === 'string') return cell;
         var ci = cell.cellIndex;
         var u = cell.rowSpan;
         var v = Math.max(1, u < 2 ? u + 1 : u - 1);
@@ -101,10 +108,8 @@ TavrinoShim.extend(function (shim) {
 
     // The cell at the selection takes in the cell below its span.
     function mergeBelow() {
-        if (shim.selectionType() === 'Control') return 'nothing';
-        var cell = cellAtSelectionStart();
-        if (!cell) return 'nocell';
-        selectContents(cell);
+        var cell = selectedCell();
+        if (typeof cell === 'string') return cell;
         var ci = cell.cellIndex;
         var l = Math.max(1, cell.rowSpan);
         var html = cell.innerHTML;
