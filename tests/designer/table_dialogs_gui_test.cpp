@@ -1,12 +1,14 @@
-// The two questions of the row and cell insertion: captions by language and results.
+// The questions of the row and cell insertion and the element chooser: captions by language and results.
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include "designer/element_select_dialog.h"
 #include "designer/table_dialogs.h"
 
 namespace {
@@ -89,4 +91,42 @@ TEST(TableDialogs, InsertCellQuestion)
     ASSERT_EQ(help.count(), 1);
     EXPECT_EQ(help.at(0).at(0).toInt(), 150);
     dlg.close();
+}
+
+TEST(TableDialogs, ElementChooser)
+{
+    TFormSelect dlg;
+    for (const char* tag : {"<TD>", "<TR>", "<TBODY>", "<TABLE>"}) dlg.ListBox1->addItem(tag);
+    struct Case {
+        int sprache;
+        const char* button;    // BitBtn2's caption set by the caller
+        const char* caption, *label, *shown, *cancel;
+    };
+    const Case cases[] = {
+        {1, "Property", "Select an element", "Current elements", "Properties", "Cancel"},
+        {0, "Property", "Element wählen", "Aktuelle HTML Elemente", "Eigenschaften", "Abbrechen"},
+        {1, "Delete", "Select an element", "Current elements", "Delete", "Cancel"},
+        {0, "Delete", "Element wählen", "Aktuelle HTML Elemente", "Löschen", "Abbrechen"},
+        {0, "Show property", "Element wählen", "Aktuelle HTML Elemente", "Eigenschaften", "Abbrechen"},
+    };
+    for (const Case& c : cases) {
+        dlg.Sprache = c.sprache;
+        dlg.BitBtn2->setText(c.button);
+        dlg.ListBox1->setCurrentRow(2);
+        dlg.show();
+        EXPECT_EQ(dlg.windowTitle(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(dlg.Label3->text(), QString::fromUtf8(c.label));
+        EXPECT_EQ(dlg.BitBtn2->text(), QString::fromUtf8(c.shown)) << c.button;
+        EXPECT_EQ(dlg.BitBtn3->text(), QString::fromUtf8(c.cancel));
+        EXPECT_EQ(dlg.SelectIndex, -1);
+        EXPECT_EQ(dlg.ListBox1->currentRow(), 0);   // the first entry is chosen on showing
+        dlg.ListBox1->setCurrentRow(3);
+        QTest::mouseClick(dlg.BitBtn2, Qt::LeftButton);
+        EXPECT_EQ(dlg.SelectIndex, 3);
+        EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    }
+    dlg.show();
+    QTest::mouseClick(dlg.BitBtn3, Qt::LeftButton);
+    EXPECT_EQ(dlg.SelectIndex, -1);
+    EXPECT_EQ(dlg.result(), QDialog::Rejected);
 }
