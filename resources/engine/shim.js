@@ -416,7 +416,20 @@ var TavrinoShim = (function () {
         hideGlyphs: hideGlyphs
     };
 
+    // What further script files of ours (loaded right after this one) build on.
+    var helpers = { AID: AID, isAid: isAid, allElements: allElements, currentRange: currentRange,
+                    setRange: setRange, selectionType: selectionType, controlOf: controlOf,
+                    parentElementOf: parentElementOf, rangeText: rangeText, fragmentHtml: fragmentHtml,
+                    pasteHtml: pasteHtml, escapeHtml: escapeHtml };
+
     return {
+        // Adds the functions a further script file makes from the helpers.
+        extend: function (make) {
+            var more = make(helpers);
+            for (var name in more) {
+                if (more.hasOwnProperty(name)) api[name] = more[name];
+            }
+        },
         call: function (name, args) {
             try {
                 if (!api.hasOwnProperty(name)) return { ok: false, error: 'unknown ' + name };

@@ -320,8 +320,13 @@ int Engine::version()
 QString Engine::shimSource()
 {
     static const QString source = [] {
-        QFile f(QStringLiteral(":/engine/shim.js"));
-        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+        // The shim first: the files after it add their functions to its table.
+        QString text;
+        for (const char* name : {"shim", "elements", "tables"}) {
+            QFile f(QStringLiteral(":/engine/%1.js").arg(QLatin1String(name)));
+            if (f.open(QIODevice::ReadOnly)) text += QString::fromUtf8(f.readAll()) + QLatin1Char('\n');
+        }
+        return text;
     }();
     return source;
 }

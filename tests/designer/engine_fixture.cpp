@@ -10,7 +10,9 @@
 #include <QThread>
 #include <QTimer>
 #include <QTabWidget>
+#include <QUrl>
 #include <QWebEngineScript>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -130,6 +132,31 @@ PageServer::PageServer(QByteArray html) : html_(std::move(html))
 QString PageServer::url(const QString& path) const
 {
     return QStringLiteral("http://127.0.0.1:%1/%2").arg(serverPort()).arg(path);
+}
+
+Engine& bareEngine()
+{
+    static QWidget* host = [] {
+        auto* w = new QWidget;
+        w->resize(800, 600);
+        return w;
+    }();
+    static Engine* engine = [] {
+        auto* e = new Engine(host);
+        e->view()->resize(800, 600);
+        host->show();
+        return e;
+    }();
+    return *engine;
+}
+
+Engine& loadBare(const QString& name, const QByteArray& html)
+{
+    static PageFolder folder;
+    Engine& e = bareEngine();
+    const QString path = folder.write(name, html);
+    if (!e.navigateAndWait(QUrl::fromLocalFile(path))) qWarning("page %s did not load", qPrintable(name));
+    return e;
 }
 
 SharedForm& sharedForm()

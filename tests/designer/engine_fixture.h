@@ -54,6 +54,11 @@ private:
     QByteArray html_;
 };
 
+// One bare engine (no main window) for the whole test binary, and a page loaded into it
+// from a temporary folder.
+Engine& bareEngine();
+Engine& loadBare(const QString& name, const QByteArray& html);
+
 // One main window for the whole test binary (starting the engine is slow), over a
 // scripted Prompts and a temporary data folder, with a folder for the test pages.
 struct SharedForm {

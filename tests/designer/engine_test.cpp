@@ -1,6 +1,5 @@
 // The engine adapter on a real page: one shared engine for the whole binary.
 #include <QUrl>
-#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -11,22 +10,6 @@ using namespace enginetest;
 
 namespace {
 
-Engine& sharedEngine()
-{
-    static QWidget* host = [] {
-        auto* w = new QWidget;
-        w->resize(800, 600);
-        return w;
-    }();
-    static Engine* engine = [] {
-        auto* e = new Engine(host);
-        e->view()->resize(800, 600);
-        host->show();
-        return e;
-    }();
-    return *engine;
-}
-
 PageFolder& pages()
 {
     static PageFolder folder;
@@ -35,7 +18,7 @@ PageFolder& pages()
 
 Engine& load(const QString& name, const QByteArray& html)
 {
-    Engine& e = sharedEngine();
+    Engine& e = bareEngine();
     const QString path = pages().write(name, html);
     EXPECT_TRUE(e.navigateAndWait(QUrl::fromLocalFile(path))) << name.toStdString();
     return e;
@@ -210,7 +193,7 @@ TEST(Engine, APageThatDoesNotAnswerFailsInsteadOfHanging)
 TEST(Engine, OnlinePageAndZoomKeptAcrossPages)
 {
     PageServer server("<html><head><title>Online</title></head><body><p>served text</p></body></html>");
-    Engine& e = sharedEngine();
+    Engine& e = bareEngine();
     e.setZoom(1.5);
     ASSERT_TRUE(e.navigateAndWait(QUrl(server.url("page"))));
     EXPECT_TRUE(e.hasDocument());
