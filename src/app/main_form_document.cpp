@@ -114,15 +114,21 @@ void TMainForm::SaveDocument()
     }
     if (activeView() == 1) {
         if (!designer_->hasDocument()) return;
-        std::optional<QString> page = designer_->EngineDocumentHtml(true);
-        if (!page) {
-            prompts_->message(msg(MsgGetSourceFailed), kCaption, Prompts::Icon::Warning, Prompts::Buttons::Ok);
-            return;
+        // A page of the source hands back the source with its changes; only another
+        // page gives its whole HTML.
+        if (const std::optional<QString> source = designer_->TakeBackSource()) {
+            if (*source != SynMemo1->text()) SynMemo1->setText(*source);
+        } else {
+            std::optional<QString> page = designer_->EngineDocumentHtml(true);
+            if (!page) {
+                prompts_->message(msg(MsgGetSourceFailed), kCaption, Prompts::Icon::Warning, Prompts::Buttons::Ok);
+                return;
+            }
+            // The document-type line goes back in front, with the document's own line break.
+            const QString html = DocTypeLine.trimmed() + lineBreakText(documentFormat.lineBreak) + *page;
+            if (isBlankText(html)) return;
+            SynMemo1->setText(html);
         }
-        // The document-type line goes back in front, with the document's own line break.
-        const QString html = DocTypeLine.trimmed() + lineBreakText(documentFormat.lineBreak) + *page;
-        if (isBlankText(html)) return;
-        SynMemo1->setText(html);
     }
     if (writeDocument(FFileName, SynMemo1->text(), documentFormat)) SynMemo1->setModified(false);
     for (const char* button : {"SaveButton", "ToolButtonShowHtml"})

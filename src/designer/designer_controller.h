@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "designer/designer_text.h"
+#include "designer/take_back.h"
 
 class Engine;
 class QLineEdit;
@@ -57,6 +58,16 @@ public:
     void ToolButtonSourceClick();
     void Showsourcecode1Click();
 
+    // ---- Design load and taking changes back (design_session.cpp) --------------------
+    // The source with what the user changed on the page spliced in, plus the generator
+    // element when asked; empty when the page is not a design load of the source or
+    // does not answer.
+    std::optional<QString> takeBackChanges(bool withGenerator);
+    // What the Browser view hands to the document layer when it saves: the source with
+    // the changes of a design load, or the source itself for a page of the document's
+    // file that scripts may have changed; empty for any other page.
+    std::optional<QString> TakeBackSource();
+
     // ---- Design aids (design_aids.cpp) -----------------------------------------------
     void ToolButtonBordersClick();
     void ToolButtonShowHtmlClick();
@@ -103,6 +114,9 @@ private:
     void onDocumentComplete(bool ok);
     void setDesignFlag(bool on);
     bool writeEditorToFile();
+    // design_session.cpp
+    bool enterDesignLoad();
+    bool designSessionValid() const;
     // browsing.cpp
     void setupBrowsing();
     void leaveDesignWithoutCommand();
@@ -132,4 +146,12 @@ private:
     bool backEnabled_ = false;
     bool forwardEnabled_ = false;
     double zoom_ = 1.0;
+
+    // The source a design load showed: what changes are spliced into.
+    struct DesignSession {
+        QString source;
+        designer::DesignText design;
+        int loadCount = -1;
+    };
+    DesignSession session_;
 };

@@ -103,12 +103,16 @@ Engine::Engine(QWidget* parent) : QObject(parent)
     s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
     s->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, false);
     injectShim();
+    injectChangeTracking();
     view_->setPage(page_);
 
     connect(view_, &EngineView::contextMenuWanted, this, &Engine::contextMenuWanted);
     connect(page_, &QWebEnginePage::loadStarted, this, [this] {
         loading_ = true;
         loadOk_ = false;
+        ++loadCount_;
+        designLoad_ = designLoadPending_;
+        designLoadPending_ = false;
     });
     connect(page_, &QWebEnginePage::loadFinished, this, [this](bool ok) {
         loading_ = false;
@@ -207,6 +211,8 @@ bool Engine::waitUntilLoaded(int timeoutMs)
 
 void Engine::navigate(const QUrl& url)
 {
+    // Browsing runs the page's scripts again (a design load switched them off).
+    page_->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, true);
     loading_ = true;
     page_->load(url);
 }
@@ -225,6 +231,11 @@ void Engine::stop()
 
 void Engine::refresh()
 {
+    if (designLoad_) {
+        // A design load has no file behind it: reload the page's file.
+        navigate(page_->url());
+        return;
+    }
     loading_ = true;
     page_->triggerAction(QWebEnginePage::Reload);
 }
@@ -237,12 +248,14 @@ bool Engine::refreshAndWait(int timeoutMs)
 
 void Engine::goBack()
 {
+    page_->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, true);
     loading_ = true;
     page_->history()->back();
 }
 
 void Engine::goForward()
 {
+    page_->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, true);
     loading_ = true;
     page_->history()->forward();
 }
