@@ -75,7 +75,13 @@ DesignText makeDesignText(const QString& source)
     auto piece = [&](qsizetype end, bool asComment) {
         const QString number = QString::number(out.pieces.size());
         out.pieces.append(source.mid(p, end - p));
-        out.text += asComment ? kCommentOpen + number + QLatin1String("-->") : kTokenOpen + number + QLatin1String("__");
+        // In a tag, a block right after a value ("x"{% endif %}) has no space before it:
+        // its own letter tells restorePieces to drop the space the engine writes there.
+        const bool glued = state == State::Tag && quote.isNull() && p > 0 && !isSpace(source[p - 1]);
+        if (asComment)
+            out.text += kCommentOpen + number + QLatin1String("-->");
+        else
+            out.text += (glued ? QStringLiteral("__tvs") : kTokenOpen) + number + QLatin1String("__");
         p = end;
     };
     while (p < n) {
@@ -159,17 +165,20 @@ DesignText makeDesignText(const QString& source)
 QString restorePieces(const QString& text, const QStringList& pieces)
 {
     if (pieces.isEmpty()) return text;
-    static const QRegularExpression re(QStringLiteral("<!--tvr:(\\d+)-->|__tvr(\\d+)__(=\"\")?"));
+    static const QRegularExpression re(QStringLiteral("<!--tvr:(\\d+)-->|( ?)__tv([rs])(\\d+)__(=\"\")?"));
     QString out;
     out.reserve(text.size() + text.size() / 8);
     qsizetype from = 0;
     QRegularExpressionMatchIterator it = re.globalMatch(text);
     while (it.hasNext()) {
         const QRegularExpressionMatch m = it.next();
-        const QString number = m.captured(1).isEmpty() ? m.captured(2) : m.captured(1);
-        const int index = number.toInt();
+        const bool comment = !m.captured(1).isEmpty();
+        const int index = (comment ? m.captured(1) : m.captured(4)).toInt();
         if (index < 0 || index >= pieces.size()) continue;
         out += QStringView(text).mid(from, m.capturedStart() - from);
+        // An attribute the engine made of a block glued to the one before it.
+        const bool gluedAttribute = m.captured(3) == QLatin1String("s") && !m.captured(5).isEmpty();
+        if (!comment && !gluedAttribute) out += m.captured(2);
         out += pieces.at(index);
         from = m.capturedEnd();
     }

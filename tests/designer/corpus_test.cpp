@@ -22,7 +22,7 @@ using namespace enginetest;
 
 namespace {
 
-class Corpus : public ::testing::TestWithParam<QString> {
+class Visits : public ::testing::Test {
 protected:
     TMainForm& form = *sharedForm().form;
     DesignerController& controller() { return *form.findChild<DesignerController*>("DesignerController"); }
@@ -55,6 +55,8 @@ protected:
     QString editResult;
 };
 
+class Corpus : public Visits, public ::testing::WithParamInterface<QString> {};
+
 QStringList corpusPages()
 {
     const QDir dir(testDataPath(QStringLiteral("designer/corpus")));
@@ -86,6 +88,29 @@ const QString kBoldAWord = QStringLiteral(R"(
   return '';
 })()
 )");
+
+// Selects word in the first element matching selector and runs an editing command on it.
+QString commandOnWord(const QString& selector, const QString& word, const QString& command)
+{
+    return QStringLiteral(R"(
+(function () {
+  var el = document.querySelector(%1);
+  var walker = document.createTreeWalker(el, NodeFilter.SHOW_TEXT);
+  while (walker.nextNode()) {
+    var t = walker.currentNode, at = t.data.indexOf(%2);
+    if (at < 0) continue;
+    var r = document.createRange();
+    r.setStart(t, at);
+    r.setEnd(t, at + %2.length);
+    getSelection().removeAllRanges();
+    getSelection().addRange(r);
+    return String(document.execCommand(%3));
+  }
+  return 'not found';
+})()
+)")
+        .arg("'" + selector + "'", "'" + word + "'", "'" + command + "'");
+}
 
 QStringList lines(const QString& text)
 {
@@ -141,3 +166,65 @@ INSTANTIATE_TEST_SUITE_P(Pages, Corpus, ::testing::ValuesIn(corpusPages()),
                              n.chop(5);
                              return n.replace(QLatin1Char('-'), QLatin1Char('_')).toStdString();
                          });
+
+TEST_F(Visits, ScriptsRunInTheBrowserViewButNotInTheDesignLoad)
+{
+    const QString path =
+        sharedForm().pages.write("menu.html", readTestData(QStringLiteral("designer/corpus/menu-script.html")));
+    form.PageControl1->setCurrentIndex(0);
+    ASSERT_TRUE(form.PerformFileOpen(path));
+    form.PageControl1->setCurrentIndex(1);
+    ASSERT_TRUE(engine().waitUntilLoaded());
+    const QString menuLinks = QStringLiteral("document.querySelectorAll('#nav a').length");
+    EXPECT_EQ(runIsolated(engine(), menuLinks).toInt(), 3);
+    controller().ToggleDesignMode();
+    ASSERT_TRUE(controller().designFlag());
+    EXPECT_EQ(runIsolated(engine(), menuLinks).toInt(), 0);
+    EXPECT_FALSE(runIsolated(engine(), "document.body.className").toString().contains("js-ready"));
+    form.PageControl1->setCurrentIndex(0);
+    // Back in the Browser view the page is browsed with its scripts again.
+    form.PageControl1->setCurrentIndex(1);
+    ASSERT_TRUE(engine().waitUntilLoaded());
+    EXPECT_EQ(runIsolated(engine(), menuLinks).toInt(), 3);
+    form.PageControl1->setCurrentIndex(0);
+}
+
+TEST_F(Visits, EditsNextToCodeThatIsNotHtmlKeepItByteForByte)
+{
+    struct Case {
+        const char* page;
+        QString edit;
+        const char* oldLine;
+        const char* newLine;
+    } cases[] = {
+        {"php-mixed.html", commandOnWord("h1", "Welcome", "italic"), "<h1>Welcome to <?php echo $site->name; ?></h1>",
+         "<h1><i>Welcome</i> to <?php echo $site->name; ?></h1>"},
+        {"php-mixed.html", "document.querySelector('p.big, p.small, p[class]').setAttribute('title', 'x')",
+         "<p class=\"<?php echo $cls > 1 ? 'big' : 'small'; ?>\">",
+         "<p class=\"<?php echo $cls > 1 ? 'big' : 'small'; ?>\" title=\"x\">"},
+        {"jinja-template.html", commandOnWord("p", "Written", "italic"),
+         "<p>Written by {{ author }} on a sunny afternoon.</p>",
+         "<p><i>Written</i> by {{ author }} on a sunny afternoon.</p>"},
+        {"jinja-template.html", "document.querySelectorAll('td')[1].setAttribute('title', 'x')",
+         "<td {% if item.odd %}class=\"odd\"{% endif %}>", "<td {% if item.odd %}class=\"odd\"{% endif %} title=\"x\">"},
+        {"asp-template.html", commandOnWord("p", "Orders", "bold"),
+         "<p>Orders for <%= customer.Name %> are listed below.</p>",
+         "<p><b>Orders</b> for <%= customer.Name %> are listed below.</p>"},
+        {"xhtml-xml-decl.html", commandOnWord("p", "Line", "italic"), "<p>Line one<br />line two<br/>line three.</p>",
+         "<p><i>Line</i> one<br />line two<br/>line three.</p>"},
+        {"conditional-comments.html", commandOnWord("p", "using", "bold"),
+         "<![if !IE]><p>You are not using the old browser.</p><![endif]>",
+         "<![if !IE]><p>You are not <b>using</b> the old browser.</p><![endif]>"},
+    };
+    for (const Case& c : cases) {
+        const QByteArray original = readTestData(QStringLiteral("designer/corpus/") + c.page);
+        const QString path = sharedForm().pages.write(c.page, original);
+        const DecodedText decoded = decodeText(original);
+        ASSERT_TRUE(decoded.text.contains(QString::fromUtf8(c.oldLine))) << c.page;
+        const QByteArray after = visit(path, c.edit);
+        const QString expected = designer::insertGeneratorElement(
+            QString(decoded.text).replace(QString::fromUtf8(c.oldLine), QString::fromUtf8(c.newLine)),
+            lineBreakText(decoded.format.lineBreak));
+        EXPECT_EQ(decodeText(after).text, expected) << c.page << ": " << editResult.toStdString();
+    }
+}

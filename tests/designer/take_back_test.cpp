@@ -167,6 +167,11 @@ TEST(TakeBack, CodeThatIsNotHtmlBecomesPlaceholdersAndComesBack)
     ASSERT_TRUE(edited.contains(token));
     edited.replace(token, token + "=\"\"");
     EXPECT_EQ(restorePieces(edited, design.pieces), source);
+    // A block glued to the value before it, which the engine writes after a space.
+    const QString glued = QStringLiteral("__tvs7__");
+    ASSERT_TRUE(edited.contains("\"on\"" + glued));
+    edited.replace(glued, " " + glued + "=\"\"");
+    EXPECT_EQ(restorePieces(edited, design.pieces), source);
     // Placeholders keep the table's structure.
     const SourceMap map(design.text, false);
     EXPECT_EQ(shape(map), "html(head body(table(tbody(tr(td))) a p script title))");
