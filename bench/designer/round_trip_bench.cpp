@@ -141,8 +141,9 @@ void BM_TakeBackTextSteps(benchmark::State& state)
 }
 BENCHMARK(BM_TakeBackTextSteps)->Unit(benchmark::kMillisecond);
 
-// The program's part of taking one edit back from the 1 MB page: the map of the source,
-// the splice of the changed paragraph, the placeholders and the generator element. The
+// The program's part of taking one edit back from the 1 MB page: the splice of the
+// changed paragraph, the placeholders and the generator element (the map of the source
+// is made when the page is loaded for design: BM_DesignLoadText). The
 // page's own part (collecting the change and serializing the paragraph) is in the round
 // trip below.
 void BM_TakeBackOneEdit(benchmark::State& state)
@@ -161,12 +162,23 @@ void BM_TakeBackOneEdit(benchmark::State& state)
     const designer::ContentFetcher none = [](const QList<QList<int>>&) { return std::optional<QStringList>(); };
     for (auto _ : state) {
         const std::optional<QString> spliced =
-            designer::spliceEdits(design.text, false, {edit}, none, QStringLiteral("\r\n"));
+            designer::spliceEdits(design.text, probe, {edit}, none, QStringLiteral("\r\n"));
         const QString text = designer::restorePieces(spliced.value_or(QString()), design.pieces);
         benchmark::DoNotOptimize(designer::insertGeneratorElement(text, QStringLiteral("\r\n")));
     }
 }
 BENCHMARK(BM_TakeBackOneEdit)->Unit(benchmark::kMillisecond);
+
+// What the program does with the text when design mode goes on: placeholders and the map.
+void BM_DesignLoadText(benchmark::State& state)
+{
+    const QString source = QString::fromLatin1(makePage(1 << 20));
+    for (auto _ : state) {
+        const designer::DesignText design = designer::makeDesignText(source);
+        benchmark::DoNotOptimize(designer::SourceMap(design.text, false).elements().size());
+    }
+}
+BENCHMARK(BM_DesignLoadText)->Unit(benchmark::kMillisecond);
 
 // Our round trip (Editor -> Designer, one bold word -> Editor) and the bare engine's load
 // and layout of the same file, side by side in each iteration.

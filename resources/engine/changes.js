@@ -207,7 +207,7 @@ var TavrinoChanges = (function () {
             if (what.attrs) list.push({ kind: 'tag', path: where.path, tags: where.tags, html: startTag(el) });
             if (what.children) runsOf(el, where, cache, list);
         });
-        return { edits: list, quirks: document.compatMode === 'BackCompat', generatorFound: found };
+        return { edits: list, generatorFound: found };
     }
 
     // The content of the elements at these original paths, as it is now.

@@ -41,7 +41,7 @@ designer::PageEdit pageEdit(const QVariantMap& m)
 
 bool DesignerController::designSessionValid() const
 {
-    return engine_ && engine_->isDesignLoad() && session_.loadCount == engine_->loadCount();
+    return engine_ && engine_->isDesignLoad() && session_.map && session_.loadCount == engine_->loadCount();
 }
 
 bool DesignerController::enterDesignLoad()
@@ -62,11 +62,14 @@ bool DesignerController::enterDesignLoad()
     if (!e.isDesignLoad() && !e.isLoading() && session_.design.pieces.isEmpty() && showsTheSourceAsLoaded(session_.source)) {
         // No second load for a page that scripts cannot have changed.
         e.adoptAsDesignLoad();
-        session_.loadCount = e.loadCount();
-        return true;
+    } else if (!e.loadForDesign(session_.design.text, e.locationUrl())) {
+        return false;
     }
-    if (!e.loadForDesign(session_.design.text, e.locationUrl())) return false;
     session_.loadCount = e.loadCount();
+    // Where the page's elements lie in the text: made once, so taking changes back is quick.
+    const bool quirks = e.evaluate(QStringLiteral("document.compatMode")).value_or(QVariant()).toString() ==
+                        QLatin1String("BackCompat");
+    session_.map = std::make_shared<const designer::SourceMap>(session_.design.text, quirks);
     return true;
 }
 
@@ -84,7 +87,7 @@ std::optional<QString> DesignerController::takeBackChanges(bool withGenerator)
             return engine_->contentAt(paths);
         };
         const std::optional<QString> spliced =
-            designer::spliceEdits(session_.design.text, changes->quirks, edits, fetch, lineBreak);
+            designer::spliceEdits(session_.design.text, *session_.map, edits, fetch, lineBreak);
         if (!spliced) return std::nullopt;
         text = designer::restorePieces(*spliced, session_.design.pieces);
     }

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "designer/designer_text.h"
+#include "designer/source_map.h"
 #include "designer/take_back.h"
 
 class Engine;
@@ -151,6 +152,7 @@ private:
     struct DesignSession {
         QString source;
         designer::DesignText design;
+        std::shared_ptr<const designer::SourceMap> map;
         int loadCount = -1;
     };
     DesignSession session_;

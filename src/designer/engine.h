@@ -166,7 +166,6 @@ public:
     bool startChangeTracking();
     struct PageChanges {
         QVariantList edits;  // {kind: "tag"|"run", path, tags, count, after, before, html}
-        bool quirks = false;
         bool generatorFound = false;
     };
     // The changes since tracking began; setGenerator first sets the content of META

@@ -103,7 +103,6 @@ std::optional<Engine::PageChanges> Engine::pageChanges(bool setGenerator)
     const QVariantMap m = v->toMap();
     PageChanges changes;
     changes.edits = m.value(QStringLiteral("edits")).toList();
-    changes.quirks = m.value(QStringLiteral("quirks")).toBool();
     changes.generatorFound = m.value(QStringLiteral("generatorFound")).toBool();
     return changes;
 }

@@ -17,7 +17,7 @@ void SourceMapBuilder::beforeBody(Token k)
             mode_ = Mode::BeforeHead;
             return;
         }
-        if (end && !names({"head", "body", "html", "br"}).contains(n)) return;
+        if (end && !oneOf(n, {"head", "body", "html", "br"})) return;
         implied(QStringLiteral("html"), k.start);
         mode_ = Mode::BeforeHead;
     }
@@ -31,7 +31,7 @@ void SourceMapBuilder::beforeBody(Token k)
             mode_ = Mode::InHead;
             return;
         }
-        if (end && !names({"head", "body", "html", "br"}).contains(n)) return;
+        if (end && !oneOf(n, {"head", "body", "html", "br"})) return;
         m_.head_ = implied(QStringLiteral("head"), k.start);
         mode_ = Mode::InHead;
     }
@@ -41,7 +41,7 @@ void SourceMapBuilder::beforeBody(Token k)
             mode_ = Mode::InHead;
             return;
         }
-        if (start && names({"basefont", "bgsound", "link", "meta", "noframes", "style"}).contains(n)) {
+        if (start && oneOf(n, {"basefont", "bgsound", "link", "meta", "noframes", "style"})) {
             insert(k, n);
             return;
         }
@@ -65,7 +65,7 @@ void SourceMapBuilder::beforeBody(Token k)
             mode_ = Mode::AfterHead;
             return;
         }
-        if (end && !names({"body", "html", "br"}).contains(n)) return;
+        if (end && !oneOf(n, {"body", "html", "br"})) return;
         popImplied(k.start);
         mode_ = Mode::AfterHead;
     }
@@ -84,7 +84,7 @@ void SourceMapBuilder::beforeBody(Token k)
         return;
     }
     if (start && n == QLatin1String("head")) return;
-    if (end && !names({"body", "html", "br"}).contains(n)) return;
+    if (end && !oneOf(n, {"body", "html", "br"})) return;
     m_.body_ = implied(QStringLiteral("body"), k.start);
     if (start && n == QLatin1String("frameset")) el(m_.body_).clean = false;
     mode_ = Mode::InBody;

@@ -22,6 +22,14 @@ inline Names names(std::initializer_list<const char*> list)
     return set;
 }
 
+// Whether n is one of the names, without building a set.
+inline bool oneOf(const QString& n, std::initializer_list<const char*> list)
+{
+    for (const char* x : list)
+        if (n == QLatin1String(x)) return true;
+    return false;
+}
+
 inline const Names& voidElements()
 {
     static const Names s = names({"area", "base", "basefont", "bgsound", "br", "col", "embed", "frame", "hr",
@@ -264,7 +272,11 @@ private:
         k.start = pos_;
         qsizetype p = nameStart;
         while (p < n_ && !isSpace(t_[p]) && t_[p] != QLatin1Char('/') && t_[p] != QLatin1Char('>')) ++p;
-        k.name = t_.mid(nameStart, p - nameStart).toString().toLower();
+        k.name = QString(p - nameStart, Qt::Uninitialized);
+        for (qsizetype i = nameStart; i < p; ++i) {
+            const char16_t u = t_[i].unicode();
+            k.name[i - nameStart] = QChar(u >= 'A' && u <= 'Z' ? char16_t(u + 32) : u);
+        }
         // Attributes: only their quoting matters here.
         for (;;) {
             while (p < n_ && isSpace(t_[p])) ++p;

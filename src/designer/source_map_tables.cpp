@@ -33,8 +33,7 @@ bool SourceMapBuilder::inTable(const Token& k, const QString& ctx)
             close(k.start, k.end);
             return true;
         }
-        if (!start && names({"body", "caption", "col", "colgroup", "html", "td", "th", "tbody", "tfoot", "thead"})
-                          .contains(n))
+        if (!start && oneOf(n, {"body", "caption", "col", "colgroup", "html", "td", "th", "tbody", "tfoot", "thead"}))
             return true;
     } else if (ctx != QLatin1String("table")) {  // a row group
         if (start && n == QLatin1String("tr")) {
@@ -48,7 +47,7 @@ bool SourceMapBuilder::inTable(const Token& k, const QString& ctx)
             inBody(k);
             return true;
         }
-        if ((start && names({"caption", "col", "colgroup", "tbody", "tfoot", "thead"}).contains(n)) ||
+        if ((start && oneOf(n, {"caption", "col", "colgroup", "tbody", "tfoot", "thead"})) ||
             (!start && n == QLatin1String("table"))) {
             clearTo(bodyCtx);
             popImplied(k.start);
@@ -61,7 +60,7 @@ bool SourceMapBuilder::inTable(const Token& k, const QString& ctx)
             close(k.start, k.end);
             return true;
         }
-        if (!start && names({"body", "caption", "col", "colgroup", "html", "td", "th", "tr"}).contains(n))
+        if (!start && oneOf(n, {"body", "caption", "col", "colgroup", "html", "td", "th", "tr"}))
             return true;
     }
     // The table itself.
@@ -113,8 +112,7 @@ bool SourceMapBuilder::inTable(const Token& k, const QString& ctx)
             popThrough(stackIndexOf(n), k.start, k.end);
             return true;
         }
-        if (names({"body", "caption", "col", "colgroup", "html", "tbody", "td", "tfoot", "th", "thead", "tr"})
-                .contains(n))
+        if (oneOf(n, {"body", "caption", "col", "colgroup", "html", "tbody", "td", "tfoot", "th", "thead", "tr"}))
             return true;
     }
     // Anything else is moved in front of the table.
@@ -156,7 +154,7 @@ bool SourceMapBuilder::inCell(const Token& k, const QString& ctx)
             inBody(k);
             return true;
         }
-        if (!start && names({"body", "col", "colgroup", "html", "tbody", "td", "tfoot", "th", "thead", "tr"}).contains(n))
+        if (!start && oneOf(n, {"body", "col", "colgroup", "html", "tbody", "td", "tfoot", "th", "thead", "tr"}))
             return true;
         return false;
     }
@@ -172,8 +170,8 @@ bool SourceMapBuilder::inCell(const Token& k, const QString& ctx)
         clearFormattingToMarker();
         return true;
     }
-    if (!start && names({"body", "caption", "col", "colgroup", "html"}).contains(n)) return true;
-    if (!start && names({"table", "tbody", "tfoot", "thead", "tr"}).contains(n)) {
+    if (!start && oneOf(n, {"body", "caption", "col", "colgroup", "html"})) return true;
+    if (!start && oneOf(n, {"table", "tbody", "tfoot", "thead", "tr"})) {
         if (!inScope(n, Scope::Table)) return true;
         closeCell(k.start);
         inBody(k);

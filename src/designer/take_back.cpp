@@ -72,7 +72,9 @@ DesignText makeDesignText(const QString& source)
     bool endTag = false;
     QString rcEnd;
     qsizetype p = 0;
+    qsizetype copied = 0;  // the source up to here is in out.text
     auto piece = [&](qsizetype end, bool asComment) {
+        out.text += QStringView(source).mid(copied, p - copied);
         const QString number = QString::number(out.pieces.size());
         out.pieces.append(source.mid(p, end - p));
         // In a tag, a block right after a value ("x"{% endif %}) has no space before it:
@@ -83,6 +85,7 @@ DesignText makeDesignText(const QString& source)
         else
             out.text += (glued ? QStringLiteral("__tvs") : kTokenOpen) + number + QLatin1String("__");
         p = end;
+        copied = end;
     };
     while (p < n) {
         const QChar c = source[p];
@@ -96,10 +99,8 @@ DesignText makeDesignText(const QString& source)
         if (state == State::Data) {
             if (c == QLatin1Char('<') && source.mid(p, 4) == QLatin1String("<!--")) {
                 // Comments go through as they are.
-                qsizetype e = source.indexOf(QLatin1String("-->"), p + 4);
-                e = e < 0 ? n : e + 3;
-                out.text += QStringView(source).mid(p, e - p);
-                p = e;
+                const qsizetype e = source.indexOf(QLatin1String("-->"), p + 4);
+                p = e < 0 ? n : e + 3;
                 continue;
             }
             if (c == QLatin1Char('<') && p + 1 < n &&
@@ -111,7 +112,6 @@ DesignText makeDesignText(const QString& source)
                        source[q] != QLatin1Char('<'))
                     ++q;
                 tagName = source.mid(nameStart, q - nameStart).toLower();
-                out.text += QStringView(source).mid(p, q - p);
                 p = q;
                 state = State::Tag;
                 quote = QChar();
@@ -123,7 +123,6 @@ DesignText makeDesignText(const QString& source)
             } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
                 quote = c;
             } else if (c == QLatin1Char('>')) {
-                out.text += c;
                 ++p;
                 state = State::Data;
                 if (!endTag && isRawTextName(tagName)) {
@@ -144,7 +143,6 @@ DesignText makeDesignText(const QString& source)
                         }
                         e = m.capturedEnd();
                     }
-                    out.text += QStringView(source).mid(p, e - p);
                     p = e;
                 } else if (!endTag && (tagName == QLatin1String("textarea") || tagName == QLatin1String("title"))) {
                     state = State::RcData;
@@ -156,9 +154,9 @@ DesignText makeDesignText(const QString& source)
             state = State::Data;
             continue;
         }
-        out.text += c;
         ++p;
     }
+    out.text += QStringView(source).mid(copied);
     return out;
 }
 
@@ -448,11 +446,10 @@ bool isInside(const SourceMap& map, int element, int ancestor)
 
 }  // namespace
 
-std::optional<QString> spliceEdits(const QString& designText, bool quirks, const QList<PageEdit>& edits,
+std::optional<QString> spliceEdits(const QString& designText, const SourceMap& map, const QList<PageEdit>& edits,
                                    const ContentFetcher& fetch, const QString& lineBreak)
 {
     if (edits.isEmpty()) return designText;
-    const SourceMap map(designText, quirks);
     struct Placed {
         const PageEdit* edit;
         int element;

@@ -40,14 +40,16 @@ struct PageEdit {
     QString html;          // the new serialization
 };
 
+class SourceMap;
+
 // Asks the page for the content (inner HTML) of the elements at these paths.
 using ContentFetcher = std::function<std::optional<QStringList>(const QList<QList<int>>&)>;
 
-// Splices the edits into the design text. An edit that does not map cleanly onto the
-// source is widened to the nearest enclosing element that does, whose whole content
-// then comes from fetch. New text gets the document's line break. Empty when fetch
-// fails.
-std::optional<QString> spliceEdits(const QString& designText, bool quirks, const QList<PageEdit>& edits,
+// Splices the edits into the design text, whose map is given (it is made once, when the
+// page is loaded for design). An edit that does not map cleanly onto the source is
+// widened to the nearest enclosing element that does, whose whole content then comes
+// from fetch. New text gets the document's line break. Empty when fetch fails.
+std::optional<QString> spliceEdits(const QString& designText, const SourceMap& map, const QList<PageEdit>& edits,
                                    const ContentFetcher& fetch, const QString& lineBreak);
 
 // Puts "<META content=Tavrino name=GENERATOR>" in front of the head's end: on a line of

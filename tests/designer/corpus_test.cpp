@@ -157,7 +157,9 @@ TEST_P(Corpus, VisitWithoutAnEditKeepsTheSourceAndAnEditOnlyItsLines)
         if (close >= 0) stripped.remove(close, 4);
     }
     // A misnested paragraph is written again where it is edited, as the engine built it.
-    if (name != QLatin1String("misnested.html")) EXPECT_EQ(stripped, was);
+    if (name != QLatin1String("misnested.html")) {
+        EXPECT_EQ(stripped, was);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, Corpus, ::testing::ValuesIn(corpusPages()),

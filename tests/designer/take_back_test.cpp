@@ -99,21 +99,21 @@ TEST(TakeBack, RunEditsKeepTheSourcesSpelling)
     const QString source = QStringLiteral(
         "<HTML><BODY>\r\n<P CLASS=x>Caf&eacute; and\r\nmore &amp; <A HREF=a>link</A> words &rsquo; here\r\n</P>\r\n</BODY></HTML>");
     // The word "words" made bold: the run after the link changes.
-    const auto out = spliceEdits(source, false,
+    const auto out = spliceEdits(source, SourceMap(source, false),
                                  {run({1, 0}, {"html", "body", "p"}, 1, 0, 1, " <b>words</b> \u2019 here\n")}, noFetch,
                                  QStringLiteral("\r\n"));
     ASSERT_TRUE(out);
     EXPECT_EQ(*out, QString(source).replace(QStringLiteral(" words "), QStringLiteral(" <b>words</b> ")));
 
     // Text typed at the start of a paragraph whose first run has references.
-    const auto typed = spliceEdits(source, false,
+    const auto typed = spliceEdits(source, SourceMap(source, false),
                                    {run({1, 0}, {"html", "body", "p"}, 1, -1, 0, "New Caf\u00e9 and\nmore &amp; ")},
                                    noFetch, QStringLiteral("\r\n"));
     ASSERT_TRUE(typed);
     EXPECT_TRUE(typed->contains("<P CLASS=x>New Caf&eacute; and\r\nmore &amp; <A HREF=a>"));
 
     // Nothing changed: the source comes back as it was.
-    const auto same = spliceEdits(source, false,
+    const auto same = spliceEdits(source, SourceMap(source, false),
                                   {run({1, 0}, {"html", "body", "p"}, 1, 0, 1, " words \u2019 here\n")}, noFetch,
                                   QStringLiteral("\r\n"));
     EXPECT_EQ(same.value_or(QString()), source);
@@ -134,16 +134,16 @@ TEST(TakeBack, StartTagsAndWideningToAnElementThatMaps)
     };
     // The table holds text the engine moves in front of it: an edit there widens to the body.
     const PageEdit group = run({1, 1, 0}, {"html", "body", "table", "tbody"}, 1, 0, 1, "");
-    const auto out = spliceEdits(source, false, {tag, group}, fetch, QStringLiteral("\n"));
+    const auto out = spliceEdits(source, SourceMap(source, false), {tag, group}, fetch, QStringLiteral("\n"));
     ASSERT_TRUE(out);
     EXPECT_EQ(asked, QList<QList<int>>{{1}});
     EXPECT_EQ(*out, "BODY");
     // Its cell still maps.
     const PageEdit cell = run({1, 1, 0, 0, 0}, {"html", "body", "table", "tbody", "tr", "td"}, 0, -1, 0, "2");
-    EXPECT_EQ(spliceEdits(source, false, {cell}, fetch, QStringLiteral("\n")).value_or(QString()),
+    EXPECT_EQ(spliceEdits(source, SourceMap(source, false), {cell}, fetch, QStringLiteral("\n")).value_or(QString()),
               QString(source).replace("<td>1", "<td>2"));
 
-    const auto tagOnly = spliceEdits(source, false, {tag}, fetch, QStringLiteral("\n"));
+    const auto tagOnly = spliceEdits(source, SourceMap(source, false), {tag}, fetch, QStringLiteral("\n"));
     EXPECT_EQ(tagOnly.value_or(QString()), QString(source).replace("<p id=a>", "<p id=\"a\" class=\"k\">"));
 }
 
