@@ -180,6 +180,45 @@ void BM_DesignLoadText(benchmark::State& state)
 }
 BENCHMARK(BM_DesignLoadText)->Unit(benchmark::kMillisecond);
 
+// A bare engine view of the Designer's size, nothing of ours in it.
+struct BareEngine {
+    QWebEngineProfile profile;
+    QWebEnginePage* page = new QWebEnginePage(&profile);
+    QWebEngineView view;
+    BareEngine()
+    {
+        view.setPage(page);
+        view.resize(1000, 600);
+        view.show();
+    }
+    ~BareEngine()
+    {
+        view.setPage(nullptr);
+        delete page;
+    }
+    void load(const QString& path)
+    {
+        QEventLoop loop;
+        QObject::connect(page, &QWebEnginePage::loadFinished, &loop, &QEventLoop::quit);
+        QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+        page->load(QUrl::fromLocalFile(path));
+        loop.exec();
+    }
+    // The same five border rules the Designer adds, and a forced layout with them.
+    void bordersAndLayout()
+    {
+        static const QString borders = QStringLiteral(
+            "(function(){var e=document.createElement('style');e.textContent="
+            "'TABLE,TD,FORM,DIV{border-width:1px;border-style:dotted;border-color:gray}"
+            "IMG{border-width:1px;border-style:solid;border-color:gray}';"
+            "document.head.appendChild(e);return document.body.offsetHeight;})()");
+        QEventLoop loop;
+        page->runJavaScript(borders, [&loop](const QVariant&) { loop.quit(); });
+        QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+};
+
 // Our round trip (Editor -> Designer, one bold word -> Editor) and the bare engine's load
 // and layout of the same file, side by side in each iteration.
 void BM_RoundTripVersusBareEngine(benchmark::State& state)
@@ -187,17 +226,7 @@ void BM_RoundTripVersusBareEngine(benchmark::State& state)
     Setup& s = setup();
     TMainForm& form = *s.form;
     const QByteArray page = makePage(1 << 20);
-    QWebEngineProfile profile;
-    auto* bare = new QWebEnginePage(&profile);
-    QWebEngineView view;
-    view.setPage(bare);
-    view.resize(1000, 600);
-    view.show();
-    const QString borders = QStringLiteral(
-        "(function(){var e=document.createElement('style');e.textContent="
-        "'TABLE,TD,FORM,DIV{border-width:1px;border-style:dotted;border-color:gray}"
-        "IMG{border-width:1px;border-style:solid;border-color:gray}';"
-        "document.head.appendChild(e);return document.body.offsetHeight;})()");
+    BareEngine bare;
     double bareMs = 0, oursMs = 0, backMs = 0;
     for (auto _ : state) {
         {
@@ -207,15 +236,8 @@ void BM_RoundTripVersusBareEngine(benchmark::State& state)
         }
         QElapsedTimer timer;
         timer.start();
-        {
-            QEventLoop loop;
-            QObject::connect(bare, &QWebEnginePage::loadFinished, &loop, &QEventLoop::quit);
-            QTimer::singleShot(30000, &loop, &QEventLoop::quit);
-            bare->load(QUrl::fromLocalFile(s.path));
-            loop.exec();
-            bare->runJavaScript(borders, [&loop](const QVariant&) { loop.quit(); });
-            loop.exec();
-        }
+        bare.load(s.path);
+        bare.bordersAndLayout();
         bareMs += double(timer.restart());
         form.PageControl1->setCurrentIndex(0);
         form.PerformFileOpen(s.path);
@@ -235,8 +257,6 @@ void BM_RoundTripVersusBareEngine(benchmark::State& state)
     state.counters["ours_ms"] = oursMs / n;
     state.counters["back_ms"] = backMs / n;
     state.counters["ratio"] = oursMs / bareMs;
-    view.setPage(nullptr);
-    delete bare;
 }
 BENCHMARK(BM_RoundTripVersusBareEngine)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -250,43 +270,19 @@ void BM_BareEngineLoad(benchmark::State& state)
         f.open(QIODevice::WriteOnly);
         f.write(makePage(1 << 20));
     }
-    QWebEngineProfile profile;
-    auto* page = new QWebEnginePage(&profile);
-    QWebEngineView view;
-    view.setPage(page);
-    view.resize(1000, 600);
-    view.show();
-    // The same five border rules the Designer adds, and a forced layout with them.
-    const QString borders = QStringLiteral(
-        "(function(){var e=document.createElement('style');e.textContent="
-        "'TABLE,TD,FORM,DIV{border-width:1px;border-style:dotted;border-color:gray}"
-        "IMG{border-width:1px;border-style:solid;border-color:gray}';"
-        "document.head.appendChild(e);return document.body.offsetHeight;})()");
+    BareEngine bare;
     double loadMs = 0;
     double bordersMs = 0;
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
-        {
-            QEventLoop loop;
-            QObject::connect(page, &QWebEnginePage::loadFinished, &loop, &QEventLoop::quit);
-            QTimer::singleShot(30000, &loop, &QEventLoop::quit);
-            page->load(QUrl::fromLocalFile(s.path));
-            loop.exec();
-        }
+        bare.load(s.path);
         loadMs += double(timer.restart());
-        {
-            QEventLoop loop;
-            page->runJavaScript(borders, [&loop](const QVariant&) { loop.quit(); });
-            QTimer::singleShot(30000, &loop, &QEventLoop::quit);
-            loop.exec();
-        }
+        bare.bordersAndLayout();
         bordersMs += double(timer.restart());
     }
     state.counters["load_ms"] = loadMs / double(state.iterations());
     state.counters["borders_ms"] = bordersMs / double(state.iterations());
-    view.setPage(nullptr);
-    delete page;
 }
 BENCHMARK(BM_BareEngineLoad)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -57,13 +57,14 @@ var TavrinoChanges = (function () {
         var root = document.documentElement;
         if (!root) return false;
         original.set(root, { parent: null, index: 0, count: 0 });
-        var all = root.getElementsByTagName('*');
-        for (var i = 0; i < all.length; i++) {
-            var el = all[i];
-            if (isAid(el) || insideAid(el)) continue;
-            var parentInfo = original.get(el.parentElement);
-            if (!parentInfo) continue;
-            original.set(el, { parent: el.parentElement, index: parentInfo.count++, count: 0 });
+        // Document order: a parent is seen before its children, so whatever lies inside a
+        // design aid finds no parent here and stays out.
+        var walker = document.createTreeWalker(root, NodeFilter.SHOW_ELEMENT);
+        while (walker.nextNode()) {
+            var el = walker.currentNode;
+            var parentInfo = original.get(el.parentNode);
+            if (!parentInfo || el.hasAttribute(AID)) continue;
+            original.set(el, { parent: el.parentNode, index: parentInfo.count++, count: 0 });
         }
         observer = new MutationObserver(take);
         observer.observe(document, { subtree: true, childList: true, attributes: true, characterData: true });
