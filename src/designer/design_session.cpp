@@ -11,13 +11,15 @@
 namespace {
 
 // Whether the engine's load of the file already shows exactly the source: nothing runs
-// on the page (no script, no event attribute) and nothing depends on how the engine
-// guessed the encoding (plain ASCII).
+// on the page (no script, no event attribute), nothing is parsed as it is only with
+// scripts on, and nothing depends on how the engine guessed the encoding (plain ASCII).
 bool showsTheSourceAsLoaded(const QString& source)
 {
     for (const QChar c : source)
         if (c.unicode() >= 0x80) return false;
     if (source.contains(QLatin1String("<script"), Qt::CaseInsensitive)) return false;
+    // With scripts on, the engine reads noscript content as text; the map reads it as markup.
+    if (source.contains(QLatin1String("<noscript"), Qt::CaseInsensitive)) return false;
     static const QRegularExpression handler(QStringLiteral("<[^>]*\\son[a-z]+\\s*="),
                                             QRegularExpression::CaseInsensitiveOption);
     return !handler.match(source).hasMatch();

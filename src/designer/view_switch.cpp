@@ -272,12 +272,14 @@ QString DesignerController::ReadDesignerSelection()
     if (!info) return {};
     memory_.elementCount = info->count;
     memory_.parentIndex = info->parentIndex;
+    // The page of a design load holds placeholders where the source has code that is not HTML.
+    const QStringList pieces = designSessionValid() ? session_.design.pieces : QStringList();
     if (info->type != QLatin1String("Control")) {
-        memory_.selectionHtml = info->html;
-        memory_.parentHtml = info->parentHtml;
+        memory_.selectionHtml = designer::restorePieces(info->html, pieces);
+        memory_.parentHtml = designer::restorePieces(info->parentHtml, pieces);
         return info->text;
     }
-    memory_.controlHtml = info->controlHtml;
+    memory_.controlHtml = designer::restorePieces(info->controlHtml, pieces);
     return {};
 }
 
@@ -375,7 +377,7 @@ void DesignerController::ShowPageSource()
         return;
     }
     if (!html->trimmed().isEmpty()) {
-        form.editor()->setText(*html);
+        form.editor()->setText(designSessionValid() ? designer::restorePieces(*html, session_.design.pieces) : *html);
         form.editor()->setModified(true);
     }
     if (!engine_->isLocal()) form.SetFileName(QStringLiteral("Untitled"));
