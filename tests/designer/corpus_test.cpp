@@ -230,3 +230,21 @@ TEST_F(Visits, EditsNextToCodeThatIsNotHtmlKeepItByteForByte)
         EXPECT_EQ(decodeText(after).text, expected) << c.page << ": " << editResult.toStdString();
     }
 }
+
+TEST_F(Visits, ALargePageWithScriptsAndCodeIsTakenBackToo)
+{
+    // Too large to hand to the engine directly: the file is loaded and its document
+    // replaced by the source with placeholders.
+    QByteArray page = "<?php $x = 1; ?>\n<!DOCTYPE html>\n<html>\n<head>\n<title>Large</title>\n"
+                      "<script>document.title = 'changed by a script';</script>\n</head>\n<body>\n";
+    for (int i = 0; page.size() < 1500000; ++i)
+        page += "<p>Paragraph " + QByteArray::number(i) + " says &ldquo;hello&rdquo; to <?= $name ?> once more.</p>\n";
+    page += "<p id=\"last\">The closing paragraph.</p>\n</body>\n</html>\n";
+    const QString path = sharedForm().pages.write("large.html", page);
+    const QString text = QString::fromLatin1(page);
+    const QByteArray after = visit(path, commandOnWord("#last", "closing", "bold"));
+    EXPECT_EQ(editResult, "true");
+    const QString expected = designer::insertGeneratorElement(
+        QString(text).replace("The closing paragraph", "The <b>closing</b> paragraph"), "\n");
+    EXPECT_TRUE(decodeText(after).text == expected);
+}
