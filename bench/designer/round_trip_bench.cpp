@@ -22,6 +22,8 @@
 #include "app/source_editor.h"
 #include "designer/designer_text.h"
 #include "designer/engine.h"
+#include "designer/source_map.h"
+#include "designer/take_back.h"
 
 namespace {
 
@@ -139,6 +141,125 @@ void BM_TakeBackTextSteps(benchmark::State& state)
 }
 BENCHMARK(BM_TakeBackTextSteps)->Unit(benchmark::kMillisecond);
 
+// The program's part of taking one edit back from the 1 MB page: the splice of the
+// changed paragraph, the placeholders and the generator element (the map of the source
+// is made when the page is loaded for design: BM_DesignLoadText). The
+// page's own part (collecting the change and serializing the paragraph) is in the round
+// trip below.
+void BM_TakeBackOneEdit(benchmark::State& state)
+{
+    const QString source = QString::fromLatin1(makePage(1 << 20));
+    const designer::DesignText design = designer::makeDesignText(source);
+    const designer::SourceMap probe(design.text, false);
+    designer::PageEdit edit;
+    edit.kind = designer::PageEdit::Kind::Run;
+    edit.path = {1, int(probe.at(probe.body()).children.size()) - 1};
+    edit.tags = {QStringLiteral("html"), QStringLiteral("body"), QStringLiteral("p")};
+    edit.childCount = 0;
+    edit.after = -1;
+    edit.before = 0;
+    edit.html = QStringLiteral("the <b>end</b>");
+    const designer::ContentFetcher none = [](const QList<QList<int>>&) { return std::optional<QStringList>(); };
+    for (auto _ : state) {
+        const std::optional<QString> spliced =
+            designer::spliceEdits(design.text, probe, {edit}, none, QStringLiteral("\r\n"));
+        const QString text = designer::restorePieces(spliced.value_or(QString()), design.pieces);
+        benchmark::DoNotOptimize(designer::insertGeneratorElement(text, QStringLiteral("\r\n")));
+    }
+}
+BENCHMARK(BM_TakeBackOneEdit)->Unit(benchmark::kMillisecond);
+
+// What the program does with the text when design mode goes on: placeholders and the map.
+void BM_DesignLoadText(benchmark::State& state)
+{
+    const QString source = QString::fromLatin1(makePage(1 << 20));
+    for (auto _ : state) {
+        const designer::DesignText design = designer::makeDesignText(source);
+        benchmark::DoNotOptimize(designer::SourceMap(design.text, false).elements().size());
+    }
+}
+BENCHMARK(BM_DesignLoadText)->Unit(benchmark::kMillisecond);
+
+// A bare engine view of the Designer's size, nothing of ours in it.
+struct BareEngine {
+    QWebEngineProfile profile;
+    QWebEnginePage* page = new QWebEnginePage(&profile);
+    QWebEngineView view;
+    BareEngine()
+    {
+        view.setPage(page);
+        view.resize(1000, 600);
+        view.show();
+    }
+    ~BareEngine()
+    {
+        view.setPage(nullptr);
+        delete page;
+    }
+    void load(const QString& path)
+    {
+        QEventLoop loop;
+        QObject::connect(page, &QWebEnginePage::loadFinished, &loop, &QEventLoop::quit);
+        QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+        page->load(QUrl::fromLocalFile(path));
+        loop.exec();
+    }
+    // The same five border rules the Designer adds, and a forced layout with them.
+    void bordersAndLayout()
+    {
+        static const QString borders = QStringLiteral(
+            "(function(){var e=document.createElement('style');e.textContent="
+            "'TABLE,TD,FORM,DIV{border-width:1px;border-style:dotted;border-color:gray}"
+            "IMG{border-width:1px;border-style:solid;border-color:gray}';"
+            "document.head.appendChild(e);return document.body.offsetHeight;})()");
+        QEventLoop loop;
+        page->runJavaScript(borders, [&loop](const QVariant&) { loop.quit(); });
+        QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+};
+
+// Our round trip (Editor -> Designer, one bold word -> Editor) and the bare engine's load
+// and layout of the same file, side by side in each iteration.
+void BM_RoundTripVersusBareEngine(benchmark::State& state)
+{
+    Setup& s = setup();
+    TMainForm& form = *s.form;
+    const QByteArray page = makePage(1 << 20);
+    BareEngine bare;
+    double bareMs = 0, oursMs = 0, backMs = 0;
+    for (auto _ : state) {
+        {
+            QFile f(s.path);
+            f.open(QIODevice::WriteOnly);
+            f.write(page);
+        }
+        QElapsedTimer timer;
+        timer.start();
+        bare.load(s.path);
+        bare.bordersAndLayout();
+        bareMs += double(timer.restart());
+        form.PageControl1->setCurrentIndex(0);
+        form.PerformFileOpen(s.path);
+        timer.restart();
+        form.PageControl1->setCurrentIndex(1);
+        form.action(QStringLiteral("BrowserEditmode1"))->trigger();
+        selectLastParagraph(*form.designer().engine());
+        form.designer().execCommand(QStringLiteral("Bold"));
+        QElapsedTimer back;
+        back.start();
+        form.PageControl1->setCurrentIndex(0);
+        backMs += double(back.elapsed());
+        oursMs += double(timer.elapsed());
+    }
+    const double n = double(state.iterations());
+    state.counters["bare_ms"] = bareMs / n;
+    state.counters["ours_ms"] = oursMs / n;
+    state.counters["back_ms"] = backMs / n;
+    state.counters["ratio"] = oursMs / bareMs;
+}
+BENCHMARK(BM_RoundTripVersusBareEngine)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 // The floor: a bare engine view of the same size, nothing of ours in it, loading the same
 // 1 MB page file until it reports the page loaded.
 void BM_BareEngineLoad(benchmark::State& state)
@@ -149,43 +270,19 @@ void BM_BareEngineLoad(benchmark::State& state)
         f.open(QIODevice::WriteOnly);
         f.write(makePage(1 << 20));
     }
-    QWebEngineProfile profile;
-    auto* page = new QWebEnginePage(&profile);
-    QWebEngineView view;
-    view.setPage(page);
-    view.resize(1000, 600);
-    view.show();
-    // The same five border rules the Designer adds, and a forced layout with them.
-    const QString borders = QStringLiteral(
-        "(function(){var e=document.createElement('style');e.textContent="
-        "'TABLE,TD,FORM,DIV{border-width:1px;border-style:dotted;border-color:gray}"
-        "IMG{border-width:1px;border-style:solid;border-color:gray}';"
-        "document.head.appendChild(e);return document.body.offsetHeight;})()");
+    BareEngine bare;
     double loadMs = 0;
     double bordersMs = 0;
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
-        {
-            QEventLoop loop;
-            QObject::connect(page, &QWebEnginePage::loadFinished, &loop, &QEventLoop::quit);
-            QTimer::singleShot(30000, &loop, &QEventLoop::quit);
-            page->load(QUrl::fromLocalFile(s.path));
-            loop.exec();
-        }
+        bare.load(s.path);
         loadMs += double(timer.restart());
-        {
-            QEventLoop loop;
-            page->runJavaScript(borders, [&loop](const QVariant&) { loop.quit(); });
-            QTimer::singleShot(30000, &loop, &QEventLoop::quit);
-            loop.exec();
-        }
+        bare.bordersAndLayout();
         bordersMs += double(timer.restart());
     }
     state.counters["load_ms"] = loadMs / double(state.iterations());
     state.counters["borders_ms"] = bordersMs / double(state.iterations());
-    view.setPage(nullptr);
-    delete page;
 }
 BENCHMARK(BM_BareEngineLoad)->Unit(benchmark::kMillisecond)->Iterations(5);
 

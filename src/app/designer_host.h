@@ -23,6 +23,9 @@ public:
         (void)wait;
         return std::nullopt;
     }
+    // The source as the Browser view hands it back for saving (only the changed spots
+    // rewritten); empty optional when the view holds no page of the source.
+    virtual std::optional<QString> TakeBackSource() { return std::nullopt; }
     // Makes the Editor view active through the normal view switch (may be refused).
     virtual void SwitchToEditorView() {}
 

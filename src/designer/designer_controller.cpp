@@ -29,6 +29,7 @@ public:
     {
         return c_ ? c_->EngineDocumentHtml(wait) : std::nullopt;
     }
+    std::optional<QString> TakeBackSource() override { return c_ ? c_->TakeBackSource() : std::nullopt; }
     void SwitchToEditorView() override
     {
         if (c_) c_->SwitchToEditorView();

@@ -9,6 +9,8 @@
 #include <optional>
 
 #include "designer/designer_text.h"
+#include "designer/source_map.h"
+#include "designer/take_back.h"
 
 class Engine;
 class QLineEdit;
@@ -61,6 +63,16 @@ public:
     void ReportNoDesignEngine();
     void ToolButtonSourceClick();
     void Showsourcecode1Click();
+
+    // ---- Design load and taking changes back (design_session.cpp) --------------------
+    // The source with what the user changed on the page spliced in, plus the generator
+    // element when asked; empty when the page is not a design load of the source or
+    // does not answer.
+    std::optional<QString> takeBackChanges(bool withGenerator);
+    // What the Browser view hands to the document layer when it saves: the source with
+    // the changes of a design load, or the source itself for a page of the document's
+    // file that scripts may have changed; empty for any other page.
+    std::optional<QString> TakeBackSource();
 
     // ---- Design aids (design_aids.cpp) -----------------------------------------------
     void ToolButtonBordersClick();
@@ -117,6 +129,9 @@ private:
     bool allowUserLink(const QUrl& url);
     // The save question before a user's navigation replaces a modified document; false: stay.
     bool mayLeaveDocument();
+    // design_session.cpp
+    bool enterDesignLoad();
+    bool designSessionValid() const;
     // browsing.cpp
     void setupBrowsing();
     void connectBrowsing();
@@ -152,4 +167,13 @@ private:
     bool forwardEnabled_ = false;
     double zoom_ = 1.0;
     bool busy_ = false;
+
+    // The source a design load showed: what changes are spliced into.
+    struct DesignSession {
+        QString source;
+        designer::DesignText design;
+        std::shared_ptr<const designer::SourceMap> map;
+        int loadCount = -1;
+    };
+    DesignSession session_;
 };

@@ -275,6 +275,7 @@ Engine::Engine(QWidget* parent) : QObject(parent)
     s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
     s->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, false);
     injectShim();
+    injectChangeTracking();
     view_->setPage(page_);
     // The input widget may exist already; later ones are watched as they come.
     if (QWidget* input = view_->focusProxy()) input->installEventFilter(view_);
@@ -284,6 +285,9 @@ Engine::Engine(QWidget* parent) : QObject(parent)
         loading_ = true;
         loadOk_ = false;
         emit loadProgress(0);
+        ++loadCount_;
+        designLoad_ = designLoadPending_;
+        designLoadPending_ = false;
     });
     connect(page_, &QWebEnginePage::loadProgress, this, &Engine::loadProgress);
     connect(page_, &QWebEnginePage::loadFinished, this, [this](bool ok) {
@@ -394,6 +398,8 @@ bool Engine::waitUntilLoaded(int timeoutMs)
 
 void Engine::navigate(const QUrl& url)
 {
+    // Browsing runs the page's scripts again (a design load switched them off).
+    page_->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, true);
     loading_ = true;
     page_->expectOwnNavigation();
     page_->load(url);
@@ -426,6 +432,11 @@ void Engine::stop()
 
 void Engine::refresh()
 {
+    if (designLoad_) {
+        // A design load has no file behind it: reload the page's file.
+        navigate(page_->url());
+        return;
+    }
     loading_ = true;
     page_->expectOwnNavigation();
     page_->triggerAction(QWebEnginePage::Reload);
@@ -440,6 +451,7 @@ bool Engine::refreshAndWait(int timeoutMs)
 void Engine::goBack()
 {
     if (!canGoBack()) return;
+    page_->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, true);
     loading_ = true;
     page_->expectOwnNavigation();
     page_->history()->back();
@@ -448,6 +460,7 @@ void Engine::goBack()
 void Engine::goForward()
 {
     if (!canGoForward()) return;
+    page_->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, true);
     loading_ = true;
     page_->expectOwnNavigation();
     page_->history()->forward();

@@ -204,6 +204,28 @@ public:
     bool borderStylePresent();
     bool setGlyphs(bool on);
 
+    // ---- Design load and change tracking (engine_changes.cpp) ------------------------
+    // Shows html as the page at url for design mode: page scripts do not run. Waits
+    // until it is loaded; false when that failed.
+    bool loadForDesign(const QString& html, const QUrl& url, int timeoutMs = kLoadTimeoutMs);
+    // The page shown is a design load (no reload or navigation since).
+    bool isDesignLoad() const { return designLoad_; }
+    // Takes the page as it is for a design load (it has nothing a script could change).
+    void adoptAsDesignLoad() { designLoad_ = true; }
+    // Counts the loads that began: tells whether the page is still the one loaded.
+    int loadCount() const { return loadCount_; }
+    // Records from now on what changes on the page.
+    bool startChangeTracking();
+    struct PageChanges {
+        QVariantList edits;  // {kind: "tag"|"run", path, tags, count, after, before, html}
+        bool generatorFound = false;
+    };
+    // The changes since tracking began; setGenerator first sets the content of META
+    // elements named exactly "GENERATOR" to "Tavrino".
+    std::optional<PageChanges> pageChanges(bool setGenerator);
+    // The current content of the elements at these paths (as loaded).
+    std::optional<QStringList> contentAt(const QList<QList<int>>& paths);
+
     // ---- View -----------------------------------------------------------------------
     void setZoom(double factor);
     double zoom() const { return zoom_; }
@@ -223,6 +245,8 @@ signals:
 
 private:
     void injectShim();
+    void injectChangeTracking();
+    std::optional<QVariant> changesCall(const QString& function, const QVariantList& args);
     static QString shimSource();
 
     EngineView* view_ = nullptr;
@@ -234,4 +258,7 @@ private:
     double zoom_ = 1.0;
     bool printing_ = false;
     QString lastError_;
+    bool designLoad_ = false;
+    bool designLoadPending_ = false;
+    int loadCount_ = 0;
 };

@@ -233,8 +233,11 @@ void DesignerController::ToggleDesignMode()
         return;
     }
     form.editor()->setModified(true);
+    // The page is loaded again from the source, without running its scripts.
+    enterDesignLoad();
     setDesignFlag(true);
     engine_->setDesignMode(true);
+    if (designSessionValid()) engine_->startChangeTracking();
     engine_->execCommand(QStringLiteral("2D-Position"), false, true);
     // The engine has no design-time border command: the temporary style sheet draws them.
     SwitchBorderStyle();
@@ -294,18 +297,23 @@ void DesignerController::SyncSourceFromView()
 {
     if (!hasDocument() || !designer::hasPageExtension(engine_->locationName()) || !engine_->isLocal()) return;
     SourceEditor* editor = form.editor();
-    bool ok = false;
     // The HTML comes without the design aids in any case; the border style leaves the
     // page right after it was read.
-    bool generatorFound = false;
-    const std::optional<QString> html = engine_->documentHtml(true, &generatorFound);
-    if (borderStyleFlag_) RemoveBorderStyle();
-    if (html && !html->trimmed().isEmpty()) {
-        const QString text = designer::composeTakenBackHtml(*html, generatorFound, form.document().docTypeLine());
-        editor->setText(designer::normalizeLineBreaks(text, lineBreakText(form.document().format().lineBreak)));
-        ok = true;
+    std::optional<QString> text;
+    if (designSessionValid()) {
+        // The source with only the changed spots rewritten.
+        text = takeBackChanges(true);
+    } else {
+        bool generatorFound = false;
+        const std::optional<QString> html = engine_->documentHtml(true, &generatorFound);
+        if (html && !html->trimmed().isEmpty()) {
+            text = designer::normalizeLineBreaks(designer::composeTakenBackHtml(*html, generatorFound, form.document().docTypeLine()),
+                                                 lineBreakText(form.document().format().lineBreak));
+        }
     }
-    if (!ok) form.prompts().message(form.msg(MsgNoPageLoaded), kCaption, Prompts::Icon::None, Prompts::Buttons::Ok);
+    if (borderStyleFlag_) RemoveBorderStyle();
+    if (text && *text != editor->text()) editor->setText(*text);
+    if (!text) form.prompts().message(form.msg(MsgNoPageLoaded), kCaption, Prompts::Icon::None, Prompts::Buttons::Ok);
     editor->setModified(true);
     // A page that is not the document's file becomes an untitled document.
     const QString shown = designer::localPathFromAddress(engine_->locationUrlText()).left(500).trimmed();
@@ -331,12 +339,14 @@ QString DesignerController::ReadDesignerSelection()
     if (!info) return {};
     memory_.elementCount = info->count;
     memory_.parentIndex = info->parentIndex;
+    // The page of a design load holds placeholders where the source has code that is not HTML.
+    const QStringList pieces = designSessionValid() ? session_.design.pieces : QStringList();
     if (info->type != QLatin1String("Control")) {
-        memory_.selectionHtml = info->html;
-        memory_.parentHtml = info->parentHtml;
+        memory_.selectionHtml = designer::restorePieces(info->html, pieces);
+        memory_.parentHtml = designer::restorePieces(info->parentHtml, pieces);
         return info->text;
     }
-    memory_.controlHtml = info->controlHtml;
+    memory_.controlHtml = designer::restorePieces(info->controlHtml, pieces);
     return {};
 }
 
@@ -370,11 +380,15 @@ bool DesignerController::InsertBesideElement(int sourceIndex, bool after)
     editor->setText(text);
     if (!form.document().writeEditorToFile()) return false;
     const bool design = designFlag_;
-    engine_->refreshAndWait();
+    if (design)
+        enterDesignLoad();
+    else
+        engine_->refreshAndWait();
     raiseShowHtml();
     // A reload ends the engine's design mode: the Designer view goes on with it.
     if (design) {
         engine_->setDesignMode(true);
+        if (designSessionValid()) engine_->startChangeTracking();
         setDesignFlag(true);
         borderStyleFlag_ = false;
         SwitchBorderStyle();
@@ -428,7 +442,7 @@ void DesignerController::ShowPageSource()
         return;
     }
     if (!html->trimmed().isEmpty()) {
-        form.editor()->setText(*html);
+        form.editor()->setText(designSessionValid() ? designer::restorePieces(*html, session_.design.pieces) : *html);
         form.editor()->setModified(true);
     }
     if (!engine_->isLocal()) form.document().setFileName(QStringLiteral("Untitled"));

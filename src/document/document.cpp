@@ -128,16 +128,22 @@ void Document::save()
     }
     if (activeView() == 1 && designer_) {
         if (!designer_->hasDocument()) return;
-        std::optional<QString> page = designer_->EngineDocumentHtml(true);
-        if (!page) {
-            context_.prompts().message(context_.msg(MsgGetSourceFailed), kCaption, Prompts::Icon::Warning,
-                                       Prompts::Buttons::Ok);
-            return;
+        // A page of the source hands back the source with its changes; only another
+        // page gives its whole HTML.
+        if (const std::optional<QString> source = designer_->TakeBackSource()) {
+            if (*source != editor_.text()) editor_.setText(*source);
+        } else {
+            std::optional<QString> page = designer_->EngineDocumentHtml(true);
+            if (!page) {
+                context_.prompts().message(context_.msg(MsgGetSourceFailed), kCaption, Prompts::Icon::Warning,
+                                           Prompts::Buttons::Ok);
+                return;
+            }
+            // The document-type line goes back in front, with the document's own line break.
+            const QString html = docTypeLine_.trimmed() + lineBreakText(format_.lineBreak) + *page;
+            if (isBlankText(html)) return;
+            editor_.setText(html);
         }
-        // The document-type line goes back in front, with the document's own line break.
-        const QString html = docTypeLine_.trimmed() + lineBreakText(format_.lineBreak) + *page;
-        if (isBlankText(html)) return;
-        editor_.setText(html);
     }
     if (writeEditorToFile()) editor_.setModified(false);
     emit saveDone();

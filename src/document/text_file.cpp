@@ -14,6 +14,8 @@
 #include <unistd.h>
 #endif
 
+#include "document/charset_declaration.h"
+
 namespace {
 
 // Windows-1252 for bytes 0x80..0x9F. The five bytes the code page leaves undefined
@@ -207,6 +209,10 @@ TextFileFormat detectTextFormat(const QByteArray& bytes, qsizetype* bomLength)
     } else if (bytes.size() >= 2 && at(0) == 0xFE && at(1) == 0xFF) {
         format.encoding = TextEncoding::Utf16Be;
         bom = 2;
+    } else if (const std::optional<TextEncoding> declared = declaredPageEncoding(bytes);
+               declared && (*declared != TextEncoding::Utf8 || isValidUtf8(bytes))) {
+        // A page read in the encoding the browser shows it in.
+        format.encoding = *declared;
     } else if (hasNonAscii(bytes) && isValidUtf8(bytes)) {
         format.encoding = TextEncoding::Utf8;
     } else {

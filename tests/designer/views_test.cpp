@@ -94,7 +94,7 @@ TEST_F(Views, DesignModeRoundTripWritesDocTypeAndGeneratorAndNothingTemporary)
     const QString text = form.editor()->text();
     EXPECT_TRUE(text.startsWith("<!DOCTYPE html>\r\n<html>")) << text.toStdString();
     EXPECT_TRUE(text.contains("<p id=\"p1\">Some <b>word</b> here</p>\r\n"));
-    EXPECT_TRUE(text.contains("\r\n<META content=Tavrino name=GENERATOR>\r\n</HEAD>"));
+    EXPECT_TRUE(text.contains("<title>Page</title>\r\n<META content=Tavrino name=GENERATOR>\r\n</head>"));
     EXPECT_FALSE(text.contains("tmpie8style"));
     EXPECT_FALSE(text.contains("data-tavrino-aid"));
     EXPECT_FALSE(text.contains(QRegularExpression("[^\r]\n")));  // the file's CR LF breaks throughout

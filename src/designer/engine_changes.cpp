@@ -1,0 +1,121 @@
+// The design load and the page-side change tracking of the engine adapter.
+#include <QEventLoop>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTimer>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
+#include <QWebEngineSettings>
+
+#include "designer/engine.h"
+
+namespace {
+
+QString changesSource()
+{
+    static const QString source = [] {
+        QFile f(QStringLiteral(":/engine/changes.js"));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }();
+    return source;
+}
+
+QString jsonArgs(const QVariantList& args)
+{
+    return QString::fromUtf8(QJsonDocument(QJsonArray::fromVariantList(args)).toJson(QJsonDocument::Compact));
+}
+
+// The engine takes a page directly only as an address of at most 2 MB, with most
+// characters of the page percent-encoded in it.
+bool fitsDataAddress(const QByteArray& utf8)
+{
+    qsizetype size = 64;
+    for (const char c : utf8) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+                           c == '.' || c == '_' || c == '~';
+        size += plain ? 1 : 3;
+    }
+    return size < 2 * 1024 * 1024;
+}
+
+}  // namespace
+
+void Engine::injectChangeTracking()
+{
+    QWebEngineScript script;
+    script.setName(QStringLiteral("tavrino-changes"));
+    script.setSourceCode(changesSource());
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setWorldId(QWebEngineScript::ApplicationWorld);
+    script.setRunsOnSubFrames(false);
+    page_->scripts().insert(script);
+}
+
+std::optional<QVariant> Engine::changesCall(const QString& function, const QVariantList& args)
+{
+    if (!hasDocument()) return std::nullopt;
+    const QString script = QStringLiteral("(typeof TavrinoChanges === 'undefined') ? {ok: false, error: 'noscript'} : "
+                                          "TavrinoChanges.call(\"%1\", %2)")
+                               .arg(function, jsonArgs(args));
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const std::optional<QVariant> answer = evaluate(script);
+        if (!answer) return std::nullopt;
+        const QVariantMap map = answer->toMap();
+        if (map.value(QStringLiteral("ok")).toBool()) return map.value(QStringLiteral("value"));
+        lastError_ = map.value(QStringLiteral("error")).toString();
+        if (lastError_ != QLatin1String("noscript") || attempt > 0) return std::nullopt;
+        if (!evaluate(changesSource())) return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+bool Engine::loadForDesign(const QString& html, const QUrl& url, int timeoutMs)
+{
+    // Scripts of the page stay off; ours run in their own world all the same.
+    page_->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+    const QByteArray utf8 = html.toUtf8();
+    const bool direct = fitsDataAddress(utf8);
+    designLoadPending_ = true;
+    loading_ = true;
+    if (direct)
+        page_->setContent(utf8, QStringLiteral("text/html;charset=UTF-8"), url);
+    else
+        page_->load(url);
+    if (!waitUntilLoaded(timeoutMs) || !loadOk_) return false;
+    if (direct) return true;
+    // Too large to hand over directly: the file was loaded, its document is replaced by
+    // the text (parsed without running anything).
+    const std::optional<QVariant> replaced = changesCall(QStringLiteral("replaceDocument"), {html});
+    return replaced && replaced->toBool();
+}
+
+bool Engine::startChangeTracking()
+{
+    const std::optional<QVariant> v = changesCall(QStringLiteral("start"), {});
+    return v && v->toBool();
+}
+
+std::optional<Engine::PageChanges> Engine::pageChanges(bool setGenerator)
+{
+    const std::optional<QVariant> v = changesCall(QStringLiteral("edits"), {setGenerator});
+    if (!v) return std::nullopt;
+    const QVariantMap m = v->toMap();
+    PageChanges changes;
+    changes.edits = m.value(QStringLiteral("edits")).toList();
+    changes.generatorFound = m.value(QStringLiteral("generatorFound")).toBool();
+    return changes;
+}
+
+std::optional<QStringList> Engine::contentAt(const QList<QList<int>>& paths)
+{
+    QVariantList list;
+    for (const QList<int>& path : paths) {
+        QVariantList p;
+        for (int i : path) p.append(i);
+        list.append(QVariant(p));
+    }
+    const std::optional<QVariant> v = changesCall(QStringLiteral("contentAt"), {QVariant(list)});
+    if (!v) return std::nullopt;
+    return v->toStringList();
+}
