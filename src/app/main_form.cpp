@@ -366,6 +366,15 @@ bool TMainForm::event(QEvent* event)
     return QMainWindow::event(event);
 }
 
+void TMainForm::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    // Back in the window after another program may have changed the file: ask once, after
+    // the activation itself has been handled.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && shown_)
+        QTimer::singleShot(0, this, [this] { runGuarded([this] { document_->resolveChangeOnDisk(); }); });
+}
+
 void TMainForm::ShowHint(const QString& hint)
 {
     const bool hintMode = !hint.isEmpty();

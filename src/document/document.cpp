@@ -1,5 +1,8 @@
 #include "document/document.h"
 
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 
 #include "app/app_context.h"
@@ -85,8 +88,12 @@ bool Document::load(const QString& path, Load mode)
         format_ = decoded.format;
         if (opening) docTypeLine_ = ::ExtractDocTypeLine(decoded.text);
     }
-    if (!opening) return true;
+    if (!opening) {
+        rememberDiskState();
+        return true;
+    }
     setFileName(path);
+    rememberDiskState();
     editor_.setModified(false);
     if (hasFileName() && !makeBackupOnce(fileName_))
         context_.prompts().message(context_.msg(MsgBackupFailed), kCaption, Prompts::Icon::Error,
@@ -104,6 +111,7 @@ void Document::becomeUntitled(const QString& untitledName)
     editor_.loadText(QString());
     editor_.setModified(false);
     editor_.setCaretPosition(0);
+    rememberDiskState();
 }
 
 // ---- Saving -----------------------------------------------------------------------------
@@ -116,7 +124,56 @@ bool Document::write(const QString& path, const QString& text, const TextFileFor
     return false;
 }
 
-bool Document::writeEditorToFile() { return write(fileName_, editor_.text(), format_); }
+bool Document::writeEditorToFile()
+{
+    if (!resolveChangeOnDisk()) return false;
+    if (!write(fileName_, editor_.text(), format_)) return false;
+    rememberDiskState();
+    return true;
+}
+
+// ---- Changes by other programs -----------------------------------------------------------
+
+Document::DiskState Document::diskStateOf(const QString& path)
+{
+    DiskState state;
+    const QFileInfo info(path);
+    if (!info.isFile()) return state;
+    state.size = info.size();
+    state.modified = info.lastModified().toMSecsSinceEpoch();
+    QFile file(path);
+    // Only small files are hashed: a same-size, same-second change of a large file is rare,
+    // and hashing it on every activation of the window would not be.
+    if (state.size <= 4 * 1024 * 1024 && file.open(QIODevice::ReadOnly))
+        state.hash = QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1);
+    return state;
+}
+
+void Document::rememberDiskState() { disk_ = hasFileName() ? diskStateOf(fileName_) : DiskState(); }
+
+bool Document::changedOnDisk() const
+{
+    // A file that is gone, or a document that never had one, has nothing to compare with.
+    if (!hasFileName() || disk_.size < 0 || !QFileInfo(fileName_).isFile()) return false;
+    return !(diskStateOf(fileName_) == disk_);
+}
+
+bool Document::resolveChangeOnDisk()
+{
+    if (asking_ || !changedOnDisk()) return true;
+    asking_ = true;
+    const Prompts::Answer answer = context_.prompts().message(context_.msg(MsgChangedOnDisk) + fileName_, kCaption,
+                                                              Prompts::Icon::Warning, Prompts::Buttons::YesNo);
+    asking_ = false;
+    if (answer == Prompts::Answer::Yes) {
+        reload();
+        editor_.setModified(false);
+        return false;
+    }
+    // Keep the text here: this file state counts as seen, the next save overwrites it.
+    rememberDiskState();
+    return true;
+}
 
 void Document::save()
 {
@@ -182,6 +239,7 @@ void Document::saveAs()
     }
     if (!write(chosen, editor_.text(), format)) return;
     setFileName(chosen);
+    rememberDiskState();
     std::optional<DecodedText> reread = readTextFile(chosen);
     if (!reread) {
         context_.prompts().message(context_.msg(MsgCannotSave) + chosen, kCaption, Prompts::Icon::Error,

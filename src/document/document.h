@@ -61,8 +61,16 @@ public:
     void querySaveChanges();
     // Writes text to path in format; reports MsgCannotSave and returns false on failure.
     bool write(const QString& path, const QString& text, const TextFileFormat& format);
-    // Writes the editor's text to the document's own file.
+    // Writes the editor's text to the document's own file; when another program changed
+    // the file meanwhile, asks first (the user may load the file instead: false).
     bool writeEditorToFile();
+
+    // ---- Changes by other programs -------------------------------------------------------
+    // True when the file on disk is not the one last read or written here.
+    bool changedOnDisk() const;
+    // Asks whether to load the file again or keep the text here (the window calls it when it
+    // is activated). False when the file was loaded again.
+    bool resolveChangeOnDisk();
 
     // ---- The discard question ----------------------------------------------------------
     enum class Discard {
@@ -92,6 +100,17 @@ signals:
 
 private:
     enum class Load { Open, Reload };
+    // What the file looked like when it was last read or written here.
+    struct DiskState {
+        qint64 size = -1;
+        qint64 modified = 0;  // milliseconds since the epoch
+        QByteArray hash;      // of the bytes, for changes that keep size and time
+        bool operator==(const DiskState&) const = default;
+    };
+    static DiskState diskStateOf(const QString& path);
+    void rememberDiskState();
+    bool asking_ = false;
+    DiskState disk_;
     bool load(const QString& path, Load mode);
     int activeView() const { return activeView_ ? activeView_() : 0; }
 

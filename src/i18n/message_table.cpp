@@ -250,6 +250,12 @@ constexpr BesideRow kBesideRows[] = {
     {MsgNoUpdater,
      {"No online updater is installed with this program.",
       "Zu diesem Programm ist kein Online-Updater installiert."}},
+    {MsgChangedOnDisk,
+     {"Another program has changed this file since it was opened or saved here. Load the file from "
+      "disk (Yes), or keep the text here and overwrite the file when saving (No)?\n\n",
+      "Ein anderes Programm hat diese Datei geändert, seit sie hier geöffnet oder gespeichert wurde. "
+      "Die Datei von der Festplatte laden (Ja) oder den Text hier behalten und die Datei beim Speichern "
+      "überschreiben (Nein)?\n\n"}},
 };
 
 QString pick(const Row& row, int uiLanguage)

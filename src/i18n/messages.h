@@ -69,6 +69,7 @@ enum MsgKey : int {
     MsgNavigationTimeout = 1000,
     MsgScriptsRemovedQuery = 1001,
     MsgNoUpdater = 1002,
+    MsgChangedOnDisk = 1003,
 };
 
 constexpr int kMessageRowCount = 222;

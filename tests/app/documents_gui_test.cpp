@@ -238,3 +238,38 @@ TEST_F(Documents, ABackupThatCannotBeWrittenIsReportedAndTheDocumentStaysOpen)
     EXPECT_EQ(form.document().fileName(), path);
     EXPECT_FALSE(form.editor()->isBlank());
 }
+
+TEST_F(Documents, AChangeOnDiskIsLoadedOrOverwrittenAsTheUserSays)
+{
+    TMainForm& form = makeForm();
+    const QString path = tempFile(QStringLiteral("shared.html"), "<p>mine</p>\n");
+    ASSERT_TRUE(form.PerformFileOpen(path));
+    form.editor()->setText(QStringLiteral("<p>edited here</p>\n"));
+
+    // Same size and the same second as before: only the content tells.
+    auto changeOnDisk = [&](const QByteArray& bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    };
+    changeOnDisk("<p>them</p>\n");
+    EXPECT_TRUE(form.document().changedOnDisk());
+
+    // Saving asks first; No keeps the text here and overwrites the file, without asking again.
+    prompts->answers.push_back(Prompts::Answer::No);
+    form.SaveDocument();
+    EXPECT_EQ(prompts->messages().size(), 1);
+    EXPECT_EQ(fileBytes(path), QByteArray("<p>edited here</p>\n"));
+    EXPECT_FALSE(form.document().changedOnDisk());
+    form.SaveDocument();
+    EXPECT_EQ(prompts->messages().size(), 1);
+
+    // Back in the window after another change: Yes loads the file, nothing is written.
+    changeOnDisk("<p>theirs, longer</p>\n");
+    prompts->answers.push_back(Prompts::Answer::Yes);
+    EXPECT_FALSE(form.document().resolveChangeOnDisk());
+    EXPECT_EQ(form.editor()->text(), QStringLiteral("<p>theirs, longer</p>\n"));
+    EXPECT_FALSE(form.editor()->modified());
+    EXPECT_TRUE(form.document().resolveChangeOnDisk());  // nothing changed since: no question
+    EXPECT_EQ(prompts->messages().size(), 2);
+}
