@@ -297,9 +297,11 @@ void TMainForm::FormShow()
 void TMainForm::ApplyLanguage()
 {
     context_->applyLanguage();
-    for (const CaptionBinding& binding : captionBindings()) {
-        const QString name = QString::fromUtf8(binding.control);
-        const QString text = msg(binding.row);
+    // The action table names each control's caption row; a row may serve two controls.
+    for (const ActionSpec& entry : appActions()) {
+        if (entry.captionRow < 0) continue;
+        const QString name = QString::fromUtf8(entry.name);
+        const QString text = msg(entry.captionRow);
         if (QAction* a = actions_.value(name)) {
             const bool onToolBar = std::any_of(toolBars_.cbegin(), toolBars_.cend(),
                                                [a](QToolBar* bar) { return bar->actions().contains(a); });

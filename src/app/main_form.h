@@ -81,11 +81,14 @@ public:
     QAction* action(const QString& name) const;
     QMenu* menu(const QString& name) const;
     QToolBar* toolBar(const QString& name) const;
-    // Connects an action's trigger to a handler and enables the action.
+    // Connects an action's trigger to a handler and enables the action. A name the action
+    // table does not have is a programming error: it stops a debug build and is listed in
+    // unknownActionNames() for the tests.
     template <typename Obj, typename Fn>
     void connectAction(const QString& name, Obj* receiver, Fn handler);
     // The Browser view's page (the engine view is put there by the designer folder).
     QWidget* browserPage() const { return TabSheet2; }
+    const QStringList& unknownActionNames() const { return unknownActionNames_; }
 
     // ---- State -------------------------------------------------------------
     // The document's state is Document's; the language and settings are the context's.
@@ -168,6 +171,7 @@ private:
     QHash<QString, QAction*> actions_;
     QHash<QString, QMenu*> menus_;
     QHash<QString, QToolBar*> toolBars_;
+    QStringList unknownActionNames_;
     QString lastDialogFolder_;
     QString lastExportFolder_;
     QString lastExportName_;
@@ -177,7 +181,11 @@ template <typename Obj, typename Fn>
 void TMainForm::connectAction(const QString& name, Obj* receiver, Fn handler)
 {
     QAction* a = action(name);
-    if (!a) return;
+    if (!a) {
+        unknownActionNames_.append(name);
+        Q_ASSERT_X(false, "TMainForm::connectAction", qPrintable(name));
+        return;
+    }
     a->setEnabled(true);
     QObject::connect(a, &QAction::triggered, receiver,
                      [receiver, handler]() { runGuarded([&] { (receiver->*handler)(); }); });

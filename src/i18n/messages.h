@@ -84,12 +84,6 @@ QString messageText(int row, int uiLanguage);
 // The whole list of one language, one entry per row.
 QStringList messageList(int uiLanguage);
 
-// Which caption row goes to which control of the main window (a row may serve two controls).
-struct CaptionBinding {
-    int row;
-    const char* control;
-};
-const std::vector<CaptionBinding>& captionBindings();
 
 // The active list: empty until the first apply(), then the rows of the chosen language.
 class Messages {

@@ -8,8 +8,12 @@
 #include <QTest>
 #include <QToolBar>
 
+#include <set>
+#include <string>
+
 #include <Qsci/qsciscintilla.h>
 
+#include "app/app_actions.h"
 #include "app/help_window.h"
 #include "app/source_editor.h"
 #include "support/form_fixture.h"
@@ -212,4 +216,23 @@ TEST(HelpPages, EveryTopicHasItsOwnPageInBothLanguages)
             EXPECT_TRUE(page.endsWith(QStringLiteral("/%1.html").arg(topic))) << page.toStdString();
         }
     EXPECT_TRUE(HelpWindow::pagePath(1, 12345).endsWith(QStringLiteral("en/0.html")));
+}
+
+TEST_F(MainForm, TheActionTableNamesEachControlOnceAndEveryHandlerFindsItsAction)
+{
+    std::set<std::string> names;
+    int toolButtonLine1Row = -1;
+    std::set<std::string> row172;
+    for (const ActionSpec& entry : appActions()) {
+        if (entry.kind == ActionKind::Separator) continue;
+        EXPECT_TRUE(names.insert(entry.name).second) << entry.name;
+        if (std::string(entry.name) == "ToolButtonLine1") toolButtonLine1Row = entry.captionRow;
+        if (entry.captionRow == 172) row172.insert(entry.name);
+    }
+    EXPECT_EQ(toolButtonLine1Row, 220);
+    EXPECT_TRUE(row172.count("Back1") && row172.count("ToolButtonForward"));  // one row serves both
+
+    // Every controller connected to actions that exist.
+    TMainForm& form = makeForm();
+    EXPECT_TRUE(form.unknownActionNames().isEmpty()) << form.unknownActionNames().join(u' ').toStdString();
 }

@@ -46,16 +46,3 @@ TEST(MessageTable, AnyNonZeroLanguageIsEnglishAndNothingBeforeTheFirstSwitch)
     m.apply(0);
     EXPECT_EQ(m.text(MsgChanged), QStringLiteral("Geändert"));
 }
-
-TEST(MessageTable, CaptionRowsNameEachControlOnceAndServeSharedRows)
-{
-    std::set<std::string> controls;
-    int toolButtonLine1Row = -1;
-    for (const CaptionBinding& b : captionBindings()) {
-        EXPECT_TRUE(controls.insert(b.control).second) << b.control;
-        EXPECT_GE(b.row, 56);
-        if (std::string(b.control) == "ToolButtonLine1") toolButtonLine1Row = b.row;
-    }
-    EXPECT_EQ(toolButtonLine1Row, 220);
-    EXPECT_TRUE(controls.count("Back1") && controls.count("ToolButtonForward"));  // row 172 serves both
-}
