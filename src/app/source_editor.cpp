@@ -343,6 +343,18 @@ void SourceEditor::setFirstVisibleLine(int line) { sci_->setFirstVisibleLine(lin
 
 // ---- Undo and clipboard ----------------------------------------------------
 
+void SourceEditor::replaceWholeText(const QString& text)
+{
+    const int caret = caretPosition();
+    const int firstLine = firstVisibleLine();
+    {
+        UndoGroup group(*this);
+        setText(text);
+    }
+    setCaretPosition(qMin(caret, length()));
+    setFirstVisibleLine(firstLine);
+}
+
 void SourceEditor::beginUndoAction() { sci_->SendScintilla(QsciScintillaBase::SCI_BEGINUNDOACTION); }
 void SourceEditor::endUndoAction() { sci_->SendScintilla(QsciScintillaBase::SCI_ENDUNDOACTION); }
 void SourceEditor::undo() { sci_->undo(); }

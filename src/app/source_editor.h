@@ -63,6 +63,20 @@ public:
     // Groups every change between the two calls into one undo step (nestable).
     void beginUndoAction();
     void endUndoAction();
+    // The same for a scope: every change while it lives is one undo step.
+    class UndoGroup {
+    public:
+        explicit UndoGroup(SourceEditor& editor) : editor_(editor) { editor_.beginUndoAction(); }
+        ~UndoGroup() { editor_.endUndoAction(); }
+        UndoGroup(const UndoGroup&) = delete;
+        UndoGroup& operator=(const UndoGroup&) = delete;
+
+    private:
+        SourceEditor& editor_;
+    };
+    // Replaces the whole text as one undo step, keeping the caret (as far as the new text
+    // reaches) and the first line on screen.
+    void replaceWholeText(const QString& text);
     void undo();
     void redo();
     bool canUndo() const;

@@ -27,13 +27,7 @@ void CommandsBase::replaceWholeText(const QString& text)
     SourceEditor& ed = editor();
     const QString old = ed.text();
     if (text == old) return;
-    const int caret = ed.caretPosition();
-    const int firstLine = ed.firstVisibleLine();
-    ed.beginUndoAction();
-    ed.setText(text);
-    ed.endUndoAction();
-    ed.setCaretPosition(qMin(caret, ed.length()));
-    ed.setFirstVisibleLine(firstLine);
+    ed.replaceWholeText(text);
     ed.setModified(true);
 }
 

@@ -15,18 +15,6 @@ QString savedCountText(const TMainForm& form, int count)
         + (isEnglish(form.context().UiLanguage) ? QStringLiteral(" scripts saved.") : QStringLiteral(" Scripte gesichert."));
 }
 
-void setEditorText(TMainForm& form, const QString& text)
-{
-    SourceEditor* ed = form.editor();
-    const int caret = ed->caretPosition();
-    const int firstLine = ed->firstVisibleLine();
-    ed->beginUndoAction();
-    ed->setText(text);
-    ed->endUndoAction();
-    ed->setCaretPosition(qMin(caret, ed->length()));
-    ed->setFirstVisibleLine(firstLine);
-}
-
 }  // namespace
 
 SaveScriptsResult SaveScripts(TMainForm& form)
@@ -34,7 +22,7 @@ SaveScriptsResult SaveScripts(TMainForm& form)
     QString text = form.editor()->text();
     const SaveScriptsResult result = SaveScripts(text, form.document().scripts());
     if (!result.saved) return result;
-    if (result.count > 0) setEditorText(form, text);
+    if (result.count > 0) form.editor()->replaceWholeText(text);
     form.editor()->setModified(true);
     form.prompts().show(savedCountText(form, result.count), QStringLiteral("Tavrino"), Prompts::Icon::Information);
     return result;
@@ -50,7 +38,7 @@ int RestoreScripts(TMainForm& form)
     const QString before = text;
     const int held = RestoreScripts(text, form.document().scripts());
     if (text != before) {
-        setEditorText(form, text);
+        form.editor()->replaceWholeText(text);
         form.editor()->setModified(true);
     }
     return held;

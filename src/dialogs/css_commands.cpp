@@ -37,11 +37,10 @@ public:
         SourceEditor* ed = form_.editor();
         const QString text = ed->text();
         const int at = FindWord(text, QStringLiteral("</head>"), 1, int(text.size()), false, false);
-        ed->beginUndoAction();
+        SourceEditor::UndoGroup group(*ed);
         if (at > 0) ed->setSelection(at - 1, 7);
         const QString selected = ed->selText();
         ed->setSelText(QStringLiteral("\r\n") + dlg.MyStyle + QStringLiteral("\r\n") + selected);
-        ed->endUndoAction();
     }
 
 private:
