@@ -134,7 +134,7 @@ bool Document::writeEditorToFile()
 
 // ---- Changes by other programs -----------------------------------------------------------
 
-Document::DiskState Document::diskStateOf(const QString& path)
+Document::DiskState Document::diskStateOf(const QString& path, bool withHash)
 {
     DiskState state;
     const QFileInfo info(path);
@@ -142,20 +142,30 @@ Document::DiskState Document::diskStateOf(const QString& path)
     state.size = info.size();
     state.modified = info.lastModified().toMSecsSinceEpoch();
     QFile file(path);
-    // Only small files are hashed: a same-size, same-second change of a large file is rare,
-    // and hashing it on every activation of the window would not be.
-    if (state.size <= 4 * 1024 * 1024 && file.open(QIODevice::ReadOnly))
+    if (withHash && state.size <= 4 * 1024 * 1024 && file.open(QIODevice::ReadOnly))
         state.hash = QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1);
     return state;
 }
 
-void Document::rememberDiskState() { disk_ = hasFileName() ? diskStateOf(fileName_) : DiskState(); }
+void Document::rememberDiskState()
+{
+    if (!hasFileName()) {
+        disk_ = {};
+        return;
+    }
+    disk_ = diskStateOf(fileName_, false);
+    // A file written within the last seconds could be written again with the same size and
+    // time stamp; only then do its bytes take part. Small files only: hashing a large one on
+    // every activation of the window would cost more than the rare case is worth.
+    if (disk_.size >= 0 && QDateTime::currentMSecsSinceEpoch() - disk_.modified < 3000)
+        disk_ = diskStateOf(fileName_, true);
+}
 
 bool Document::changedOnDisk() const
 {
     // A file that is gone, or a document that never had one, has nothing to compare with.
     if (!hasFileName() || disk_.size < 0 || !QFileInfo(fileName_).isFile()) return false;
-    return !(diskStateOf(fileName_) == disk_);
+    return !(diskStateOf(fileName_, !disk_.hash.isEmpty()) == disk_);
 }
 
 bool Document::resolveChangeOnDisk()

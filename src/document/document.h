@@ -104,10 +104,10 @@ private:
     struct DiskState {
         qint64 size = -1;
         qint64 modified = 0;  // milliseconds since the epoch
-        QByteArray hash;      // of the bytes, for changes that keep size and time
+        QByteArray hash;      // of the bytes, only while a change could keep size and time
         bool operator==(const DiskState&) const = default;
     };
-    static DiskState diskStateOf(const QString& path);
+    static DiskState diskStateOf(const QString& path, bool withHash);
     void rememberDiskState();
     bool asking_ = false;
     DiskState disk_;
