@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+class Designer;
 class Engine;
 class ScriptedPrompts;
 class TMainForm;
@@ -58,6 +59,10 @@ private:
 // from a temporary folder.
 Engine& bareEngine();
 Engine& loadBare(const QString& name, const QByteArray& html);
+
+// The window's designer and its engine (made on first use).
+Designer& designerOf(TMainForm& form);
+Engine& engineOf(TMainForm& form);
 
 // One main window for the whole test binary (starting the engine is slow), over a
 // scripted Prompts and a temporary data folder, with a folder for the test pages.
