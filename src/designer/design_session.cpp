@@ -67,6 +67,14 @@ void DesignSession::reset()
     lastFoundElement.clear();
 }
 
+void DesignSession::browserViewEntered()
+{
+    // Nothing of an earlier visit may place the caret later.
+    memory_ = designer::SelectionMemory();
+    lastFoundElement.clear();
+    cellSelected = false;
+}
+
 void DesignSession::rewordWidgets()
 {
     if (form.PageControl1 && form.PageControl1->count() > 1) {
@@ -289,12 +297,12 @@ bool DesignSession::WrapDesignerSelection(const QString& open, const QString& cl
     return *withEditableSelection([&](Engine& e) { return e.wrapSelection(open, close); });
 }
 
-bool DesignSession::InsertBesideElement(int sourceIndex, bool after)
+bool DesignSession::InsertBesideElement(const ElementHandle& element, bool after)
 {
     if (!d_.hasPage()) return false;
     Engine& engine = d_.engine();
     static const QString mark = QStringLiteral("{NwRw01}");
-    if (!engine.insertBeside(sourceIndex, after, mark)) return false;
+    if (!EngineElements(engine).insertTextBeside(element, after, mark)) return false;
     d_.views().SyncSourceFromView();
     SourceEditor* editor = form.editor();
     QString text = editor->text();

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "designer/designer_text.h"
+#include "designer/engine_elements.h"
 #include "designer/source_map.h"
 #include "designer/take_back.h"
 
@@ -53,15 +54,23 @@ public:
     QString ReadDesignerSelection();
     bool InsertDesignerHtml(const QString& html);
     bool WrapDesignerSelection(const QString& open, const QString& close);
-    // Places the element clipboard next to the page element with this sourceIndex, by
-    // way of the source; false on failure.
-    bool InsertBesideElement(int sourceIndex, bool after);
+    // Places the element clipboard next to the page element, by way of the source, and
+    // loads the page again; false on failure.
+    bool InsertBesideElement(const ElementHandle& element, bool after);
     // Selects in the Editor view what was selected on the page.
     void PlaceEditorCaret();
 
-    // The element state of the table and element commands.
+    // The element state of the table and element commands: the flattened outer HTML of
+    // the element found last (cleared when the Browser view is entered) and of the last
+    // table, row or cell found through a text selection (kept for the run); what the
+    // last selection command selected; remove formatting in progress.
     QString elementClipboard;
     QString lastFoundElement;
+    bool cellSelected = false;
+    bool rowOrTableSelected = false;
+    bool removeFormattingMode = false;
+    // The Browser view was entered: nothing found before counts any more.
+    void browserViewEntered();
 
     // ---- Design aids ---------------------------------------------------------------------
     void ToolButtonBordersClick();

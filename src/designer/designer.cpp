@@ -13,6 +13,7 @@
 #include "app/main_form.h"
 #include "designer/browsing.h"
 #include "designer/design_session.h"
+#include "designer/element_commands.h"
 #include "designer/engine.h"
 #include "designer/view_switch.h"
 
@@ -34,6 +35,7 @@ Designer::Designer(TMainForm& f) : QObject(&f), form_(f)
     views_ = std::make_unique<ViewSwitch>(*this);
     session_ = std::make_unique<DesignSession>(*this);
     browsing_ = std::make_unique<Browsing>(*this);
+    elements_ = std::make_unique<ElementCommands>(*this);
     form_.setDesignerHost(this);
     form_.hooks.ShowTextEditor = [this] { browsing_->ShowTextEditor(); };
     resetState();

@@ -10,6 +10,7 @@
 
 class Browsing;
 class DesignSession;
+class ElementCommands;
 class Engine;
 class TMainForm;
 class ViewSwitch;
@@ -32,6 +33,7 @@ public:
     ViewSwitch& views() const { return *views_; }
     DesignSession& session() const { return *session_; }
     Browsing& browsing() const { return *browsing_; }
+    ElementCommands& elementCommands() const { return *elements_; }
 
     // The engine shows a page, a local one.
     bool hasPage() const;
@@ -83,4 +85,5 @@ private:
     std::unique_ptr<ViewSwitch> views_;
     std::unique_ptr<DesignSession> session_;
     std::unique_ptr<Browsing> browsing_;
+    std::unique_ptr<ElementCommands> elements_;
 };

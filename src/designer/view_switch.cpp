@@ -119,8 +119,7 @@ void ViewSwitch::enterView(int to)
         d_.setActionEnabled("Kommentar1", false);
         d_.setActionChecked("Messages", !e.silent());
         d_.browsing().clearTextExtraction();
-        // Nothing of an earlier visit may place the caret later.
-        session.selectionMemory() = designer::SelectionMemory();
+        session.browserViewEntered();
         e.setBackground(false);
         const QFileInfo file(document().fileName());
         if (!document().fileName().isEmpty() && file.isFile()) {
