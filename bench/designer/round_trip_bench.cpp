@@ -20,12 +20,16 @@
 #include "app/main_form.h"
 #include "app/prompts.h"
 #include "app/source_editor.h"
+#include "designer/designer.h"
 #include "designer/designer_text.h"
 #include "designer/engine.h"
 #include "designer/source_map.h"
 #include "designer/take_back.h"
 
 namespace {
+
+// The window's engine, made on first use.
+Engine& engineOf(TMainForm& form) { return form.findChild<Designer*>(QStringLiteral("Designer"))->engine(); }
 
 // About 1 MB of ordinary page: paragraphs, tables, images and links.
 QByteArray makePage(int bytes)
@@ -108,7 +112,7 @@ void BM_EditorDesignerEditorRoundTrip(benchmark::State& state)
         form.action(QStringLiteral("BrowserEditmode1"))->trigger();  // design mode on (saves)
         const qint64 designOn = steps.restart();
         state.PauseTiming();
-        selectLastParagraph(*form.designer().engine());
+        selectLastParagraph(engineOf(form));
         form.designer().execCommand(QStringLiteral("Bold"));
         state.ResumeTiming();
         steps.restart();
@@ -244,7 +248,7 @@ void BM_RoundTripVersusBareEngine(benchmark::State& state)
         timer.restart();
         form.PageControl1->setCurrentIndex(1);
         form.action(QStringLiteral("BrowserEditmode1"))->trigger();
-        selectLastParagraph(*form.designer().engine());
+        selectLastParagraph(engineOf(form));
         form.designer().execCommand(QStringLiteral("Bold"));
         QElapsedTimer back;
         back.start();
@@ -315,7 +319,7 @@ void BM_TransferProbe(benchmark::State& state)
     form.PageControl1->setCurrentIndex(0);
     form.PerformFileOpen(s.path);
     form.PageControl1->setCurrentIndex(1);
-    Engine& e = *form.designer().engine();
+    Engine& e = engineOf(form);
     const int mode = int(state.range(0));
     e.setDesignMode(mode >= 4);
     if (mode == 6) e.createBorderStyle();

@@ -116,11 +116,30 @@ void DesignSession::ToggleDesignMode()
     form.editor()->setModified(true);
     // The page is loaded again from the source, without running its scripts.
     enterDesignLoad();
+    switchOnDesign();
+}
+
+void DesignSession::switchOnDesign()
+{
+    Engine& engine = d_.engine();
     setDesignFlag(true);
-    engine->setDesignMode(true);
-    if (valid()) engine->startChangeTracking();
-    engine->execCommand(QStringLiteral("2D-Position"), false, true);
     // The engine has no design-time border command: the temporary style sheet draws them.
+    // A source that already holds the style keeps it (and gets no second one).
+    const bool makeBorders =
+        !borderStyleFlag_ && form.DesignModeAvailable && d_.hasPage() &&
+        !form.editor()->text().contains(QLatin1String("<style title=tmpie8style>"), Qt::CaseInsensitive);
+    if (makeBorders || !form.DesignModeAvailable || !d_.hasPage()) {
+        waitReady();
+        if (const std::optional<Engine::DesignStart> started = engine.startDesign(valid(), makeBorders)) {
+            borderStyleFlag_ = started->borders;
+            setBordersMarked(false);
+            return;
+        }
+    }
+    // The steps one by one: the page missed our scripts, or the borders are there already.
+    engine.setDesignMode(true);
+    if (valid()) engine.startChangeTracking();
+    engine.execCommand(QStringLiteral("2D-Position"), false, true);
     SwitchBorderStyle();
     setBordersMarked(false);
 }
@@ -316,19 +335,11 @@ bool DesignSession::InsertBesideElement(const ElementHandle& element, bool after
         engine.refreshAndWait();
     raiseShowHtml();
     // A reload ends the engine's design mode: the Designer view goes on with it.
-    if (design) resumeDesignMode();
+    if (design) {
+        borderStyleFlag_ = false;
+        switchOnDesign();
+    }
     return true;
-}
-
-void DesignSession::resumeDesignMode()
-{
-    Engine& engine = d_.engine();
-    engine.setDesignMode(true);
-    if (valid()) engine.startChangeTracking();
-    setDesignFlag(true);
-    borderStyleFlag_ = false;
-    SwitchBorderStyle();
-    setBordersMarked(false);
 }
 
 void DesignSession::PlaceEditorCaret()

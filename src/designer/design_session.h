@@ -88,8 +88,8 @@ private:
     std::optional<bool> withEditableSelection(const std::function<bool(Engine&)>& edit);
     void setDesignFlag(bool on);
     bool enterDesignLoad();
-    // Design mode, tracking and the borders again after the page was loaded anew.
-    void resumeDesignMode();
+    // Design mode, change tracking and the borders on the page just loaded for design.
+    void switchOnDesign();
     void createBorderStyle();
     void setBordersMarked(bool marked);
     bool waitReady();

@@ -215,6 +215,16 @@ public:
     int loadCount() const { return loadCount_; }
     // Records from now on what changes on the page.
     bool startChangeTracking();
+    // Design mode on, tracking started (when track), dragging of positioned elements on
+    // and the border style made (when borders), in one call so that the engine lays the
+    // page out once for all of it. Empty when the page did not answer; each part's
+    // success otherwise.
+    struct DesignStart {
+        bool designMode = false;
+        bool tracking = false;
+        bool borders = false;
+    };
+    std::optional<DesignStart> startDesign(bool track, bool borders);
     struct PageChanges {
         QVariantList edits;  // {kind: "tag"|"run", path, tags, count, after, before, html}
         bool generatorFound = false;

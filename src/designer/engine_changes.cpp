@@ -90,6 +90,27 @@ bool Engine::loadForDesign(const QString& html, const QUrl& url, int timeoutMs)
     return replaced && replaced->toBool();
 }
 
+std::optional<Engine::DesignStart> Engine::startDesign(bool track, bool borders)
+{
+    if (!hasDocument()) return std::nullopt;
+    const QString script =
+        QStringLiteral("(function(){if(typeof TavrinoShim==='undefined'||typeof TavrinoChanges==='undefined')"
+                       "return null;"
+                       "var on=TavrinoShim.call('setDesignMode',[true]);"
+                       "var tracking=%1?TavrinoChanges.call('start',[]):{};"
+                       "TavrinoShim.call('execCommand',['2D-Position',false,true]);"
+                       "var borders=%2?TavrinoShim.call('createBorderStyle',[]):{};"
+                       "return {mode:!!on.ok&&on.value==='on',tracking:!!tracking.ok&&tracking.value===true,"
+                       "borders:!!borders.ok&&borders.value===true};})()")
+            .arg(track ? QStringLiteral("true") : QStringLiteral("false"),
+                 borders ? QStringLiteral("true") : QStringLiteral("false"));
+    const std::optional<QVariant> answer = evaluate(script);
+    if (!answer || answer->isNull()) return std::nullopt;
+    const QVariantMap m = answer->toMap();
+    return DesignStart{m.value(QStringLiteral("mode")).toBool(), m.value(QStringLiteral("tracking")).toBool(),
+                       m.value(QStringLiteral("borders")).toBool()};
+}
+
 bool Engine::startChangeTracking()
 {
     const std::optional<QVariant> v = changesCall(QStringLiteral("start"), {});
