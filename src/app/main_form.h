@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <optional>
 
 #include "app/app_context.h"
@@ -193,6 +194,12 @@ void TMainForm::connectAction(const QString& name, Obj* receiver, Fn handler)
         return;
     }
     a->setEnabled(true);
-    QObject::connect(a, &QAction::triggered, receiver,
-                     [receiver, handler]() { runGuarded([&] { (receiver->*handler)(); }); });
+    QObject::connect(a, &QAction::triggered, receiver, [receiver, handler]() {
+        runGuarded([&] {
+            if constexpr (std::is_member_function_pointer_v<Fn>)
+                (receiver->*handler)();
+            else
+                handler();
+        });
+    });
 }

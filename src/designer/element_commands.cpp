@@ -1,6 +1,10 @@
 // The table commands in both views and the element commands of the Browser view.
 #include "designer/element_commands.h"
 
+#include <functional>
+#include <initializer_list>
+#include <utility>
+
 #include "app/main_form.h"
 #include "app/source_editor.h"
 #include "commands/tag_text.h"
@@ -24,31 +28,59 @@ bool isTablePart(const QString& tag)
 ElementCommands::ElementCommands(Designer& designer)
     : QObject(&designer), d_(designer), form(designer.form()), session_(designer.session())
 {
-    const std::pair<const char*, void (ElementCommands::*)()> handlers[] = {
-        {"ToolButton8", &ElementCommands::ToolButton8Click},
-        {"ToolButton11", &ElementCommands::ToolButton11Click},
-        {"ToolButton12", &ElementCommands::ToolButton12Click},
-        {"ToolButton19", &ElementCommands::ToolButton19Click},
-        {"ToolButtonDelTable", &ElementCommands::ToolButtonDelTableClick},
-        {"ToolButtonInsRow", &ElementCommands::InsertRow1Click},
-        {"InsertRow1", &ElementCommands::InsertRow1Click},
-        {"ToolButtonDelRow", &ElementCommands::ToolButtonDelRowClick},
-        {"ToolButtonInsTD", &ElementCommands::InsertColumn1Click},
-        {"InsertColumn1", &ElementCommands::InsertColumn1Click},
-        {"ToolButtonDelTD", &ElementCommands::ToolButtonDelTDClick},
-        {"ToolButtonMerge", &ElementCommands::ToolButtonMergeClick},
-        {"Mergecells1", &ElementCommands::ToolButtonMergeClick},
-        {"ToolButtonSplit", &ElementCommands::ToolButtonSplitClick},
-        {"Splitcell1", &ElementCommands::ToolButtonSplitClick},
-        {"ButtonColMerge", &ElementCommands::ButtonColMergeClick},
-        {"Extendedmerge1", &ElementCommands::ButtonColMergeClick},
-        {"ButtonColSplit", &ElementCommands::ButtonColSplitClick},
-        {"Spaltensplitten1", &ElementCommands::ButtonColSplitClick},
-        // The Editor view's side of removing formatting is the analysis commands'.
-        {"RemoveFormat1", &ElementCommands::RemoveFormatClick},
-        {"ToolButtonFormat", &ElementCommands::RemoveFormatClick},
+    // Each command by the view it is given in: the source text in the Editor view, the
+    // page's elements in the Browser view (with or without design mode).
+    const auto inBothViews = [this](std::initializer_list<const char*> names, std::function<void()> inEditor,
+                                    std::function<void()> onPage) {
+        for (const char* name : names) {
+            form.connectAction(QLatin1String(name), this, [this, inEditor, onPage] {
+                if (form.activeView() == 0)
+                    inEditor();
+                else
+                    onPage();
+            });
+        }
     };
-    for (const auto& [name, handler] : handlers) form.connectAction(QLatin1String(name), this, handler);
+    const auto selects = [this](const char* openTag, const char* closeTag, const char* tag, bool nichtGefunden) {
+        return std::pair<std::function<void()>, std::function<void()>>{
+            [=, this] { selectInSource(QLatin1String(openTag), QLatin1String(closeTag)); },
+            [=, this] { elementCommand(Command::Select, QLatin1String(tag), nichtGefunden); }};
+    };
+    const auto deletes = [this](const char* openTag, const char* closeTag, const char* tag) {
+        return std::pair<std::function<void()>, std::function<void()>>{
+            [=, this] { deleteInSource(QLatin1String(openTag), QLatin1String(closeTag)); },
+            [=, this] { elementCommand(Command::Delete, QLatin1String(tag)); }};
+    };
+    const auto wantsDesigner = [this] { message(MsgEnableDesignMode, int(Prompts::Icon::Information)); };
+    for (const auto& [names, pair] :
+         std::initializer_list<std::pair<std::initializer_list<const char*>,
+                                         std::pair<std::function<void()>, std::function<void()>>>>{
+             {{"ToolButton8"}, selects("<td", "</td>", "TD", true)},
+             {{"ToolButton11"}, selects("<tr", "</tr>", "TR", false)},
+             {{"ToolButton12"}, selects("<table", "</table>", "TABLE", true)},
+             {{"ToolButton19"}, selects("<form", "</form>", "FORM", false)},
+             {{"ToolButtonDelTable"}, deletes("<table", "</table>", "TABLE")},
+             {{"ToolButtonDelRow"}, deletes("<tr", "</tr>", "TR")},
+             {{"ToolButtonDelTD"}, deletes("<td", "</td>", "TD")},
+             {{"ToolButtonInsRow", "InsertRow1"},
+              {[this] { insertInSource(designer::TablePart::Row); },
+               [this] { elementCommand(Command::InsertRow, QStringLiteral("TR")); }}},
+             {{"ToolButtonInsTD", "InsertColumn1"},
+              {[this] { insertInSource(designer::TablePart::Cell); },
+               [this] { elementCommand(Command::InsertCell, QStringLiteral("TD")); }}},
+             {{"ToolButtonMerge", "Mergecells1"},
+              {[this] { mergeInSource(); }, [this] { tableOperation(&EngineElements::mergeCells, MsgTdNotFound2); }}},
+             {{"ToolButtonSplit", "Splitcell1"},
+              {[this] { splitInSource(); }, [this] { elementCommand(Command::Split, QStringLiteral("TD")); }}},
+             {{"ButtonColMerge", "Extendedmerge1"},
+              {wantsDesigner, [this] { tableOperation(&EngineElements::mergeWithCellBelow, MsgTdNotFound); }}},
+             {{"ButtonColSplit", "Spaltensplitten1"},
+              {wantsDesigner, [this] { tableOperation(&EngineElements::splitIntoTwoRows, MsgTdNotFound); }}},
+         })
+        inBothViews(names, pair.first, pair.second);
+    // The Editor view's side of removing formatting is the analysis commands'.
+    form.connectAction(QStringLiteral("RemoveFormat1"), this, &ElementCommands::RemoveFormatClick);
+    form.connectAction(QStringLiteral("ToolButtonFormat"), this, &ElementCommands::RemoveFormatClick);
 }
 
 void ElementCommands::message(int key, int icon)
@@ -81,110 +113,6 @@ TFormSelTd& ElementCommands::cellQuestion()
 }
 
 // ---- Handlers ---------------------------------------------------------------------------
-
-void ElementCommands::ToolButton8Click()
-{
-    if (form.activeView() == 0)
-        selectInSource(QStringLiteral("<td"), QStringLiteral("</td>"));
-    else
-        elementCommand(Command::Select, QStringLiteral("TD"), true);
-}
-
-void ElementCommands::ToolButton11Click()
-{
-    if (form.activeView() == 0)
-        selectInSource(QStringLiteral("<tr"), QStringLiteral("</tr>"));
-    else
-        elementCommand(Command::Select, QStringLiteral("TR"));
-}
-
-void ElementCommands::ToolButton12Click()
-{
-    if (form.activeView() == 0)
-        selectInSource(QStringLiteral("<table"), QStringLiteral("</table>"));
-    else
-        elementCommand(Command::Select, QStringLiteral("TABLE"), true);
-}
-
-void ElementCommands::ToolButton19Click()
-{
-    if (form.activeView() == 0)
-        selectInSource(QStringLiteral("<form"), QStringLiteral("</form>"));
-    else
-        elementCommand(Command::Select, QStringLiteral("FORM"));
-}
-
-void ElementCommands::ToolButtonDelTableClick()
-{
-    if (form.activeView() == 0)
-        deleteInSource(QStringLiteral("<table"), QStringLiteral("</table>"));
-    else
-        elementCommand(Command::Delete, QStringLiteral("TABLE"));
-}
-
-void ElementCommands::ToolButtonDelRowClick()
-{
-    if (form.activeView() == 0)
-        deleteInSource(QStringLiteral("<tr"), QStringLiteral("</tr>"));
-    else
-        elementCommand(Command::Delete, QStringLiteral("TR"));
-}
-
-void ElementCommands::ToolButtonDelTDClick()
-{
-    if (form.activeView() == 0)
-        deleteInSource(QStringLiteral("<td"), QStringLiteral("</td>"));
-    else
-        elementCommand(Command::Delete, QStringLiteral("TD"));
-}
-
-void ElementCommands::InsertRow1Click()
-{
-    if (form.activeView() == 0)
-        insertInSource(designer::TablePart::Row);
-    else
-        elementCommand(Command::InsertRow, QStringLiteral("TR"));
-}
-
-void ElementCommands::InsertColumn1Click()
-{
-    if (form.activeView() == 0)
-        insertInSource(designer::TablePart::Cell);
-    else
-        elementCommand(Command::InsertCell, QStringLiteral("TD"));
-}
-
-void ElementCommands::ToolButtonMergeClick()
-{
-    if (form.activeView() == 0)
-        mergeInSource();
-    else
-        tableOperation(&EngineElements::mergeCells, MsgTdNotFound2);
-}
-
-void ElementCommands::ToolButtonSplitClick()
-{
-    if (form.activeView() == 0)
-        splitInSource();
-    else
-        elementCommand(Command::Split, QStringLiteral("TD"));
-}
-
-void ElementCommands::ButtonColMergeClick()
-{
-    if (form.activeView() == 0)
-        message(MsgEnableDesignMode, int(Prompts::Icon::Information));
-    else
-        tableOperation(&EngineElements::mergeWithCellBelow, MsgTdNotFound);
-}
-
-void ElementCommands::ButtonColSplitClick()
-{
-    if (form.activeView() == 0)
-        message(MsgEnableDesignMode, int(Prompts::Icon::Information));
-    else
-        tableOperation(&EngineElements::splitIntoTwoRows, MsgTdNotFound);
-}
 
 void ElementCommands::RemoveFormatClick()
 {

@@ -26,20 +26,8 @@ public:
     // selection and applies command to it; false when none was found (the caller says so).
     bool DesignerElementCommand(Command command, const QString& tag);
 
-    // Handlers.
-    void ToolButton8Click();   // select cell
-    void ToolButton11Click();  // select row
-    void ToolButton12Click();  // select table
-    void ToolButton19Click();  // select form
-    void ToolButtonDelTableClick();
-    void ToolButtonDelRowClick();
-    void ToolButtonDelTDClick();
-    void InsertRow1Click();
-    void InsertColumn1Click();
-    void ToolButtonMergeClick();
-    void ToolButtonSplitClick();
-    void ButtonColMergeClick();
-    void ButtonColSplitClick();
+    // Remove formatting in the Designer: the engine's commands, then the heading or span
+    // around the selection; the page is saved.
     void RemoveFormatClick();
 
 private:
