@@ -3,11 +3,9 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 
 #include "app/app_context.h"
 #include "designer/element_properties.h"
@@ -69,13 +67,8 @@ TfrmPageProp::TfrmPageProp(AppContext& context, QWidget* parent)
     }
 
     bgImage = edit(this, "bgImage");
-    BitBtn7 = new QPushButton(style()->standardIcon(QStyle::SP_DirOpenIcon), QString(), this);
-    BitBtn7->setObjectName(QStringLiteral("BitBtn7"));
-    BitBtn7->setAutoDefault(false);
-    auto* imageRow = new QHBoxLayout;
-    imageRow->addWidget(bgImage, 1);
-    imageRow->addWidget(BitBtn7);
-    Label6 = row(left, r++, this, "Label6", QStringLiteral("Background image"), imageRow, bgImage);
+    BitBtn7 = iconButton(this, "BitBtn7", QStyle::SP_DirOpenIcon);
+    Label6 = row(left, r++, this, "Label6", QStringLiteral("Background image"), withButton(bgImage, BitBtn7), bgImage);
 
     EditLeft = edit(this, "EditLeft");
     EditTop = edit(this, "EditTop");
@@ -104,13 +97,8 @@ TfrmPageProp::TfrmPageProp(AppContext& context, QWidget* parent)
     counts->setRowStretch(6, 1);
 
     ComboBox1 = combo(this, "ComboBox1", {});
-    BitBtn8 = new QPushButton(style()->standardIcon(QStyle::SP_FileDialogContentsView), QString(), this);
-    BitBtn8->setObjectName(QStringLiteral("BitBtn8"));
-    BitBtn8->setAutoDefault(false);
-    auto* cssRow = new QHBoxLayout;
-    cssRow->addWidget(ComboBox1, 1);
-    cssRow->addWidget(BitBtn8);
-    Label17 = row(left, r++, this, "Label17", QStringLiteral("CSS"), cssRow, ComboBox1);
+    BitBtn8 = iconButton(this, "BitBtn8", QStyle::SP_FileDialogContentsView);
+    Label17 = row(left, r++, this, "Label17", QStringLiteral("CSS"), withButton(ComboBox1, BitBtn8), ComboBox1);
 
     g->addLayout(left, 0, 0);
     g->addWidget(GroupBox1, 0, 1);

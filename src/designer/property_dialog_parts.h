@@ -6,9 +6,12 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QString>
+#include <QStyle>
 
 #include <initializer_list>
 
@@ -50,6 +53,24 @@ inline QLabel* heading(QWidget* owner, const char* name, const QString& text)
     l->setFont(big);
     l->setTextFormat(Qt::PlainText);
     return l;
+}
+
+// A small button with a standard icon, beside a box.
+inline QPushButton* iconButton(QWidget* owner, const char* name, QStyle::StandardPixmap icon)
+{
+    auto* b = new QPushButton(owner->style()->standardIcon(icon), QString(), owner);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+// A box with a button at its right end, for row().
+inline QHBoxLayout* withButton(QWidget* box, QWidget* button)
+{
+    auto* h = new QHBoxLayout;
+    h->addWidget(box, 1);
+    h->addWidget(button);
+    return h;
 }
 
 // A label and its box (or a layout holding it) on one row of the grid.

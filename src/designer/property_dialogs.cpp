@@ -146,9 +146,6 @@ TFormTD::TFormTD(AppContext& context, QWidget* parent)
     SpeedButton1 = new QToolButton(this);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setText(QStringLiteral("CSS"));
-    auto* classRow = new QHBoxLayout;
-    classRow->addWidget(EditTDClass, 1);
-    classRow->addWidget(SpeedButton1);
 
     row(g, 0, this, "Label1", QStringLiteral("Align"), ComboBox2);
     row(g, 1, this, "Label2", QStringLiteral("Valign"), ComboBox3);
@@ -157,7 +154,7 @@ TFormTD::TFormTD(AppContext& context, QWidget* parent)
     row(g, 4, this, "Label5", QStringLiteral("Colspan"), Edit3);
     row(g, 5, this, "Label6", QStringLiteral("Rowspan"), Edit4);
     row(g, 6, this, "Label7", QStringLiteral("Bgcolor"), BgColor->layout(), EditColor);
-    row(g, 7, this, "Label8", QStringLiteral("Class"), classRow, EditTDClass);
+    row(g, 7, this, "Label8", QStringLiteral("Class"), withButton(EditTDClass, SpeedButton1), EditTDClass);
     addButtons(g, 8, 2);
     connect(SpeedButton1, &QToolButton::clicked, this, &TFormTD::SpeedButton1Click);
 }

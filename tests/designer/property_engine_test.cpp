@@ -59,11 +59,9 @@ TEST(PropertyEngine, CellImageSelectAndInputOnAPage)
     AppContext context(std::make_shared<ScriptedPrompts>());
     PropertyEnvironment env{context};
 
-    selectText(e, "c", 0, 2);
-    auto sel = elements.selection();
-    ASSERT_TRUE(sel);
-    ASSERT_EQ(sel->element.tag, "TD");
-    EngineElementAccess cell(elements, sel->element);
+    const ElementHandle td = selectedElement(elements, e, "c");
+    ASSERT_EQ(td.tag, "TD");
+    EngineElementAccess cell(elements, td);
     EXPECT_EQ(cell.read("colSpan", ElementAccess::Kind::Property).value_or("?"), "1");
 
     env.exec = typeAndOk({{"Edit3", "2"}});
@@ -79,11 +77,9 @@ TEST(PropertyEngine, CellImageSelectAndInputOnAPage)
               "<td id=\"c\" colspan=\"2\" width=\"40\">cell</td>");
 
     // The image's address as the source has it; a new bare name is resolved against the page.
-    selectElement(e, "i");
-    sel = elements.selection();
-    ASSERT_TRUE(sel);
-    ASSERT_EQ(sel->element.tag, "IMG");
-    EngineElementAccess image(elements, sel->element);
+    const ElementHandle img = selectedElement(elements, e, "i", true);
+    ASSERT_EQ(img.tag, "IMG");
+    EngineElementAccess image(elements, img);
     env.exec = typeAndOk({{"Edit1", "b.png"}}, [](QDialog& d) {
         EXPECT_EQ(d.findChild<QLineEdit*>("Edit1")->text(), "pics/a.png");
     });
@@ -96,11 +92,9 @@ TEST(PropertyEngine, CellImageSelectAndInputOnAPage)
     // Nothing else of the image changed: no sizes the engine made up.
     EXPECT_EQ(inPage(e, "document.getElementById('i').outerHTML"), "<img id=\"i\" src=\"b.png\" alt=\"a\">");
 
-    selectElement(e, "s");
-    sel = elements.selection();
-    ASSERT_TRUE(sel);
-    ASSERT_EQ(sel->element.tag, "SELECT");
-    EngineElementAccess select(elements, sel->element);
+    const ElementHandle list = selectedElement(elements, e, "s", true);
+    ASSERT_EQ(list.tag, "SELECT");
+    EngineElementAccess select(elements, list);
     env.exec = typeAndOk({}, [](QDialog& d) {
         auto* list = d.findChild<QListWidget*>("ListBox1");
         ASSERT_EQ(list->count(), 2);
@@ -110,11 +104,9 @@ TEST(PropertyEngine, CellImageSelectAndInputOnAPage)
     EXPECT_EQ(inPage(e, "document.getElementById('s').options[1].text"), "Three");
 
     // An input without a length limit: OK with only the name changed writes only the name.
-    selectElement(e, "in");
-    sel = elements.selection();
-    ASSERT_TRUE(sel);
-    ASSERT_EQ(sel->element.tag, "INPUT");
-    EngineElementAccess input(elements, sel->element);
+    const ElementHandle field = selectedElement(elements, e, "in", true);
+    ASSERT_EQ(field.tag, "INPUT");
+    EngineElementAccess input(elements, field);
     env.exec = typeAndOk({{"Edit1", "r"}});
     EXPECT_EQ(editElementProperties(env, "INPUT", input).outcome, EditOutcome::Written);
     EXPECT_EQ(inPage(e, "document.getElementById('in').outerHTML"), "<input id=\"in\" name=\"r\">");
