@@ -402,12 +402,6 @@ var TavrinoShim = (function () {
             var el = allElements()[index];
             return el ? el.outerHTML : null;
         },
-        insertBeside: function (index, after, text) {
-            var el = allElements()[index];
-            if (!el) throw new Error('no element');
-            el.insertAdjacentText(after ? 'afterend' : 'beforebegin', text);
-            return true;
-        },
         createBorderStyle: createBorderStyle,
         toggleBorderStyle: toggleBorderStyle,
         removeBorderStyle: removeBorderStyle,

@@ -19,7 +19,7 @@ void createControllers(TMainForm& form)
     createObjectCommands(form);
     createDivCommands(form);
     createFontSpanCommands(form);
-    createDesignerController(form);
+    createDesigner(form);
     createSiteToolsCommands(form);
     createModifiedMark(form);
 }

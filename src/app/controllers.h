@@ -28,6 +28,6 @@ void createFormCommands(TMainForm& form);
 void createObjectCommands(TMainForm& form);
 void createDivCommands(TMainForm& form);
 void createFontSpanCommands(TMainForm& form);
-void createDesignerController(TMainForm& form);
+void createDesigner(TMainForm& form);
 void createSiteToolsCommands(TMainForm& form);
 void createModifiedMark(TMainForm& form);

@@ -62,7 +62,7 @@ QIcon iconFor(const char* iconName)
 
 TMainForm::TMainForm(std::shared_ptr<Prompts> prompts, QStringList arguments, QWidget* parent)
     : QMainWindow(parent), context_(new AppContext(std::move(prompts), this)),
-      designer_(std::make_unique<DesignerHost>()), arguments_(std::move(arguments))
+      arguments_(std::move(arguments))
 {
     context_->setDialogParent(this);
     FormCreate();
@@ -70,10 +70,10 @@ TMainForm::TMainForm(std::shared_ptr<Prompts> prompts, QStringList arguments, QW
 
 TMainForm::~TMainForm() = default;
 
-void TMainForm::setDesignerHost(std::unique_ptr<DesignerHost> host)
+void TMainForm::setDesignerHost(DesignerHost* host)
 {
-    designer_ = host ? std::move(host) : std::make_unique<DesignerHost>();
-    document_->setViews(designer_.get(), [this] { return activeView(); });
+    designer_ = host;
+    document_->setViews(designer_, [this] { return activeView(); });
 }
 
 QAction* TMainForm::action(const QString& name) const { return actions_.value(name); }
@@ -104,7 +104,6 @@ void TMainForm::FormCreate()
     SynMemo1->setObjectName(QStringLiteral("SynMemo1"));
     editorLayout->addWidget(SynMemo1);
     document_ = new Document(*SynMemo1, *context_, this);
-    document_->setViews(designer_.get(), [this] { return activeView(); });
     connect(document_, &Document::fileNameChanged, this, &TMainForm::onFileNameChanged);
     connect(document_, &Document::opened, this, [this] { UpdateCaretStatus(); });
     connect(document_, &Document::bookmarksCleared, this, [this] {

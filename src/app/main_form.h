@@ -73,8 +73,14 @@ public:
     const Messages& messages() const { return context_->messages(); }
     // The text of a message row (MsgKey) in the current language; empty before ApplyLanguage.
     QString msg(int key) const { return context_->msg(key); }
-    DesignerHost& designer() const { return *designer_; }
-    void setDesignerHost(std::unique_ptr<DesignerHost> host);
+    // The Browser/Designer view; installed while the window is made.
+    DesignerHost& designer() const
+    {
+        Q_ASSERT(designer_);
+        return *designer_;
+    }
+    // Not owned: the designer (or a test's double) lives as long as the window.
+    void setDesignerHost(DesignerHost* host);
     MainHooks hooks;
 
     // Action by object name from the action table; null when there is none.
@@ -157,7 +163,7 @@ private:
     Prompts::FileRequest openRequest() const;
 
     AppContext* context_ = nullptr;
-    std::unique_ptr<DesignerHost> designer_;
+    DesignerHost* designer_ = nullptr;
     Document* document_ = nullptr;
     QStringList arguments_;
     bool shown_ = false;

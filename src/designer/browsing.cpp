@@ -20,8 +20,11 @@
 
 #include "app/main_form.h"
 #include "app/source_editor.h"
-#include "designer/designer_controller.h"
+#include "designer/browsing.h"
+#include "designer/design_session.h"
+#include "designer/designer.h"
 #include "designer/engine.h"
+#include "designer/view_switch.h"
 #include "tools/text_editor_form.h"
 
 namespace {
@@ -30,7 +33,7 @@ const QString kCaption = QStringLiteral("Tavrino");
 
 }  // namespace
 
-void DesignerController::setupBrowsing()
+Browsing::Browsing(Designer& designer) : QObject(&designer), d_(designer), form(designer.form())
 {
     EditUrl = new QLineEdit(&form);
     EditUrl->setObjectName(QStringLiteral("EditUrl"));
@@ -44,29 +47,29 @@ void DesignerController::setupBrowsing()
     }
     connect(EditUrl, &QLineEdit::returnPressed, this, [this] { runGuarded([this] { ButtonUrlClick(); }); });
 
-    const std::pair<const char*, void (DesignerController::*)()> handlers[] = {
-        {"ButtonUrl", &DesignerController::ButtonUrlClick},
-        {"NavigatetoURL1", &DesignerController::ButtonUrlClick},
-        {"ButtonBack", &DesignerController::Back1Click},
-        {"Back2", &DesignerController::Back1Click},
-        {"ToolButtonForward", &DesignerController::Back2Click},
-        {"Back1", &DesignerController::Back2Click},
-        {"Refresh1", &DesignerController::Refresh1Click},
-        {"Stop1", &DesignerController::Stop1Click},
-        {"Messages", &DesignerController::MessagesClick},
-        {"ToolButtonZoomIn", &DesignerController::ButtonZoomPlusClick},
-        {"Zoom1", &DesignerController::ButtonZoomPlusClick},
-        {"Zoomin1", &DesignerController::ButtonZoomPlusClick},
-        {"ToolButtonZoomOut", &DesignerController::ButtonZoomMinusClick},
-        {"ZoomOut1", &DesignerController::ButtonZoomMinusClick},
-        {"Zoomout2", &DesignerController::ButtonZoomMinusClick},
-        {"ToolButtonText", &DesignerController::GetText1Click},
-        {"GetText1", &DesignerController::GetText1Click},
-        {"Gettext2", &DesignerController::GetText1Click},
-        {"Printpreview1", &DesignerController::Printpreview1Click},
-        {"FilePrintItem", &DesignerController::FilePrint},
-        {"Print1", &DesignerController::FilePrint},
-        {"Startsimpletexteditor1", &DesignerController::Startsimpletexteditor1Click},
+    const std::pair<const char*, void (Browsing::*)()> handlers[] = {
+        {"ButtonUrl", &Browsing::ButtonUrlClick},
+        {"NavigatetoURL1", &Browsing::ButtonUrlClick},
+        {"ButtonBack", &Browsing::Back1Click},
+        {"Back2", &Browsing::Back1Click},
+        {"ToolButtonForward", &Browsing::Back2Click},
+        {"Back1", &Browsing::Back2Click},
+        {"Refresh1", &Browsing::Refresh1Click},
+        {"Stop1", &Browsing::Stop1Click},
+        {"Messages", &Browsing::MessagesClick},
+        {"ToolButtonZoomIn", &Browsing::ButtonZoomPlusClick},
+        {"Zoom1", &Browsing::ButtonZoomPlusClick},
+        {"Zoomin1", &Browsing::ButtonZoomPlusClick},
+        {"ToolButtonZoomOut", &Browsing::ButtonZoomMinusClick},
+        {"ZoomOut1", &Browsing::ButtonZoomMinusClick},
+        {"Zoomout2", &Browsing::ButtonZoomMinusClick},
+        {"ToolButtonText", &Browsing::GetText1Click},
+        {"GetText1", &Browsing::GetText1Click},
+        {"Gettext2", &Browsing::GetText1Click},
+        {"Printpreview1", &Browsing::Printpreview1Click},
+        {"FilePrintItem", &Browsing::FilePrint},
+        {"Print1", &Browsing::FilePrint},
+        {"Startsimpletexteditor1", &Browsing::Startsimpletexteditor1Click},
     };
     for (const auto& [name, handler] : handlers) form.connectAction(QLatin1String(name), this, handler);
     // Enabled when a page has finished loading.
@@ -78,116 +81,112 @@ void DesignerController::setupBrowsing()
     }
 }
 
+bool Browsing::hasDocument() const { return d_.hasPage(); }
+
+void Browsing::reset()
+{
+    textExtraction_ = false;
+}
+
 // ---- Navigation ---------------------------------------------------------------------
 
-void DesignerController::ButtonUrlClick()
+void Browsing::ButtonUrlClick()
 {
-    if (form.activeView() == 0) {
-        form.prompts().message(form.msg(MsgSwitchToBrowser), kCaption, Prompts::Icon::Information,
-                               Prompts::Buttons::Ok);
-        return;
-    }
+    if (d_.refusedInEditorView()) return;
     const QString address = EditUrl->text().trimmed();
     if (designer::isRefusedAddress(address)) {
-        form.prompts().message(form.msg(MsgUrlNotFound), kCaption, Prompts::Icon::Error, Prompts::Buttons::Ok);
+        d_.say(MsgUrlNotFound, Prompts::Icon::Error);
         return;
     }
-    if (designFlag_) BrowserEditmode1Click();
-    if (!mayLeaveDocument()) return;
-    addressNavigation_ = true;
+    DesignSession& session = d_.session();
+    if (session.designFlag()) session.BrowserEditmode1Click();
+    if (!d_.views().mayLeaveDocument()) return;
     textExtraction_ = false;
-    raiseShowHtml();
+    session.raiseShowHtml();
     const QUrl url = QUrl::fromUserInput(address, QFileInfo(form.document().fileName()).absolutePath());
     if (!url.isValid() || url.isEmpty()) {
-        form.prompts().message(form.msg(MsgUrlNotFound), kCaption, Prompts::Icon::Warning, Prompts::Buttons::Ok);
+        d_.say(MsgUrlNotFound, Prompts::Icon::Warning);
         return;
     }
-    engine().navigate(url);
+    d_.engine().navigate(url);
 }
 
-void DesignerController::leaveDesignWithoutCommand()
-{
-    if (!designFlag_) return;
-    raiseShowHtml();
-    setBordersMarked(true);
-    borderStyleFlag_ = false;
-    setDesignFlag(false);
-    if (engine_) engine_->setDesignMode(false);
-}
-
-void DesignerController::Back1Click()
+void Browsing::Back1Click()
 {
     if (form.activeView() != 1 || !hasDocument() || !(backEnabled_ || engine_->canGoBack())) return;
-    if (!mayLeaveDocument()) return;
+    if (!d_.views().mayLeaveDocument()) return;
     engine_->goBack();
-    leaveDesignWithoutCommand();
+    d_.session().leaveDesignWithoutCommand();
     EditUrl->setFocus();
 }
 
-void DesignerController::Back2Click()
+void Browsing::Back2Click()
 {
     if (form.activeView() != 1 || !engine_ || !(forwardEnabled_ || engine_->canGoForward())) return;
-    if (!mayLeaveDocument()) return;
+    if (!d_.views().mayLeaveDocument()) return;
     engine_->goForward();
-    leaveDesignWithoutCommand();
+    d_.session().leaveDesignWithoutCommand();
     EditUrl->setFocus();
 }
 
-void DesignerController::Refresh1Click()
+void Browsing::Refresh1Click()
 {
-    if (form.activeView() != 1 || !hasDocument() || !mayLeaveDocument()) return;
-    leaveDesignWithoutCommand();
+    if (form.activeView() != 1 || !hasDocument() || !d_.views().mayLeaveDocument()) return;
+    d_.session().leaveDesignWithoutCommand();
     engine_->refresh();
 }
 
-void DesignerController::Stop1Click()
+void Browsing::Stop1Click()
 {
-    Engine& e = engine();
+    Engine& e = d_.engine();
     e.setSilent(true);
     e.stop();
 }
 
-void DesignerController::MessagesClick()
+void Browsing::MessagesClick()
 {
-    Engine& e = engine();
+    Engine& e = d_.engine();
     e.setSilent(!e.silent());
-    if (QAction* a = form.action(QStringLiteral("Messages"))) a->setChecked(!e.silent());
+    d_.setActionChecked("Messages", !e.silent());
 }
 
 // ---- Feedback while the engine works ---------------------------------------------------
 
-void DesignerController::connectBrowsing()
+void Browsing::connectEngine(Engine& engine)
 {
+    engine_ = &engine;
+    engine_->setZoom(zoom_);
+    connect(engine_, &Engine::commandStateChange, this, [this](int command, bool enabled) {
+        if (command == 1) forwardEnabled_ = enabled;
+        if (command == 2) backEnabled_ = enabled;
+    });
+    connect(engine_, &Engine::contextMenuWanted, this, &Browsing::PopupMenu1Popup);
     EnginePage* page = engine_->page();
-    page->setBackground(currentView_ != 1);
-    page->userLinkGuard = [this](const QUrl& url) { return allowUserLink(url); };
+    page->setBackground(d_.views().current() != 1);
+    ViewSwitch* views = &d_.views();
+    page->userLinkGuard = [views](const QUrl& url) { return views->allowUserLink(url); };
     connect(page, &EnginePage::dialogsSuppressed, this, [this] {
-        showStatus(QStringLiteral("This page keeps opening message boxes: further ones are not shown."),
+        d_.showStatus(QStringLiteral("This page keeps opening message boxes: further ones are not shown."),
                    QStringLiteral("Diese Seite öffnet ein Meldungsfenster nach dem anderen: weitere werden nicht "
                                   "angezeigt."),
                    10000);
     });
-    connect(engine_, &Engine::loadProgress, this, &DesignerController::showLoadProgress);
+    connect(engine_, &Engine::loadProgress, this, &Browsing::showLoadProgress);
 }
 
-void DesignerController::showStatus(const QString& english, const QString& german, int ms)
-{
-    form.statusBar()->showMessage(isEnglish(form.context().UiLanguage) ? english : german, ms);
-}
-
-void DesignerController::showLoadProgress(int percent)
+void Browsing::showLoadProgress(int percent)
 {
     // Loads in the background are nobody's business.
-    if (currentView_ != 1 || percent >= 100) return;
+    if (d_.views().current() != 1 || percent >= 100) return;
     if (!busy_) {
         busy_ = true;
         QApplication::setOverrideCursor(Qt::BusyCursor);
     }
-    showStatus(QStringLiteral("Loading page ... %1 %").arg(percent),
+    d_.showStatus(QStringLiteral("Loading page ... %1 %").arg(percent),
                QStringLiteral("Seite wird geladen ... %1 %").arg(percent));
 }
 
-void DesignerController::endBusy()
+void Browsing::endBusy()
 {
     if (!busy_) return;
     busy_ = false;
@@ -195,27 +194,27 @@ void DesignerController::endBusy()
     form.statusBar()->clearMessage();
 }
 
-bool DesignerController::sayNoPage()
+bool Browsing::sayNoPage()
 {
-    form.prompts().message(form.msg(MsgNoPageLoaded), kCaption, Prompts::Icon::Error, Prompts::Buttons::Ok);
+    d_.say(MsgNoPageLoaded, Prompts::Icon::Error);
     return false;
 }
 
 // ---- Zoom -----------------------------------------------------------------------------
 
-void DesignerController::setZoom(double factor)
+void Browsing::setZoom(double factor)
 {
     zoom_ = factor;
     if (engine_) engine_->setZoom(factor);
 }
 
-void DesignerController::ButtonZoomPlusClick()
+void Browsing::ButtonZoomPlusClick()
 {
     if (form.activeView() != 1) return;
     setZoom(designer::zoomIn(zoom_));
 }
 
-void DesignerController::ButtonZoomMinusClick()
+void Browsing::ButtonZoomMinusClick()
 {
     if (form.activeView() != 1) return;
     setZoom(designer::zoomOut(zoom_));
@@ -223,14 +222,9 @@ void DesignerController::ButtonZoomMinusClick()
 
 // ---- Text extraction and the simple text editor ----------------------------------------
 
-void DesignerController::GetText1Click()
+void Browsing::GetText1Click()
 {
-    if (form.activeView() == 0) {
-        form.prompts().message(form.msg(MsgSwitchToBrowser), kCaption, Prompts::Icon::Information,
-                               Prompts::Buttons::Ok);
-        return;
-    }
-    if (!hasDocument()) return;
+    if (d_.refusedInEditorView() || !hasDocument()) return;
     textExtraction_ = false;
     // The engine gives the rendered text of any page; the text editor still takes it
     // from the clipboard.
@@ -245,7 +239,7 @@ void DesignerController::GetText1Click()
     if (form.Timer1) form.Timer1->start();
 }
 
-TFormText* DesignerController::textEditor()
+TFormText* Browsing::textEditor()
 {
     if (!textForm_) {
         textForm_ = new TFormText(form.prompts(), &form);
@@ -255,7 +249,7 @@ TFormText* DesignerController::textEditor()
     return textForm_;
 }
 
-void DesignerController::ShowTextEditor()
+void Browsing::ShowTextEditor()
 {
     TFormText* editor = textEditor();
     editor->AppLanguage = form.context().UiLanguage;
@@ -269,14 +263,9 @@ void DesignerController::ShowTextEditor()
     editor->show();
 }
 
-void DesignerController::Startsimpletexteditor1Click()
-{
-    ShowTextEditor();
-}
-
 // ---- Select all, browser commands, popup menu ---------------------------------------------
 
-void DesignerController::SelectAllAndCopy()
+void Browsing::SelectAllAndCopy()
 {
     if (!hasDocument()) return;
     engine_->waitUntilLoaded();
@@ -284,7 +273,7 @@ void DesignerController::SelectAllAndCopy()
     engine_->execCommand(QStringLiteral("Copy"));
 }
 
-bool DesignerController::browserCommand(int id)
+bool Browsing::browserCommand(int id)
 {
     if (!hasDocument()) return false;
     switch (id) {
@@ -311,21 +300,21 @@ bool DesignerController::browserCommand(int id)
     }
 }
 
-void DesignerController::PopupMenu1Popup(const QPoint& globalPos)
+void Browsing::PopupMenu1Popup(const QPoint& globalPos)
 {
     QMenu* menu = form.menu(QStringLiteral("PopupMenu1"));
     if (!menu) return;
     if (engine_) engine_->view()->unsetCursor();
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     for (const char* name : {"Kopieren1", "Einfuegen1"}) {
-        if (QAction* a = form.action(QLatin1String(name))) a->setEnabled(designFlag_);
+        d_.setActionEnabled(name, d_.session().designFlag());
     }
     menu->popup(globalPos);
 }
 
 // ---- Printing ------------------------------------------------------------------------------
 
-void DesignerController::Printpreview1Click()
+void Browsing::Printpreview1Click()
 {
     if (form.activeView() != 1) return;
     if (!hasDocument()) {
@@ -341,7 +330,7 @@ void DesignerController::Printpreview1Click()
     preview.exec();
 }
 
-bool DesignerController::printPage(QPrinter* printer)
+bool Browsing::printPage(QPrinter* printer)
 {
     if (!hasDocument()) return false;
     // The wait can be long for a long page: the cursor and the status bar say so.
@@ -351,7 +340,7 @@ bool DesignerController::printPage(QPrinter* printer)
     QTimer ticker;
     auto tell = [this, &clock] {
         const qint64 s = clock.elapsed() / 1000;
-        showStatus(QStringLiteral("Preparing the pages for printing ... %1 s").arg(s),
+        d_.showStatus(QStringLiteral("Preparing the pages for printing ... %1 s").arg(s),
                    QStringLiteral("Seiten werden für den Druck aufbereitet ... %1 s").arg(s));
     };
     connect(&ticker, &QTimer::timeout, this, tell);
@@ -364,7 +353,7 @@ bool DesignerController::printPage(QPrinter* printer)
     return ok;
 }
 
-void DesignerController::FilePrint()
+void Browsing::FilePrint()
 {
     if (form.activeView() == 1 && !hasDocument()) {
         sayNoPage();
@@ -386,7 +375,7 @@ void DesignerController::FilePrint()
     printSource(printer);
 }
 
-void DesignerController::printSource(QPrinter& printer)
+void Browsing::printSource(QPrinter& printer)
 {
     // Arial 11 pixels, navy, margins 1.0 cm left and 0.5 cm elsewhere.
     QTextDocument document;

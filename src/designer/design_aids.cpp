@@ -4,7 +4,8 @@
 
 #include "app/main_form.h"
 #include "app/source_editor.h"
-#include "designer/designer_controller.h"
+#include "designer/design_session.h"
+#include "designer/designer.h"
 #include "designer/engine.h"
 
 namespace {
@@ -13,57 +14,53 @@ const QString kCaption = QStringLiteral("Tavrino");
 
 }  // namespace
 
-void DesignerController::setBordersMarked(bool marked)
+void DesignSession::setBordersMarked(bool marked)
 {
     bordersMarked_ = marked;
     // The flag is set while the borders are off; the button shows pressed while they are on.
-    if (QAction* a = form.action(QStringLiteral("ToolButtonBorders"))) a->setChecked(!marked);
+    d_.setActionChecked("ToolButtonBorders", !marked);
 }
 
-void DesignerController::raiseShowHtml()
+void DesignSession::raiseShowHtml()
 {
-    if (QAction* a = form.action(QStringLiteral("ToolButtonShowHtml"))) a->setChecked(false);
+    d_.setActionChecked("ToolButtonShowHtml", false);
 }
 
-bool DesignerController::waitReady()
+bool DesignSession::waitReady()
 {
-    return engine_ && engine_->waitUntilLoaded();
+    Engine* e = d_.engineIfCreated();
+    return e && e->waitUntilLoaded();
 }
 
-void DesignerController::ToolButtonBordersClick()
+void DesignSession::ToolButtonBordersClick()
 {
     // The mark follows the borders, not the click.
     setBordersMarked(bordersMarked_);
-    if (form.activeView() == 0) {
-        form.prompts().message(form.msg(MsgSwitchToBrowser), kCaption, Prompts::Icon::Information,
-                               Prompts::Buttons::Ok);
-        return;
-    }
-    if (!hasDocument()) return;
-    if (!borderStyleFlag_ && !engine_->designMode().value_or(false)) return;
+    if (d_.refusedInEditorView() || !d_.hasPage()) return;
+    if (!borderStyleFlag_ && !d_.engine().designMode().value_or(false)) return;
     SwitchBorderStyle();
 }
 
-void DesignerController::createBorderStyle()
+void DesignSession::createBorderStyle()
 {
-    if (!hasDocument() || !form.DesignModeAvailable) return;
+    if (!d_.hasPage() || !form.DesignModeAvailable) return;
     waitReady();
     borderStyleFlag_ = true;
     // A source that already holds the style keeps it (and gets no second one).
     if (form.editor()->text().contains(QLatin1String("<style title=tmpie8style>"), Qt::CaseInsensitive)) return;
-    if (!engine_->createBorderStyle()) borderStyleFlag_ = false;
+    if (!d_.engine().createBorderStyle()) borderStyleFlag_ = false;
     waitReady();
 }
 
-void DesignerController::SwitchBorderStyle()
+void DesignSession::SwitchBorderStyle()
 {
     if (!borderStyleFlag_) {
         createBorderStyle();
         return;
     }
-    if (!hasDocument()) return;
+    if (!d_.hasPage()) return;
     waitReady();
-    switch (engine_->toggleBorderStyle()) {
+    switch (d_.engine().toggleBorderStyle()) {
     case Engine::BorderToggle::Enabled:
         setBordersMarked(false);
         break;
@@ -79,42 +76,36 @@ void DesignerController::SwitchBorderStyle()
     }
 }
 
-void DesignerController::RemoveBorderStyle()
+void DesignSession::RemoveBorderStyle()
 {
-    if (!engine_) return;
+    Engine* engine = d_.engineIfCreated();
+    if (!engine) return;
     borderStyleFlag_ = false;
     setBordersMarked(true);
     // Not waited for: every text taken from the page leaves the style out anyway, and the
     // source is checked as well, so it can never reach the file.
-    engine_->post(QStringLiteral("removeBorderStyle"));
+    engine->post(QStringLiteral("removeBorderStyle"));
     SourceEditor* editor = form.editor();
     if (editor->text().contains(QLatin1String("tmpie8style"), Qt::CaseInsensitive)) {
         editor->setText(designer::StripBorderStyleFromSource(editor->text()));
     }
 }
 
-void DesignerController::ToolButtonShowHtmlClick()
+void DesignSession::ToolButtonShowHtmlClick()
 {
     QAction* button = form.action(QStringLiteral("ToolButtonShowHtml"));
     const bool down = button && button->isChecked();
-    if (form.activeView() == 0) {
-        form.prompts().message(form.msg(MsgSwitchToBrowser), kCaption, Prompts::Icon::Information,
-                               Prompts::Buttons::Ok);
+    if (d_.refusedInEditorView() || !d_.hasPage()) {
         raiseShowHtml();
         return;
     }
-    if (!hasDocument()) {
-        raiseShowHtml();
-        return;
-    }
-    if (!engine_->designMode().value_or(false)) {
-        form.prompts().message(form.msg(MsgEnableDesignMode), kCaption, Prompts::Icon::Warning,
-                               Prompts::Buttons::Ok);
+    if (!d_.engine().designMode().value_or(false)) {
+        d_.say(MsgEnableDesignMode, Prompts::Icon::Warning);
         raiseShowHtml();
         return;
     }
     if (!form.DesignModeAvailable) return;
     waitReady();
     // A page that refuses is ignored.
-    engine_->setGlyphs(down);
+    d_.engine().setGlyphs(down);
 }

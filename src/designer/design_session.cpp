@@ -1,14 +1,22 @@
-// The design load of the source and taking the user's changes on the page back into it.
-#include <QFileInfo>
+// Design mode: the design load of the source, taking the user's changes back into it,
+// and the selection and element state of a session.
+#include "designer/design_session.h"
+
+#include <QApplication>
 #include <QRegularExpression>
+#include <QTabWidget>
+#include <Qsci/qsciscintilla.h>
 
 #include "app/main_form.h"
 #include "app/source_editor.h"
-#include "designer/designer_controller.h"
+#include "designer/designer.h"
 #include "designer/engine.h"
+#include "designer/view_switch.h"
 #include "document/text_file.h"
 
 namespace {
+
+const QString kCaption = QStringLiteral("Tavrino");
 
 // Whether the engine's load of the file already shows exactly the source: nothing runs
 // on the page (no script, no event attribute), nothing is parsed as it is only with
@@ -41,68 +49,297 @@ designer::PageEdit pageEdit(const QVariantMap& m)
 
 }  // namespace
 
-bool DesignerController::designSessionValid() const
+DesignSession::DesignSession(Designer& designer) : QObject(&designer), d_(designer), form(designer.form())
 {
-    return engine_ && engine_->isDesignLoad() && session_.map && session_.loadCount == engine_->loadCount();
+    form.connectAction(QStringLiteral("BrowserEditmode1"), this, &DesignSession::BrowserEditmode1Click);
+    form.connectAction(QStringLiteral("ToolButtonEdit"), this, &DesignSession::BrowserEditmode1Click);
+    form.connectAction(QStringLiteral("ToolButtonBorders"), this, &DesignSession::ToolButtonBordersClick);
+    form.connectAction(QStringLiteral("ToolButtonShowHtml"), this, &DesignSession::ToolButtonShowHtmlClick);
+    connect(&form, &TMainForm::languageApplied, this, &DesignSession::rewordWidgets);
 }
 
-bool DesignerController::enterDesignLoad()
+void DesignSession::reset()
 {
-    Engine& e = engine();
-    session_ = DesignSession();
+    memory_ = designer::SelectionMemory();
+    borderStyleFlag_ = false;
+    designModeUsed_ = false;
+    elementClipboard.clear();
+    lastFoundElement.clear();
+}
+
+void DesignSession::browserViewEntered()
+{
+    // Nothing of an earlier visit may place the caret later.
+    memory_ = designer::SelectionMemory();
+    lastFoundElement.clear();
+    cellSelected = false;
+}
+
+void DesignSession::rewordWidgets()
+{
+    if (form.PageControl1 && form.PageControl1->count() > 1) {
+        form.PageControl1->setTabText(1, designFlag_ ? QStringLiteral("Designer") : QStringLiteral("Browser"));
+    }
+}
+
+// ---- Design mode ------------------------------------------------------------------
+
+void DesignSession::setDesignFlag(bool on)
+{
+    designFlag_ = on;
+    for (const char* name : {"BrowserEditmode1", "ToolButtonEdit"}) d_.setActionChecked(name, on);
+    if (form.PageControl1 && form.PageControl1->count() > 1) {
+        form.PageControl1->setTabText(1, on ? QStringLiteral("Designer") : QStringLiteral("Browser"));
+        form.PageControl1->setTabIcon(1, QIcon::fromTheme(on ? QStringLiteral("document-edit")
+                                                             : QStringLiteral("web-browser")));
+    }
+}
+
+void DesignSession::ToggleDesignMode()
+{
+    Engine* engine = d_.engineIfCreated();
+    if (!engine) return;
+    if (designFlag_) {
+        if (borderStyleFlag_) RemoveBorderStyle();
+        setBordersMarked(true);
+        raiseShowHtml();
+        setDesignFlag(false);
+        // Nothing waits for the page here: a large page lays itself out again meanwhile.
+        engine->post(QStringLiteral("setDesignMode"), {false});
+        engine->post(QStringLiteral("execCommand"), {QStringLiteral("2D-Position"), false, false});
+        return;
+    }
+    if (!engine->isLocal()) {
+        d_.say(MsgSaveOnlineFirst, Prompts::Icon::Information);
+        return;
+    }
+    form.editor()->setModified(true);
+    // The page is loaded again from the source, without running its scripts.
+    enterDesignLoad();
+    setDesignFlag(true);
+    engine->setDesignMode(true);
+    if (valid()) engine->startChangeTracking();
+    engine->execCommand(QStringLiteral("2D-Position"), false, true);
+    // The engine has no design-time border command: the temporary style sheet draws them.
+    SwitchBorderStyle();
+    setBordersMarked(false);
+}
+
+void DesignSession::BrowserEditmode1Click()
+{
+    // The check marks follow the flag, not the click.
+    auto restore = [this] { setDesignFlag(designFlag_); };
+    if (form.activeView() == 0) {
+        restore();
+        d_.say(MsgSwitchToBrowser, Prompts::Icon::Information);
+        return;
+    }
+    if (!form.DesignModeAvailable) {
+        restore();
+        d_.ReportNoDesignEngine();
+        return;
+    }
+    ViewSwitch& views = d_.views();
+    if (!d_.hasPage() && (views.documentHasFile() || form.editor()->isBlank())) {
+        restore();
+        return;
+    }
+    if (designer::HasBodyScripts(form.editor()->text())) {
+        restore();
+        const QString text =
+            isEnglish(form.context().UiLanguage)
+                ? QStringLiteral("There are JavaScripts within the HTML body tag! Switch to the editor and save "
+                                 "scrpts prior to use design mode!")
+                : QStringLiteral("Es sind JavaScripts im HTML Body vorhanden! Wechseln Sie zum Editor und sichern "
+                                 "diese Scripte vor der Verwendung des Designmodus!");
+        form.prompts().message(text, kCaption, Prompts::Icon::Warning, Prompts::Buttons::Ok);
+        return;
+    }
+    if (!designFlag_ && !views.documentHasFile() && !views.nameDocumentFirst()) {
+        restore();
+        return;
+    }
+    ToggleDesignMode();
+    restore();
+    // Only the document's own file takes the page's HTML.
+    if (views.showsDocumentFile()) form.SaveDocument();
+    designModeUsed_ = designFlag_;
+}
+
+void DesignSession::leaveDesignWithoutCommand()
+{
+    if (!designFlag_) return;
+    raiseShowHtml();
+    setBordersMarked(true);
+    borderStyleFlag_ = false;
+    setDesignFlag(false);
+    if (Engine* e = d_.engineIfCreated()) e->setDesignMode(false);
+}
+
+void DesignSession::pageLoaded()
+{
+    // A design aid never survives a load; the glyph button follows.
+    raiseShowHtml();
+    if (designFlag_ && !d_.engine().designMode().value_or(false)) {
+        // Loaded anew while the flag was set (a link or reload): the page is browsed.
+        borderStyleFlag_ = false;
+        setBordersMarked(true);
+        setDesignFlag(false);
+    }
+}
+
+// ---- The design load and taking changes back ----------------------------------------
+
+
+bool DesignSession::valid() const
+{
+    const Engine* e = d_.engineIfCreated();
+    return e && e->isDesignLoad() && load_.map && load_.loadCount == e->loadCount();
+}
+
+bool DesignSession::enterDesignLoad()
+{
+    Engine& e = d_.engine();
+    load_ = DesignLoad();
     const QString shown = e.locationName();
     if (designer::samePath(shown, form.document().fileName())) {
-        session_.source = form.editor()->text();
+        load_.source = form.editor()->text();
     } else {
         const std::optional<DecodedText> file = readTextFile(shown);
         if (!file) return false;
-        session_.source = file->text;
+        load_.source = file->text;
     }
     // The engine gets the source, not what the page's scripts made of it, and never
     // sees code that is not HTML.
-    session_.design = designer::makeDesignText(session_.source);
-    if (!e.isDesignLoad() && !e.isLoading() && session_.design.pieces.isEmpty() && showsTheSourceAsLoaded(session_.source)) {
+    load_.design = designer::makeDesignText(load_.source);
+    if (!e.isDesignLoad() && !e.isLoading() && load_.design.pieces.isEmpty() && showsTheSourceAsLoaded(load_.source)) {
         // No second load for a page that scripts cannot have changed.
         e.adoptAsDesignLoad();
-    } else if (!e.loadForDesign(session_.design.text, e.locationUrl())) {
+    } else if (!e.loadForDesign(load_.design.text, e.locationUrl())) {
         return false;
     }
-    session_.loadCount = e.loadCount();
+    load_.loadCount = e.loadCount();
     // Where the page's elements lie in the text: made once, so taking changes back is quick.
     const bool quirks = e.evaluate(QStringLiteral("document.compatMode")).value_or(QVariant()).toString() ==
                         QLatin1String("BackCompat");
-    session_.map = std::make_shared<const designer::SourceMap>(session_.design.text, quirks);
+    load_.map = std::make_shared<const designer::SourceMap>(load_.design.text, quirks);
     return true;
 }
 
-std::optional<QString> DesignerController::takeBackChanges(bool withGenerator)
+std::optional<QString> DesignSession::takeBackChanges(bool withGenerator)
 {
-    if (!designSessionValid()) return std::nullopt;
-    const std::optional<Engine::PageChanges> changes = engine_->pageChanges(withGenerator);
+    if (!valid()) return std::nullopt;
+    Engine& engine = d_.engine();
+    const std::optional<Engine::PageChanges> changes = engine.pageChanges(withGenerator);
     if (!changes) return std::nullopt;
     QList<designer::PageEdit> edits;
     for (const QVariant& v : changes->edits) edits.append(pageEdit(v.toMap()));
     const QString lineBreak = lineBreakText(form.document().format().lineBreak);
-    QString text = session_.source;
+    QString text = load_.source;
     if (!edits.isEmpty()) {
-        const designer::ContentFetcher fetch = [this](const QList<QList<int>>& paths) {
-            return engine_->contentAt(paths);
+        const designer::ContentFetcher fetch = [&engine](const QList<QList<int>>& paths) {
+            return engine.contentAt(paths);
         };
         const std::optional<QString> spliced =
-            designer::spliceEdits(session_.design.text, *session_.map, edits, fetch, lineBreak);
+            designer::spliceEdits(load_.design.text, *load_.map, edits, fetch, lineBreak);
         if (!spliced) return std::nullopt;
-        text = designer::restorePieces(*spliced, session_.design.pieces);
+        text = designer::restorePieces(*spliced, load_.design.pieces);
     }
     if (withGenerator && !changes->generatorFound) text = designer::insertGeneratorElement(text, lineBreak);
     return text;
 }
 
-std::optional<QString> DesignerController::TakeBackSource()
+QString DesignSession::restorePieces(const QString& html) const
 {
-    if (!engine_ || !hasDocument() || !engine_->isLocal()) return std::nullopt;
-    if (designSessionValid()) return takeBackChanges(false);
-    // The page of the document's file shows what its scripts made of the source: the
-    // source stays as it is.
-    if (designer::samePath(engine_->locationName(), form.document().fileName())) return form.editor()->text();
-    return std::nullopt;
+    return valid() ? designer::restorePieces(html, load_.design.pieces) : html;
+}
+
+// ---- Selection and editing ------------------------------------------------------------
+
+QString DesignSession::ReadDesignerSelection()
+{
+    memory_.clearAllButText();
+    if (!d_.hasPage()) return {};
+    if (form.editor()->text().contains(QLatin1String("<frameset"), Qt::CaseInsensitive)) return {};
+    const std::optional<Engine::SelectionInfo> info = d_.engine().selectionInfo();
+    if (!info) return {};
+    memory_.elementCount = info->count;
+    memory_.parentIndex = info->parentIndex;
+    // The page of a design load holds placeholders where the source has code that is not HTML.
+    const QStringList pieces = valid() ? load_.design.pieces : QStringList();
+    if (info->type != QLatin1String("Control")) {
+        memory_.selectionHtml = designer::restorePieces(info->html, pieces);
+        memory_.parentHtml = designer::restorePieces(info->parentHtml, pieces);
+        return info->text;
+    }
+    memory_.controlHtml = designer::restorePieces(info->controlHtml, pieces);
+    return {};
+}
+
+std::optional<bool> DesignSession::withEditableSelection(const std::function<bool(Engine&)>& edit)
+{
+    if (!d_.hasPage()) return true;
+    Engine& engine = d_.engine();
+    const QString type = engine.selectionType();
+    if (type.isEmpty()) return false;
+    // A control selection takes no text: nothing to do, and nothing failed.
+    if (type != QLatin1String("Text") && type != QLatin1String("None")) return true;
+    return edit(engine);
+}
+
+bool DesignSession::InsertDesignerHtml(const QString& html)
+{
+    return *withEditableSelection([&](Engine& e) { return e.pasteHtml(html, true); });
+}
+
+bool DesignSession::WrapDesignerSelection(const QString& open, const QString& close)
+{
+    return *withEditableSelection([&](Engine& e) { return e.wrapSelection(open, close); });
+}
+
+bool DesignSession::InsertBesideElement(const ElementHandle& element, bool after)
+{
+    if (!d_.hasPage()) return false;
+    Engine& engine = d_.engine();
+    static const QString mark = QStringLiteral("{NwRw01}");
+    if (!EngineElements(engine).insertTextBeside(element, after, mark)) return false;
+    d_.views().SyncSourceFromView();
+    SourceEditor* editor = form.editor();
+    QString text = editor->text();
+    text.replace(mark, elementClipboard, Qt::CaseInsensitive);
+    editor->setText(text);
+    if (!form.document().writeEditorToFile()) return false;
+    const bool design = designFlag_;
+    if (design)
+        enterDesignLoad();
+    else
+        engine.refreshAndWait();
+    raiseShowHtml();
+    // A reload ends the engine's design mode: the Designer view goes on with it.
+    if (design) resumeDesignMode();
+    return true;
+}
+
+void DesignSession::resumeDesignMode()
+{
+    Engine& engine = d_.engine();
+    engine.setDesignMode(true);
+    if (valid()) engine.startChangeTracking();
+    setDesignFlag(true);
+    borderStyleFlag_ = false;
+    SwitchBorderStyle();
+    setBordersMarked(false);
+}
+
+void DesignSession::PlaceEditorCaret()
+{
+    SourceEditor* editor = form.editor();
+    const std::optional<designer::SourceSpot> spot = designer::PlaceEditorCaretSpot(editor->text(), memory_);
+    if (!spot) return;
+    editor->setSelection(spot->start, spot->length);
+    editor->setFocus();
+    // The line ten lines below the selection (or the last line) goes to the middle.
+    const int line = std::min(editor->lineFromPosition(spot->start) + 10, editor->lineCount() - 1);
+    const int onScreen = static_cast<int>(editor->scintilla()->SendScintilla(QsciScintillaBase::SCI_LINESONSCREEN));
+    editor->setFirstVisibleLine(std::max(0, line - onScreen / 2));
 }

@@ -670,12 +670,6 @@ std::optional<int> Engine::elementCount()
     return v->toInt();
 }
 
-bool Engine::insertBeside(int sourceIndex, bool after, const QString& text)
-{
-    const auto v = call(QStringLiteral("insertBeside"), {sourceIndex, after, text});
-    return v && v->toBool();
-}
-
 bool Engine::createBorderStyle()
 {
     const auto v = call(QStringLiteral("createBorderStyle"));

@@ -193,7 +193,6 @@ public:
     std::optional<QString> documentHtml(bool setGenerator = false, bool* generatorFound = nullptr);
     std::optional<QString> documentText();
     std::optional<int> elementCount();
-    bool insertBeside(int sourceIndex, bool after, const QString& text);
 
     // ---- Design aids --------------------------------------------------------------
     bool createBorderStyle();

@@ -5,7 +5,6 @@
 #include "app/main_form.h"
 #include "app/source_editor.h"
 #include "commands/tag_text.h"
-#include "designer/engine.h"
 #include "dialogs/div_dialog.h"
 #include "dialogs/doctype_code.h"
 #include "dialogs/doctype_dialog.h"
@@ -74,12 +73,10 @@ private:
     void wrapDesignerSelection(const QString& open)
     {
         if (open.trimmed().isEmpty()) return;
-        Engine* engine = form_.designer().engine();
-        if (!engine || !form_.designer().hasDocument()) return;
-        const std::optional<Engine::SelectionInfo> info = engine->selectionInfo();
-        if (!info || (info->type != QLatin1String("Text") && info->type != QLatin1String("None"))) return;
-        const QString html = FlattenWhitespace(info->html);
-        form_.designer().PasteDesignerHtml(open + html + QStringLiteral("</div>"));
+        DesignerHost& view = form_.designer();
+        const std::optional<QString> selected = view.selectionHtml();
+        if (!selected) return;
+        view.PasteDesignerHtml(open + FlattenWhitespace(*selected) + QStringLiteral("</div>"));
     }
 
     TMainForm& form_;

@@ -20,6 +20,7 @@
 #include "commands/find_commands.h"
 #include "commands/find_dialogs.h"
 #include "support/qt_printers.h"
+#include "support/fake_designer_host.h"
 #include "support/form_fixture.h"
 
 namespace {
@@ -438,60 +439,10 @@ TEST_F(Commands, BrowserViewAnswersWithWarningsAndLeavesTheSourceAlone)
     EXPECT_FALSE(form->document().scripts().ScriptsSaved);
 }
 
-namespace {
-
-// Records what the commands ask of the Browser view.
-class RecordingHost : public DesignerHost {
-public:
-    bool hasDocument() const override { return document; }
-    bool designMode() const override { return design; }
-    bool execCommand(const QString& name, bool, const QVariant&) override
-    {
-        calls << QStringLiteral("exec ") + name;
-        return true;
-    }
-    bool InsertDesignerHtml(const QString& html) override
-    {
-        calls << QStringLiteral("insert ") + html;
-        return succeed;
-    }
-    bool WrapDesignerSelection(const QString& open, const QString& close) override
-    {
-        calls << QStringLiteral("wrap ") + open + close;
-        return succeed;
-    }
-    QString selectionType() override { return type; }
-    std::optional<QString> selectionText() override { return QStringLiteral("a<b Ä"); }
-    bool PasteDesignerHtml(const QString& html) override
-    {
-        calls << QStringLiteral("paste ") + html;
-        return succeed;
-    }
-    bool browserCommand(int id) override
-    {
-        calls << QStringLiteral("browser %1").arg(id);
-        return true;
-    }
-
-    bool document = true;
-    bool design = false;
-    bool succeed = true;
-    QString type = QStringLiteral("Text");
-    QStringList calls;
-};
-
-}  // namespace
-
 TEST_F(Commands, BrowserViewBranchesGoToTheEngine)
 {
     start();
-    auto owned = std::make_unique<RecordingHost>();
-    RecordingHost* host = owned.get();
-    form->setDesignerHost(std::move(owned));
-    {
-        QSignalBlocker block(form->PageControl1);
-        form->setActiveView(1);
-    }
+    FakeDesignerHost* host = &FakeDesignerHost::showBrowserView(*form);
     for (const char* a : {"BoldButton", "ToolButton7", "RightAlign", "ButtonJustify", "OrderedList1", "ToolButton14",
                           "h2", "ToolButtonBR", "ToolButtonLine1", "Horizontalline1", "LowertoUpper1", "Find1"})
         trigger(a);

@@ -10,7 +10,9 @@
 
 #include "app/main_form.h"
 #include "app/source_editor.h"
-#include "designer/designer_controller.h"
+#include "designer/browsing.h"
+#include "designer/design_session.h"
+#include "designer/designer.h"
 #include "designer/engine.h"
 #include "designer/take_back.h"
 #include "document/text_file.h"
@@ -25,8 +27,8 @@ namespace {
 class Visits : public ::testing::Test {
 protected:
     TMainForm& form = *sharedForm().form;
-    DesignerController& controller() { return *form.findChild<DesignerController*>("DesignerController"); }
-    Engine& engine() { return *form.designer().engine(); }
+    Designer& designer() { return enginetest::designerOf(form); }
+    Engine& engine() { return enginetest::engineOf(form); }
 
     QByteArray fileBytes(const QString& path)
     {
@@ -44,8 +46,8 @@ protected:
         EXPECT_EQ(form.activeView(), 1);
         EXPECT_TRUE(engine().waitUntilLoaded());
         // The command refuses pages with scripts in the body; the hand-back is the same.
-        controller().ToggleDesignMode();
-        EXPECT_TRUE(controller().designFlag());
+        designer().session().ToggleDesignMode();
+        EXPECT_TRUE(designer().session().designFlag());
         if (!edit.isEmpty()) editResult = runIsolated(engine(), edit).toString();
         form.PageControl1->setCurrentIndex(0);
         EXPECT_EQ(form.activeView(), 0);
@@ -179,8 +181,8 @@ TEST_F(Visits, ScriptsRunInTheBrowserViewButNotInTheDesignLoad)
     ASSERT_TRUE(engine().waitUntilLoaded());
     const QString menuLinks = QStringLiteral("document.querySelectorAll('#nav a').length");
     EXPECT_EQ(runIsolated(engine(), menuLinks).toInt(), 3);
-    controller().ToggleDesignMode();
-    ASSERT_TRUE(controller().designFlag());
+    designer().session().ToggleDesignMode();
+    ASSERT_TRUE(designer().session().designFlag());
     EXPECT_EQ(runIsolated(engine(), menuLinks).toInt(), 0);
     EXPECT_FALSE(runIsolated(engine(), "document.body.className").toString().contains("js-ready"));
     form.PageControl1->setCurrentIndex(0);

@@ -20,6 +20,7 @@
 
 #include "app/main_form.h"
 #include "app/source_editor.h"
+#include "designer/designer.h"
 #include "designer/engine.h"
 #include "support/scripted_prompts.h"
 
@@ -145,6 +146,10 @@ QString PageServer::url(const QString& path) const
     return QStringLiteral("http://127.0.0.1:%1/%2").arg(serverPort()).arg(path);
 }
 
+Designer& designerOf(TMainForm& form) { return *form.findChild<Designer*>(QStringLiteral("Designer")); }
+
+Engine& engineOf(TMainForm& form) { return designerOf(form).engine(); }
+
 Engine& bareEngine()
 {
     static QWidget* host = [] {
@@ -205,7 +210,7 @@ void toBrowserView()
     TMainForm& form = *sharedForm().form;
     form.PageControl1->setCurrentIndex(1);
     ASSERT_EQ(form.activeView(), 1);
-    ASSERT_TRUE(form.designer().engine()->waitUntilLoaded());
+    ASSERT_TRUE(engineOf(form).waitUntilLoaded());
 }
 
 }  // namespace enginetest

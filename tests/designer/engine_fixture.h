@@ -12,6 +12,7 @@
 
 #include "designer/engine_elements.h"
 
+class Designer;
 class Engine;
 class ScriptedPrompts;
 class TMainForm;
@@ -63,6 +64,10 @@ private:
 // from a temporary folder.
 Engine& bareEngine();
 Engine& loadBare(const QString& name, const QByteArray& html);
+
+// The window's designer and its engine (made on first use).
+Designer& designerOf(TMainForm& form);
+Engine& engineOf(TMainForm& form);
 
 // One main window for the whole test binary (starting the engine is slow), over a
 // scripted Prompts and a temporary data folder, with a folder for the test pages.

@@ -21,7 +21,9 @@
 
 #include "app/main_form.h"
 #include "app/source_editor.h"
-#include "designer/designer_controller.h"
+#include "designer/browsing.h"
+#include "designer/design_session.h"
+#include "designer/designer.h"
 #include "designer/engine.h"
 #include "engine_fixture.h"
 #include "support/scripted_prompts.h"
@@ -37,8 +39,8 @@ protected:
     QString open(const QString& name, const QByteArray& html) { return openDocument(name, html); }
     void toBrowser() { toBrowserView(); }
     static SharedForm& shared() { return sharedForm(); }
-    Engine& engine() { return *form.designer().engine(); }
-    DesignerController& controller() { return *form.findChild<DesignerController*>("DesignerController"); }
+    Engine& engine() { return enginetest::engineOf(form); }
+    Designer& designer() { return enginetest::designerOf(form); }
     QString pageText() { return runIsolated(engine(), "document.body.innerText").toString(); }
 
     TMainForm& form = *shared().form;
@@ -108,7 +110,7 @@ setTimeout(function () { done('alive', 1); }, 800);
     EXPECT_EQ(form.document().fileName(), page);
 
     // What the user types into the address box still loads.
-    controller().addressBox()->setText(logger.url("typed.html"));
+    designer().browsing().addressBox()->setText(logger.url("typed.html"));
     form.action("ButtonUrl")->trigger();
     ASSERT_TRUE(waitUntil([&] { return !engine().isLoading() && pageText().contains("logged"); }));
     EXPECT_TRUE(logger.requests.value(0).startsWith("GET /typed.html")) << logger.requests.join(" | ").toStdString();
@@ -198,7 +200,7 @@ TEST_F(Safety, PrintPreviewOfALongPageShowsEveryPageAndOpensAgain)
     QPrinter printer(QPrinter::ScreenResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
-    ASSERT_TRUE(controller().printPage(&printer));
+    ASSERT_TRUE(designer().browsing().printPage(&printer));
     const QString written = QString::fromLatin1(bytes(pdf));
     const int pdfPages = written.count(QRegularExpression("/Type\\s*/Page(?!s)"));
     EXPECT_GT(pdfPages, 5);
@@ -285,7 +287,7 @@ TEST_F(Safety, APageBrowsedToNeverGoesIntoTheDocumentsFile)
     EXPECT_FALSE(bytes(path).contains("<span"));
 
     // Leaving design mode by the address box saves the page into its own file.
-    controller().addressBox()->setText(other);
+    designer().browsing().addressBox()->setText(other);
     form.action("ButtonUrl")->trigger();
     ASSERT_TRUE(waitUntil([&] { return !engine().isLoading() && pageText().contains("plain other page"); }));
     EXPECT_EQ(form.document().fileName(), path);

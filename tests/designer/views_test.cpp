@@ -19,7 +19,9 @@
 
 #include "app/main_form.h"
 #include "app/source_editor.h"
-#include "designer/designer_controller.h"
+#include "designer/browsing.h"
+#include "designer/design_session.h"
+#include "designer/designer.h"
 #include "designer/engine.h"
 #include "engine_fixture.h"
 #include "support/scripted_prompts.h"
@@ -44,8 +46,8 @@ protected:
     void toBrowser() { toBrowserView(); }
     void trigger(const char* name) { form.action(QLatin1String(name))->trigger(); }
     bool checked(const char* name) { return form.action(QLatin1String(name))->isChecked(); }
-    Engine& engine() { return *form.designer().engine(); }
-    DesignerController& controller() { return *form.findChild<DesignerController*>("DesignerController"); }
+    Engine& engine() { return enginetest::engineOf(form); }
+    Designer& designer() { return enginetest::designerOf(form); }
 
     TMainForm& form = *shared().form;
     ScriptedPrompts& prompts = *shared().prompts;
@@ -164,12 +166,12 @@ TEST_F(Views, OnlinePageRefusesDesignModeAndItsSourceBecomesUntitled)
     PageServer server("<html><head><title>Online</title></head><body><p>served text</p></body></html>");
     open("start.htm", "<html><body><p>local</p></body></html>");
     toBrowser();
-    controller().addressBox()->setText("http://www.");
+    designer().browsing().addressBox()->setText("http://www.");
     trigger("ButtonUrl");
     EXPECT_EQ(prompts.messages(), QStringList{form.msg(MsgUrlNotFound)});
     prompts.clear();
 
-    controller().addressBox()->setText(server.url("page.html"));
+    designer().browsing().addressBox()->setText(server.url("page.html"));
     trigger("ButtonUrl");
     ASSERT_TRUE(waitUntil([&] { return engine().title() == "Online" && !engine().isLoading(); }));
     EXPECT_FALSE(form.designer().IsLocalDocument());
@@ -228,13 +230,13 @@ TEST_F(Views, BordersAndGlyphButtons)
 TEST_F(Views, ZoomStepsAndTheirRefusalInTheEditorView)
 {
     trigger("ToolButtonZoomIn");
-    EXPECT_DOUBLE_EQ(controller().zoomFactor(), 1.0);
+    EXPECT_DOUBLE_EQ(designer().browsing().zoomFactor(), 1.0);
     open("zoom.htm", "<html><body>z</body></html>");
     toBrowser();
     for (int i = 0; i < 3; ++i) trigger("ToolButtonZoomOut");
-    EXPECT_DOUBLE_EQ(controller().zoomFactor(), 0.5);
+    EXPECT_DOUBLE_EQ(designer().browsing().zoomFactor(), 0.5);
     trigger("ToolButtonZoomIn");
-    EXPECT_DOUBLE_EQ(controller().zoomFactor(), 1.0);
+    EXPECT_DOUBLE_EQ(designer().browsing().zoomFactor(), 1.0);
     trigger("Zoom1");
     EXPECT_DOUBLE_EQ(engine().page()->zoomFactor(), 1.5);
     trigger("ZoomOut1");
@@ -290,13 +292,13 @@ TEST_F(Views, PrintingTheSourceInTheEditorView)
 {
     open("print.htm", "<html><body><p>print me</p></body></html>");
     const QString pdf = shared().pages.path("source.pdf");
-    controller().askPrinter = [&](QPrinter& printer) {
+    designer().browsing().askPrinter = [&](QPrinter& printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
         return true;
     };
     trigger("FilePrintItem");
-    controller().askPrinter = nullptr;
+    designer().browsing().askPrinter = nullptr;
     EXPECT_GT(QFileInfo(pdf).size(), 500);
 }
 
@@ -305,13 +307,13 @@ TEST_F(Views, PrintingThePageInTheBrowserView)
     open("printpage.htm", "<html><body><p>page to print</p></body></html>");
     toBrowser();
     const QString pdf = shared().pages.path("page.pdf");
-    controller().askPrinter = [&](QPrinter& printer) {
+    designer().browsing().askPrinter = [&](QPrinter& printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
         return true;
     };
     trigger("Print1");
-    controller().askPrinter = nullptr;
+    designer().browsing().askPrinter = nullptr;
     EXPECT_GT(QFileInfo(pdf).size(), 500);
 }
 

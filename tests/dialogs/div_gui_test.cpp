@@ -118,7 +118,7 @@ TEST_F(DivGui, BrowserViewFontCommandAndBoxes)
 {
     TMainForm& form = makeForm();
     FontSpanCommands* c = fontCommands(form);
-    RecordingHost* host = browserViewWithRecorder(form);
+    FakeDesignerHost* host = browserViewWithRecorder(form);
     c->ComboBoxSize->setCurrentIndex(2);
     form.action(QStringLiteral("Font3"))->trigger();
     QStringList sent;
@@ -144,7 +144,7 @@ TEST_F(DivGui, BrowserViewFontCommandAndBoxes)
     form.action(QStringLiteral("ToolButtonFont1"))->trigger();
     EXPECT_TRUE(host->wrapped.isEmpty());
     host->type = QStringLiteral("Text");
-    host->wrapOk = false;
+    host->succeed = false;
     form.ApplyLanguage();
     form.action(QStringLiteral("ToolButtonFont1"))->trigger();
     ASSERT_EQ(host->wrapped.size(), 1);

@@ -42,7 +42,7 @@ TEST_F(FormGui, FormCommandInBothViews)
     initial.action = TFormFormular::of(form.context())->EditAction->text();
     EXPECT_EQ(form.editor()->text(), FormCode(initial) + QStringLiteral("sel"));
 
-    RecordingHost* host = browserViewWithRecorder(form);
+    FakeDesignerHost* host = browserViewWithRecorder(form);
     clickOnNextModal(QStringLiteral("BitBtn1"));
     form.action(QStringLiteral("Form1"))->trigger();
     EXPECT_EQ(host->inserted, QStringList{FormCode(initial)});
@@ -105,7 +105,7 @@ TEST_F(FormGui, FieldDialogTypeChoiceAndButtonWithImage)
 TEST_F(FormGui, BrowserViewSendsTheEngineInsertCommands)
 {
     TMainForm& form = makeForm();
-    RecordingHost* host = browserViewWithRecorder(form);
+    FakeDesignerHost* host = browserViewWithRecorder(form);
     const char* actions[] = {"ToolButtonInput", "ToolButtonPassword", "ToolButtonUpload", "ToolButtonHidden",
                              "Inputbox1",       "Radiobutton1",       "CheckBox1",        "Button1",
                              "Textarea1",       "Selectbox1",         "Dropdownlist1"};

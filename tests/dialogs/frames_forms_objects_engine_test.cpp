@@ -44,7 +44,7 @@ protected:
         form.editor()->setModified(false);
     }
     QString html() { return engine().documentHtml().value_or(QString()); }
-    Engine& engine() { return *form.designer().engine(); }
+    Engine& engine() { return enginetest::engineOf(form); }
     FontSpanCommands& fonts() { return *form.findChild<FontSpanCommands*>(QStringLiteral("FontSpanCommands")); }
 
     TMainForm& form = *shared().form;

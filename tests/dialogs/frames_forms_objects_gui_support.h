@@ -10,8 +10,8 @@
 #include <functional>
 #include <memory>
 
-#include "app/designer_host.h"
 #include "app/main_form.h"
+#include "support/fake_designer_host.h"
 #include "support/form_fixture.h"
 
 // Runs fn on the next modal dialog once the event loop of its exec() is running.
@@ -38,49 +38,10 @@ inline void clickOnNextModal(const QString& button, std::function<void(QDialog*)
     });
 }
 
-// A designer host that records what the commands ask of the page.
-struct RecordingHost : DesignerHost {
-    struct Call {
-        QString name;
-        QVariant value;
-    };
-    QList<Call> commands;
-    QStringList inserted;
-    QStringList wrapped;
-    QString type = QStringLiteral("Text");
-    QString selected = QStringLiteral("word");
-    bool design = true;
-    bool wrapOk = true;
-
-    bool hasDocument() const override { return true; }
-    bool designMode() const override { return design; }
-    QString selectionType() override { return type; }
-    QString ReadDesignerSelection() override { return type == QLatin1String("Text") ? selected : QString(); }
-    bool execCommand(const QString& name, bool, const QVariant& value) override
-    {
-        commands.append({name, value});
-        return true;
-    }
-    bool InsertDesignerHtml(const QString& html) override
-    {
-        inserted.append(html);
-        return true;
-    }
-    bool WrapDesignerSelection(const QString& open, const QString& close) override
-    {
-        wrapped.append(open + u'|' + close);
-        return wrapOk;
-    }
-};
-
 // Puts the window into the Browser view over a recording host, without the engine.
-inline RecordingHost* browserViewWithRecorder(TMainForm& form)
+inline FakeDesignerHost* browserViewWithRecorder(TMainForm& form)
 {
-    auto host = std::make_unique<RecordingHost>();
-    RecordingHost* raw = host.get();
-    form.setDesignerHost(std::move(host));
-    const bool blocked = form.PageControl1->blockSignals(true);
-    form.setActiveView(1);
-    form.PageControl1->blockSignals(blocked);
-    return raw;
+    FakeDesignerHost& host = FakeDesignerHost::showBrowserView(form);
+    host.design = true;
+    return &host;
 }

@@ -80,7 +80,7 @@ TEST_F(FramesGui, InlineFrameGoesInFrontOfTheSelectionOrToTheEngine)
                              "Use a simple link instead:<a href=\"in.htm\">Inline Page</a></p>\r\n"
                              "</iframe>\r\nabc"));
 
-    RecordingHost* host = browserViewWithRecorder(form);
+    FakeDesignerHost* host = browserViewWithRecorder(form);
     form.action(QStringLiteral("iFrame1"))->trigger();
     ASSERT_EQ(host->commands.size(), 1);
     EXPECT_EQ(host->commands[0].name, QStringLiteral("InsertIFrame"));

@@ -22,33 +22,11 @@
 #include "dialogs/image_dialog.h"
 #include "dialogs/link_dialog.h"
 #include "dialogs/table_dialog.h"
+#include "support/fake_designer_host.h"
 #include "support/form_fixture.h"
 #include "support/test_data.h"
 
 namespace {
-
-// The Browser view over a host that records what the commands ask of the engine.
-class RecordingHost : public DesignerHost {
-public:
-    bool design = false;
-    QString lastFound;
-    QStringList inserted;
-    QList<QPair<QString, QVariant>> commands;
-
-    bool hasDocument() const override { return true; }
-    bool designMode() const override { return design; }
-    QString lastFoundElement() const override { return lastFound; }
-    bool InsertDesignerHtml(const QString& html) override
-    {
-        inserted.append(html);
-        return true;
-    }
-    bool execCommand(const QString& name, bool, const QVariant& value) override
-    {
-        commands.append({name, value});
-        return true;
-    }
-};
 
 class DialogsA : public FormFixture {
 protected:
@@ -78,16 +56,7 @@ protected:
         a->trigger();
         EXPECT_TRUE(ran) << action;
     }
-    RecordingHost* browserView()
-    {
-        auto host = std::make_unique<RecordingHost>();
-        RecordingHost* raw = host.get();
-        form->setDesignerHost(std::move(host));
-        const bool blocked = form->PageControl1->blockSignals(true);
-        form->setActiveView(1);
-        form->PageControl1->blockSignals(blocked);
-        return raw;
-    }
+    FakeDesignerHost* browserView() { return &FakeDesignerHost::showBrowserView(*form); }
     void expectOneUndoStep(const QString& before)
     {
         ed().undo();
@@ -135,7 +104,7 @@ TEST_F(DialogsA, TableRepairsBoxesAndInsertsLowerCaseCode)
 
 TEST_F(DialogsA, TableInBrowserViewOffersTheLastFoundTable)
 {
-    RecordingHost* host = browserView();
+    FakeDesignerHost* host = browserView();
     form->action(QStringLiteral("Table1"))->trigger();
     EXPECT_TRUE(prompts->shown.isEmpty());
     host->lastFound = QStringLiteral("<TABLE><TR><TD>a</TD></TR></TABLE>");
@@ -248,7 +217,7 @@ TEST_F(DialogsA, LinkTypeFromSelectionAndChecks)
 
 TEST_F(DialogsA, LinkInDesignerAsksForTheAddress)
 {
-    RecordingHost* host = browserView();
+    FakeDesignerHost* host = browserView();
     form->action(QStringLiteral("Link1"))->trigger();  // design mode off: nothing
     EXPECT_TRUE(prompts->shown.isEmpty());
     host->design = true;
@@ -256,8 +225,8 @@ TEST_F(DialogsA, LinkInDesignerAsksForTheAddress)
     form->action(QStringLiteral("Link1"))->trigger();
     form->action(QStringLiteral("Link1"))->trigger();
     ASSERT_EQ(host->commands.size(), 1);
-    EXPECT_EQ(host->commands[0].first, QStringLiteral("CreateLink"));
-    EXPECT_EQ(host->commands[0].second.toString(), QStringLiteral("http://x.org/"));
+    EXPECT_EQ(host->commands[0].name, QStringLiteral("CreateLink"));
+    EXPECT_EQ(host->commands[0].value.toString(), QStringLiteral("http://x.org/"));
 }
 
 // ---- Image -------------------------------------------------------------------
@@ -390,13 +359,13 @@ TEST_F(DialogsA, BadPicturesKeepThePreview)
 
 TEST_F(DialogsA, ImageInBrowserViewAsksForAFile)
 {
-    RecordingHost* host = browserView();
+    FakeDesignerHost* host = browserView();
     prompts->files = {QStringList{}, QStringList{QStringLiteral("/srv/pics/a b.png")}};
     form->action(QStringLiteral("Image1"))->trigger();
     form->action(QStringLiteral("ToolButtonImg"))->trigger();
     ASSERT_EQ(host->commands.size(), 1);
-    EXPECT_EQ(host->commands[0].first, QStringLiteral("InsertImage"));
-    EXPECT_EQ(host->commands[0].second.toString(), QStringLiteral("file:///srv/pics/a b.png"));
+    EXPECT_EQ(host->commands[0].name, QStringLiteral("InsertImage"));
+    EXPECT_EQ(host->commands[0].value.toString(), QStringLiteral("file:///srv/pics/a b.png"));
 }
 
 }  // namespace

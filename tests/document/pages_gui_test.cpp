@@ -14,6 +14,7 @@
 #include "document/new_page_templates_commands.h"
 #include "document/recent_files_commands.h"
 #include "document/sel_page_dialog.h"
+#include "support/fake_designer_host.h"
 #include "support/form_fixture.h"
 
 namespace {
@@ -93,46 +94,14 @@ TEST_F(Pages, NewOffersBothTemplatesAndRemembersTheChoice)
     EXPECT_EQ(form.editor()->text(), NewPageTemplates::page(NewPageTemplates::Kind::Default, "UTF-8", 0));
 }
 
-namespace {
-
-// A Browser view that records what New asks of it.
-class RecordingHost : public DesignerHost {
-public:
-    explicit RecordingHost(TMainForm& form) : form_(form) {}
-    bool navigate(const QString& address) override
-    {
-        calls.append("navigate " + address);
-        return true;
-    }
-    void SwitchToEditorView() override
-    {
-        calls.append("editor");
-        const QSignalBlocker quiet(form_.PageControl1);
-        form_.PageControl1->setCurrentIndex(0);
-    }
-    void clearTextExtraction() override { calls.append("clear"); }
-    QStringList calls;
-
-private:
-    TMainForm& form_;
-};
-
-}  // namespace
-
 TEST_F(Pages, NewFromTheBrowserViewShowsTheBlankPageAndReturnsToTheEditorFirst)
 {
     TMainForm& form = makeForm();
-    auto host = std::make_unique<RecordingHost>(form);
-    RecordingHost* recorder = host.get();
-    form.setDesignerHost(std::move(host));
-    {
-        // Only the page index: the real Browser view stays out of this test.
-        const QSignalBlocker quiet(form.PageControl1);
-        form.PageControl1->setCurrentIndex(1);
-    }
+    FakeDesignerHost& recorder = FakeDesignerHost::showBrowserView(form);
+    recorder.document = false;
     answerTemplate(0);
     form.action("FileNewItem")->trigger();
-    EXPECT_EQ(recorder->calls, (QStringList{"clear", "navigate about:blank", "editor"}));
+    EXPECT_EQ(recorder.calls, (QStringList{"clear", "navigate about:blank", "editor"}));
     EXPECT_EQ(viewWhenShown, 0);
     EXPECT_EQ(form.activeView(), 0);
     EXPECT_TRUE(form.editor()->text().startsWith("<!DOCTYPE"));

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+class Designer;
+class Engine;
+class QLineEdit;
+class QPoint;
+class QPrinter;
+class TFormText;
+class TMainForm;
+
+// The Browser view as a small web browser: address box, history, reload and stop,
+// engine messages, zoom, text extraction, the popup menu and printing, with feedback
+// while the engine works.
+class Browsing : public QObject {
+    Q_OBJECT
+
+public:
+    explicit Browsing(Designer& designer);
+
+    QLineEdit* addressBox() const { return EditUrl; }
+    // The engine was made: its signals and the page's guards.
+    void connectEngine(Engine& engine);
+    // Forgets everything of the document before.
+    void reset();
+
+    void ButtonUrlClick();
+    void Back1Click();  // back
+    void Back2Click();  // forward
+    void Refresh1Click();
+    void Stop1Click();
+    void MessagesClick();
+    void ButtonZoomPlusClick();
+    void ButtonZoomMinusClick();
+    void GetText1Click();
+    void Printpreview1Click();
+    void FilePrint();
+    void Startsimpletexteditor1Click() { ShowTextEditor(); }
+    void PopupMenu1Popup(const QPoint& globalPos);
+    void SelectAllAndCopy();
+    bool browserCommand(int id);
+    void ShowTextEditor();
+    TFormText* textEditor();
+
+    double zoomFactor() const { return zoom_; }
+    bool textExtractionPending() const { return textExtraction_; }
+    void clearTextExtraction() { textExtraction_ = false; }
+    // A load ended: no more busy cursor.
+    void endBusy();
+
+    // Asks for a printer (the print dialog); tests replace it. False: cancelled.
+    std::function<bool(QPrinter&)> askPrinter;
+    // Prints the source text of the Editor view on printer.
+    void printSource(QPrinter& printer);
+    // Prints the page on printer, with a busy cursor and the time taken in the status bar.
+    bool printPage(QPrinter* printer);
+
+private:
+    void showLoadProgress(int percent);
+    bool sayNoPage();
+    void setZoom(double factor);
+    bool hasDocument() const;
+
+    Designer& d_;
+    TMainForm& form;
+    Engine* engine_ = nullptr;  // set when the designer makes the engine
+    QLineEdit* EditUrl = nullptr;
+    QPointer<TFormText> textForm_;
+    bool addressNavigation_ = false;
+    bool textExtraction_ = false;
+    bool backEnabled_ = false;
+    bool forwardEnabled_ = false;
+    double zoom_ = 1.0;
+    bool busy_ = false;
+};

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "designer/designer_text.h"
+#include "designer/engine_elements.h"
+#include "designer/source_map.h"
+#include "designer/take_back.h"
+
+class Designer;
+class Engine;
+class TMainForm;
+
+// Design mode on the page of the document: the design load of the source and taking
+// the user's changes back into it, the design aids (borders, tag glyphs), what the
+// selection was when the view was left, and the element state of the table and
+// element commands.
+class DesignSession : public QObject {
+    Q_OBJECT
+
+public:
+    explicit DesignSession(Designer& designer);
+
+    bool designFlag() const { return designFlag_; }
+    bool designModeUsed() const { return designModeUsed_; }
+    // Forgets everything of the document before.
+    void reset();
+
+    // ---- Design mode -------------------------------------------------------------------
+    void BrowserEditmode1Click();
+    void ToggleDesignMode();
+    // Design mode ends without the command (a view switch, a navigation, a reload).
+    void leaveDesignWithoutCommand();
+    // A page finished loading: a load while the flag was set ends design mode.
+    void pageLoaded();
+
+    // ---- The design load and taking changes back -----------------------------------------
+    // Whether the page is the design load this session made of the source.
+    bool valid() const;
+    // The source with what the user changed on the page spliced in, plus the generator
+    // element when asked; empty when the page is not a design load of the source or
+    // does not answer.
+    std::optional<QString> takeBackChanges(bool withGenerator);
+    // Restores the code that is not HTML into HTML taken from the design load.
+    QString restorePieces(const QString& html) const;
+
+    // ---- Selection and editing ---------------------------------------------------------------
+    designer::SelectionMemory& selectionMemory() { return memory_; }
+    QString ReadDesignerSelection();
+    bool InsertDesignerHtml(const QString& html);
+    bool WrapDesignerSelection(const QString& open, const QString& close);
+    // Places the element clipboard next to the page element, by way of the source, and
+    // loads the page again; false on failure.
+    bool InsertBesideElement(const ElementHandle& element, bool after);
+    // Selects in the Editor view what was selected on the page.
+    void PlaceEditorCaret();
+
+    // The element state of the table and element commands: the flattened outer HTML of
+    // the element found last (cleared when the Browser view is entered) and of the last
+    // table, row or cell found through a text selection (kept for the run); what the
+    // last selection command selected; remove formatting in progress.
+    QString elementClipboard;
+    QString lastFoundElement;
+    bool cellSelected = false;
+    bool rowOrTableSelected = false;
+    bool removeFormattingMode = false;
+    // The Browser view was entered: nothing found before counts any more.
+    void browserViewEntered();
+
+    // ---- Design aids ---------------------------------------------------------------------
+    void ToolButtonBordersClick();
+    void ToolButtonShowHtmlClick();
+    void SwitchBorderStyle();
+    void RemoveBorderStyle();
+    // The tag-glyph button goes up (a load or a switch ends the glyphs).
+    void raiseShowHtml();
+    bool borderStyleFlag() const { return borderStyleFlag_; }
+    bool bordersMarked() const { return bordersMarked_; }
+
+private:
+    // Runs edit on a text (or empty) selection of the page; a control selection or no
+    // page is left alone and counts as done. False: the engine did not answer.
+    std::optional<bool> withEditableSelection(const std::function<bool(Engine&)>& edit);
+    void setDesignFlag(bool on);
+    bool enterDesignLoad();
+    // Design mode, tracking and the borders again after the page was loaded anew.
+    void resumeDesignMode();
+    void createBorderStyle();
+    void setBordersMarked(bool marked);
+    bool waitReady();
+    void rewordWidgets();
+
+    Designer& d_;
+    TMainForm& form;
+
+    bool designFlag_ = false;
+    bool designModeUsed_ = false;
+    designer::SelectionMemory memory_;
+    bool borderStyleFlag_ = false;
+    bool bordersMarked_ = true;
+
+    // The source a design load showed: what changes are spliced into.
+    struct DesignLoad {
+        QString source;
+        designer::DesignText design;
+        std::shared_ptr<const designer::SourceMap> map;
+        int loadCount = -1;
+    };
+    DesignLoad load_;
+};

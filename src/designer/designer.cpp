@@ -1,0 +1,184 @@
+#include "designer/designer.h"
+
+#include <QAction>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QStatusBar>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "app/controllers.h"
+#include "app/main_form.h"
+#include "designer/browsing.h"
+#include "designer/design_session.h"
+#include "designer/element_commands.h"
+#include "designer/engine.h"
+#include "designer/view_switch.h"
+
+namespace {
+
+const QString kCaption = QStringLiteral("Tavrino");
+
+}  // namespace
+
+Designer::Designer(TMainForm& f) : QObject(&f), form_(f)
+{
+    setObjectName(QStringLiteral("Designer"));
+    // The version string is known without starting the engine.
+    form_.EngineVersion = Engine::version();
+    form_.DesignModeAvailable = form_.EngineVersion >= 5;
+    // Reported once, when the window is up.
+    if (!form_.DesignModeAvailable) QTimer::singleShot(0, this, &Designer::ReportNoDesignEngine);
+
+    views_ = std::make_unique<ViewSwitch>(*this);
+    session_ = std::make_unique<DesignSession>(*this);
+    browsing_ = std::make_unique<Browsing>(*this);
+    elements_ = std::make_unique<ElementCommands>(*this);
+    form_.setDesignerHost(this);
+    form_.hooks.ShowTextEditor = [this] { browsing_->ShowTextEditor(); };
+    resetState();
+}
+
+// Goes with the window, after its widgets (the engine's view among them).
+Designer::~Designer() = default;
+
+Engine& Designer::engine()
+{
+    if (!engine_) {
+        QWidget* page = form_.browserPage();
+        if (!page->layout()) {
+            auto* layout = new QVBoxLayout(page);
+            layout->setContentsMargins(0, 0, 0, 0);
+        }
+        engine_ = new Engine(page);
+        page->layout()->addWidget(engine_->view());
+        form_.EngineVersion = Engine::version();
+        form_.DesignModeAvailable = form_.EngineVersion >= 5;
+        connect(engine_, &Engine::documentComplete, views_.get(), &ViewSwitch::onDocumentComplete);
+        browsing_->connectEngine(*engine_);
+    }
+    return *engine_;
+}
+
+bool Designer::hasPage() const { return engine_ && engine_->hasDocument(); }
+
+bool Designer::isLocalPage() const { return engine_ && engine_->isLocal(); }
+
+void Designer::say(int messageKey, Prompts::Icon icon) const
+{
+    form_.prompts().message(form_.msg(messageKey), kCaption, icon, Prompts::Buttons::Ok);
+}
+
+bool Designer::refusedInEditorView() const
+{
+    if (form_.activeView() != 0) return false;
+    say(MsgSwitchToBrowser, Prompts::Icon::Information);
+    return true;
+}
+
+void Designer::setActionEnabled(const char* name, bool enabled) const
+{
+    if (QAction* a = form_.action(QLatin1String(name))) a->setEnabled(enabled);
+}
+
+void Designer::setActionChecked(const char* name, bool checked) const
+{
+    if (QAction* a = form_.action(QLatin1String(name))) a->setChecked(checked);
+}
+
+void Designer::setMenuEnabled(const char* name, bool enabled) const
+{
+    if (QMenu* m = form_.menu(QLatin1String(name))) m->menuAction()->setEnabled(enabled);
+}
+
+void Designer::showStatus(const QString& english, const QString& german, int ms) const
+{
+    form_.statusBar()->showMessage(isEnglish(form_.context().UiLanguage) ? english : german, ms);
+}
+
+void Designer::ReportNoDesignEngine()
+{
+    form_.prompts().message(form_.msg(MsgNoSupportedEngine) + QString::number(form_.EngineVersion), kCaption,
+                            Prompts::Icon::Error, Prompts::Buttons::Ok);
+}
+
+// ---- DesignerHost ------------------------------------------------------------------------
+
+void Designer::SyncSourceFromView() { views_->SyncSourceFromView(); }
+
+std::optional<QString> Designer::EngineDocumentHtml(bool wait) { return views_->EngineDocumentHtml(wait); }
+
+std::optional<QString> Designer::TakeBackSource() { return views_->TakeBackSource(); }
+
+void Designer::SwitchToEditorView() { views_->SwitchToEditorView(); }
+
+bool Designer::navigate(const QString& pathOrUrl)
+{
+    const QUrl url = QUrl::fromUserInput(pathOrUrl);
+    return url.isValid() && engine().navigateAndWait(url);
+}
+
+QWidget* Designer::addressBox() const { return browsing_->addressBox(); }
+
+bool Designer::designMode() const { return session_->designFlag(); }
+
+bool Designer::designModeUsed() const { return session_->designModeUsed(); }
+
+void Designer::ToggleDesignMode() { session_->ToggleDesignMode(); }
+
+void Designer::resetState()
+{
+    session_->reset();
+    browsing_->reset();
+    form_.document().setDocTypeLine({});
+}
+
+void Designer::clearTextExtraction() { browsing_->clearTextExtraction(); }
+
+QString Designer::lastFoundElement() const { return session_->lastFoundElement; }
+
+bool Designer::InsertDesignerHtml(const QString& html) { return session_->InsertDesignerHtml(html); }
+
+QString Designer::ReadDesignerSelection() { return session_->ReadDesignerSelection(); }
+
+bool Designer::WrapDesignerSelection(const QString& open, const QString& close)
+{
+    return session_->WrapDesignerSelection(open, close);
+}
+
+bool Designer::execCommand(const QString& name, bool showUi, const QVariant& value)
+{
+    return hasPage() && engine_->execCommand(name, showUi, value);
+}
+
+QString Designer::selectionType()
+{
+    const QString type = hasPage() ? engine_->selectionType() : QString();
+    return type.isEmpty() ? QStringLiteral("None") : type;
+}
+
+std::optional<QString> Designer::selectionText()
+{
+    if (!hasPage()) return std::nullopt;
+    return engine_->rangeText();
+}
+
+std::optional<QString> Designer::selectionHtml()
+{
+    if (!hasPage()) return std::nullopt;
+    const std::optional<Engine::SelectionInfo> info = engine_->selectionInfo();
+    if (!info || (info->type != QLatin1String("Text") && info->type != QLatin1String("None"))) return std::nullopt;
+    return info->html;
+}
+
+bool Designer::PasteDesignerHtml(const QString& html) { return hasPage() && engine_->pasteHtml(html, false); }
+
+bool Designer::browserCommand(int id) { return browsing_->browserCommand(id); }
+
+void Designer::SelectAllAndCopy() { browsing_->SelectAllAndCopy(); }
+
+QString Designer::locationName() const { return hasPage() ? engine_->locationName() : QString(); }
+
+void createDesigner(TMainForm& f) { new Designer(f); }

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include "designer/engine_elements.h"
+#include "designer/table_text.h"
+
+class Designer;
+class DesignSession;
+class TFormInsTR;
+class TFormSelTd;
+class TMainForm;
+
+// The table commands of both views (select, insert, delete, merge and split table
+// parts, select a form) and the element commands of the Browser view, which find the
+// element of a tag around the page's selection and act on it.
+class ElementCommands : public QObject {
+    Q_OBJECT
+
+public:
+    explicit ElementCommands(Designer& designer);
+
+    enum class Command { Select, InsertRow, InsertCell, Split, Delete, BlockRemoval, Properties };
+    // Finds the element of tag (the engine's upper-case tagName) around the page's
+    // selection and applies command to it; false when none was found (the caller says so).
+    bool DesignerElementCommand(Command command, const QString& tag);
+
+    // Handlers.
+    void ToolButton8Click();   // select cell
+    void ToolButton11Click();  // select row
+    void ToolButton12Click();  // select table
+    void ToolButton19Click();  // select form
+    void ToolButtonDelTableClick();
+    void ToolButtonDelRowClick();
+    void ToolButtonDelTDClick();
+    void InsertRow1Click();
+    void InsertColumn1Click();
+    void ToolButtonMergeClick();
+    void ToolButtonSplitClick();
+    void ButtonColMergeClick();
+    void ButtonColSplitClick();
+    void RemoveFormatClick();
+
+private:
+    // Found: the command acted; NotFound: the search ran and found no such element;
+    // Ended: nothing to search, an engine failure or a branch that ends the command.
+    enum class Result { Found, NotFound, Ended };
+    Result run(Command command, const QString& tag);
+
+    // ---- Editor view ----
+    // Selects the element of openTag around the caret; false (and MsgCursorIntoTable)
+    // when there is none.
+    bool selectInSource(const QString& openTag, const QString& closeTag);
+    void deleteInSource(const QString& openTag, const QString& closeTag);
+    void insertInSource(designer::TablePart part);
+    void mergeInSource();
+    void splitInSource();
+
+    // ---- Browser view ----
+    // The select and delete commands and their not-found message.
+    void elementCommand(Command command, const QString& tag, bool saysNichtGefunden = false);
+    void insertRowOnPage(const ElementHandle& row);
+    void insertCellOnPage(const ElementHandle& cell);
+    // Offers the element clipboard beside the element when it holds an element of
+    // clipboardTag; true when it was placed (or the dialog was cancelled).
+    bool offerElementClipboard(const ElementHandle& element, const QString& clipboardTag, const QString& before);
+    void tableOperation(EngineElements::TableOutcome (EngineElements::*operation)(), int noCellMessage);
+    // What an operation's outcome tells the user.
+    void sayOutcome(EngineElements::TableOutcome outcome, int noCellMessage);
+
+    TFormInsTR& rowQuestion();
+    TFormSelTd& cellQuestion();
+    void message(int key, int icon);
+
+    Designer& d_;
+    TMainForm& form;
+    DesignSession& session_;
+};

@@ -1,0 +1,212 @@
+// The table commands as the user runs them from the toolbar, in both views, on the
+// shared main window: what the page, the source and the file show afterwards.
+#include <QAbstractButton>
+#include <QAction>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "app/main_form.h"
+#include "app/source_editor.h"
+#include "designer/design_session.h"
+#include "designer/designer.h"
+#include "designer/engine.h"
+#include "designer/table_dialogs.h"
+#include "engine_fixture.h"
+#include "support/scripted_prompts.h"
+
+using namespace enginetest;
+
+namespace {
+
+const QByteArray kThreeRows =
+    "<html>\r\n<head><title>T</title></head>\r\n<body>\r\n<table id=\"t\" border=\"1\">\r\n"
+    "<tr><td id=\"c00\">a</td><td id=\"c01\">b</td></tr>\r\n"
+    "<tr><td id=\"c10\">c</td><td id=\"c11\">d</td></tr>\r\n"
+    "<tr><td id=\"c20\">e</td><td id=\"c21\">f</td></tr>\r\n"
+    "</table>\r\n<p id=\"p\">text</p>\r\n</body>\r\n</html>\r\n";
+
+class TableCommands : public ::testing::Test {
+protected:
+    void SetUp() override { resetForm(); }
+
+    void trigger(const char* name)
+    {
+        QAction* a = form.action(QLatin1String(name));
+        ASSERT_NE(a, nullptr) << name;
+        ASSERT_TRUE(a->isEnabled()) << name;
+        a->trigger();
+    }
+    // Presses the button of the next dialog of type D once it shows.
+    template <typename D>
+    void pressNext(const char* button)
+    {
+        auto* timer = new QTimer(&form);
+        timer->setInterval(20);
+        QObject::connect(timer, &QTimer::timeout, timer, [this, timer, button] {
+            D* d = form.findChild<D*>();
+            if (!d || !d->isVisible()) return;
+            timer->stop();
+            timer->deleteLater();
+            d->template findChild<QAbstractButton*>(QLatin1String(button))->click();
+        });
+        timer->start();
+    }
+    std::string shape()
+    {
+        return runIsolated(engine(), "(function(){var t=document.getElementById('t');"
+                                     "return Array.prototype.map.call(t.rows,function(r){"
+                                     "return Array.prototype.map.call(r.cells,function(c){"
+                                     "return c.innerText+(c.colSpan>1?'^c'+c.colSpan:'');}).join('|');}).join('/');})()")
+            .toString()
+            .toStdString();
+    }
+    void toDesigner()
+    {
+        toBrowserView();
+        trigger("BrowserEditmode1");
+        ASSERT_TRUE(form.designer().designMode());
+    }
+    void toEditor()
+    {
+        form.PageControl1->setCurrentIndex(0);
+        ASSERT_EQ(form.activeView(), 0);
+    }
+    Engine& engine() { return engineOf(form); }
+    DesignSession& session() { return designerOf(form).session(); }
+
+    TMainForm& form = *sharedForm().form;
+    ScriptedPrompts& prompts = *sharedForm().prompts;
+};
+
+}  // namespace
+
+TEST_F(TableCommands, EditorViewSelectsMergesInsertsAndDeletes)
+{
+    const QString path = openDocument("editor.htm", "<table><tr><td>a</td><td>b</td></tr></table>");
+    SourceEditor& ed = *form.editor();
+    ed.setCaretPosition(ed.text().indexOf("b<"));
+    trigger("ToolButton8");
+    EXPECT_EQ(ed.selText(), "<td>b</td>");
+    trigger("ToolButton11");
+    EXPECT_EQ(ed.selText(), "<tr><td>a</td><td>b</td></tr>");
+
+    // Merging the two cells: one cell with both contents, written to the file at once.
+    ed.setSelection(ed.text().indexOf("<td>a"), QString("<td>a</td><td>b</td>").size());
+    trigger("ToolButtonMerge");
+    EXPECT_EQ(ed.text(), "<table><tr><td colspan=2 >a b</td></tr></table>");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "<table><tr><td colspan=2 >a b</td></tr></table>");
+    EXPECT_FALSE(ed.modified());
+
+    // A row after the row at the caret, its first character selected.
+    ed.setCaretPosition(ed.text().indexOf("a b"));
+    pressNext<TFormInsTR>("BitBtn1");
+    trigger("InsertRow1");
+    EXPECT_EQ(ed.text(), "<table><tr><td colspan=2 >a b</td></tr><tr><td align=\"left\" valign=\"top\">&nbsp;</td>"
+                         "</tr></table>");
+    EXPECT_EQ(ed.selText(), "<");
+
+    // Delete the new cell after the question.
+    ed.setCaretPosition(ed.text().indexOf("&nbsp;"));
+    prompts.answers.push_back(Prompts::Answer::Yes);
+    trigger("ToolButtonDelTD");
+    EXPECT_EQ(ed.text(), "<table><tr><td colspan=2 >a b</td></tr><tr></tr></table>");
+
+    // The caret after the table; the two-row commands want the Designer.
+    ed.setCaretPosition(ed.length());
+    prompts.clear();
+    trigger("ToolButton12");
+    trigger("ButtonColSplit");
+    EXPECT_EQ(prompts.messages(), (QStringList{form.msg(MsgCursorIntoTable), form.msg(MsgEnableDesignMode)}));
+}
+
+TEST_F(TableCommands, DesignerSplitsACellAndTheSourceTakesIt)
+{
+    openDocument("split.htm", kThreeRows);
+    toDesigner();
+    selectText(engine(), "c10", 0, 1);
+    trigger("ToolButtonSplit");
+    EXPECT_EQ(shape(), "a^c2|b/c|Splitted cell|d/e^c2|f");
+    EXPECT_TRUE(session().cellSelected);
+    EXPECT_EQ(session().lastFoundElement, "<td id=\"c10\">c</td>");
+    toEditor();
+    const QString text = form.editor()->text();
+    EXPECT_TRUE(text.contains("Splitted cell")) << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression("<td id=\"c00\" colspan=\"?2\"?>a</td>"))) << text.toStdString();
+    EXPECT_TRUE(text.contains("<p id=\"p\">text</p>\r\n"));
+    EXPECT_TRUE(prompts.shown.isEmpty()) << prompts.messages().join('|').toStdString();
+}
+
+TEST_F(TableCommands, DesignerDeletedRowComesBackBehindTheRowAtTheCaret)
+{
+    openDocument("rows.htm", kThreeRows);
+    toDesigner();
+    selectText(engine(), "c10", 0, 1);
+    trigger("ToolButtonDelRow");
+    EXPECT_EQ(shape(), "a|b/e|f");
+    EXPECT_TRUE(session().elementClipboard.startsWith("<tr><td id=\"c10\">c</td>"));
+
+    // Yes to the clipboard question, then "Behind current position".
+    selectText(engine(), "c00", 0, 1);
+    prompts.answers.push_back(Prompts::Answer::Yes);
+    pressNext<TFormInsTR>("BitBtn1");
+    trigger("ToolButtonInsRow");
+    ASSERT_TRUE(engine().waitUntilLoaded());
+    EXPECT_EQ(shape(), "a|b/c|d/e|f");
+    EXPECT_EQ(prompts.messages(), QStringList{form.msg(MsgInsertClipboardElement)});
+    EXPECT_TRUE(form.designer().designMode());
+    toEditor();
+    const QString text = form.editor()->text();
+    EXPECT_LT(text.indexOf("c00"), text.indexOf("c10"));
+    EXPECT_LT(text.indexOf("c10"), text.indexOf("c20"));
+}
+
+TEST_F(TableCommands, DesignerInsertsRowsAndCellsAndMergesWithoutTheClipboard)
+{
+    openDocument("insert.htm", kThreeRows);
+    toDesigner();
+    session().elementClipboard.clear();
+    selectText(engine(), "c21", 0, 1);
+    pressNext<TFormInsTR>("BitBtn2");
+    trigger("ToolButtonInsRow");
+    EXPECT_EQ(shape(), "a|b/c|d/This is a new inserted row|This is a new inserted row/e|f");
+
+    // The row at the caret is in the clipboard now: No keeps to the plain insertion.
+    selectText(engine(), "c00", 0, 1);
+    prompts.answers.push_back(Prompts::Answer::No);
+    pressNext<TFormSelTd>("BitBtn1");
+    trigger("ToolButtonInsTD");
+    EXPECT_EQ(prompts.messages(), QStringList());  // the clipboard holds a row, not a cell
+    EXPECT_EQ(shape(), "a|This is a new inserted cell|b/c|d/This is a new inserted row|This is a new inserted row/e|f");
+
+    runIsolated(engine(), "(function(){var r=document.createRange();"
+                          "r.setStart(document.getElementById('c10').firstChild,0);"
+                          "var t=document.getElementById('c11').firstChild;r.setEnd(t,t.length);"
+                          "var s=getSelection();s.removeAllRanges();s.addRange(r);})()");
+    trigger("ToolButtonMerge");
+    EXPECT_EQ(shape(), "a|This is a new inserted cell|b/c d^c2/This is a new inserted row|This is a new inserted row/e|f");
+}
+
+TEST_F(TableCommands, DesignerSaysWhatItDidNotFind)
+{
+    openDocument("missing.htm", kThreeRows);
+    toBrowserView();  // the commands work without design mode too
+    selectText(engine(), "p", 0, 2);
+    trigger("ToolButton8");
+    trigger("ToolButton11");
+    trigger("ToolButton12");
+    trigger("ButtonColMerge");
+    EXPECT_EQ(prompts.messages(), (QStringList{"TD nicht gefunden", "TR" + form.msg(MsgNotFound), "TABLE nicht gefunden",
+                                               form.msg(MsgTdNotFound)}));
+    // The last cell's merge with the row below: nothing to do.
+    prompts.clear();
+    selectText(engine(), "c21", 0, 1);
+    trigger("ButtonColMerge");
+    EXPECT_EQ(shape(), "a|b/c|d/e|f");
+    EXPECT_TRUE(prompts.shown.isEmpty());
+}
