@@ -20,14 +20,6 @@ const QByteArray kTablePage =
     "<p id=\"ip\"><img id=\"i\" src=\"x.png\" width=\"10\" height=\"10\"></p>"
     "</body></html>";
 
-ElementHandle selectedElement(EngineElements& el, Engine& e, const QString& id)
-{
-    selectText(e, id, 0, 1);
-    const auto sel = el.selection();
-    EXPECT_TRUE(sel);
-    return sel ? sel->element : ElementHandle{};
-}
-
 }  // namespace
 
 TEST(EngineElements, WalkUpFromTheSelection)

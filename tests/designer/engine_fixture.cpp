@@ -1,5 +1,7 @@
 #include "engine_fixture.h"
 
+#include <gtest/gtest.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -97,6 +99,15 @@ void selectElement(Engine& engine, const QString& id)
                                        "r.selectNode(document.getElementById('%1'));"
                                        "var s=getSelection();s.removeAllRanges();s.addRange(r);return true;})()")
                             .arg(id));
+}
+
+ElementHandle selectedElement(EngineElements& elements, Engine& engine, const QString& id, bool whole)
+{
+    if (whole) selectElement(engine, id);
+    else selectText(engine, id, 0, 1);
+    const auto sel = elements.selection();
+    EXPECT_TRUE(sel);
+    return sel ? sel->element : ElementHandle{};
 }
 
 void clickElement(Engine& engine, const QString& id)

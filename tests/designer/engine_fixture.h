@@ -10,6 +10,8 @@
 #include <functional>
 #include <memory>
 
+#include "designer/engine_elements.h"
+
 class Designer;
 class Engine;
 class ScriptedPrompts;
@@ -40,6 +42,9 @@ QVariant runIsolated(Engine& engine, const QString& script);
 void selectText(Engine& engine, const QString& id, int from, int to);
 // Selects the element with this id as a whole (a control selection for images).
 void selectElement(Engine& engine, const QString& id);
+// The element the selection names after selecting the first character of the element
+// with this id, or (whole) the element itself.
+ElementHandle selectedElement(EngineElements& elements, Engine& engine, const QString& id, bool whole = false);
 // Clicks the middle of the element with this id with the mouse, as the user does.
 void clickElement(Engine& engine, const QString& id);
 
