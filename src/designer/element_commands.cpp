@@ -1,6 +1,9 @@
 // The table commands in both views and the element commands of the Browser view.
 #include "designer/element_commands.h"
 
+#include <QListWidget>
+#include <QPushButton>
+
 #include <functional>
 #include <initializer_list>
 #include <utility>
@@ -10,7 +13,10 @@
 #include "commands/tag_text.h"
 #include "designer/design_session.h"
 #include "designer/designer.h"
+#include "designer/element_access.h"
+#include "designer/element_select_dialog.h"
 #include "designer/engine.h"
+#include "designer/property_edit.h"
 #include "designer/table_dialogs.h"
 #include "designer/view_switch.h"
 
@@ -78,6 +84,10 @@ ElementCommands::ElementCommands(Designer& designer)
               {wantsDesigner, [this] { tableOperation(&EngineElements::splitIntoTwoRows, MsgTdNotFound); }}},
          })
         inBothViews(names, pair.first, pair.second);
+    form.connectAction(QStringLiteral("ToolButtonProperty"), this, &ElementCommands::ToolButtonPropertyClick);
+    form.connectAction(QStringLiteral("Showproperties1"), this, &ElementCommands::ToolButtonPropertyClick);
+    form.connectAction(QStringLiteral("ToolButtonNoDiv"), this, &ElementCommands::ToolButtonNoDivClick);
+    form.connectAction(QStringLiteral("ToolButton20"), this, &ElementCommands::ToolButton20Click);
     // The Editor view's side of removing formatting is the analysis commands'.
     form.connectAction(QStringLiteral("RemoveFormat1"), this, &ElementCommands::RemoveFormatClick);
     form.connectAction(QStringLiteral("ToolButtonFormat"), this, &ElementCommands::RemoveFormatClick);
@@ -86,6 +96,18 @@ ElementCommands::ElementCommands(Designer& designer)
 void ElementCommands::message(int key, int icon)
 {
     form.prompts().message(form.msg(key), kCaption, static_cast<Prompts::Icon>(icon), Prompts::Buttons::Ok);
+}
+
+TFormSelect& ElementCommands::chooser()
+{
+    AppContext& context = form.context();
+    TFormSelect& d = context.dialog<TFormSelect>([&context] {
+        auto* d = new TFormSelect(context.dialogParent());
+        connect(d, &TFormSelect::helpRequested, &context, &AppContext::showHelpTopic);
+        return d;
+    });
+    d.Sprache = context.UiLanguage;
+    return d;
 }
 
 TFormInsTR& ElementCommands::rowQuestion()
@@ -122,6 +144,83 @@ void ElementCommands::RemoveFormatClick()
     DesignerElementCommand(Command::Select, QStringLiteral("H1"));
     form.SaveDocument();
     session_.removeFormattingMode = false;
+}
+
+// ---- Element and page properties, block removal --------------------------------------------
+
+void ElementCommands::ToolButtonPropertyClick()
+{
+    if (d_.refusedInEditorView() || !d_.hasPage()) return;
+    chooser().BitBtn2->setText(QStringLiteral("Property"));
+    DesignerElementCommand(Command::Properties, QStringLiteral("TABLE"));
+    session_.cellSelected = false;
+}
+
+void ElementCommands::ShowElementProperties(const ElementHandle& element, const QString& selectedText)
+{
+    if (element.tag == QLatin1String("BODY")) {
+        ToolButton20Click();
+        return;
+    }
+    EngineElements elements(d_.engine());
+    // The list ends at the kind of element found last (a table by default).
+    QString stopTag = session_.lastFoundElement.mid(1, 2).toUpper().trimmed();
+    if (stopTag.isEmpty() || stopTag == QLatin1String("TA")) stopTag = QStringLiteral("TABLE");
+    const std::optional<QList<ElementHandle>> chain = elements.chain(element, stopTag, 10);
+    if (!chain) {
+        message(MsgElementPropsError, int(Prompts::Icon::Warning));
+        return;
+    }
+    TFormSelect& select = chooser();
+    select.ListBox1->clear();
+    for (const ElementHandle& h : *chain) select.ListBox1->addItem(u'<' + h.tag + u'>');
+    select.exec();
+    if (select.SelectIndex < 0 || select.SelectIndex >= chain->size()) return;
+    const ElementHandle chosen = chain->at(select.SelectIndex);
+    PropertyEnvironment environment{form.context(), form.editor()};
+    EngineElementAccess access(elements, chosen);
+    const PropertyEdit edit = editElementProperties(environment, chosen.tag, access, selectedText);
+    if (edit.outcome == EditOutcome::Failed) {
+        message(MsgElementPropsError, int(Prompts::Icon::Warning));
+        return;
+    }
+    if (edit.saveDocument) form.SaveDocument();
+}
+
+void ElementCommands::ToolButtonNoDivClick()
+{
+    if (d_.refusedInEditorView() || !d_.hasPage() || !session_.designFlag()) return;
+    TFormSelect& select = chooser();
+    select.ListBox1->clear();
+    select.ListBox1->addItems({QStringLiteral("DIV"), QStringLiteral("SPAN"), QStringLiteral("P")});
+    select.BitBtn2->setText(QStringLiteral("Delete"));
+    const int result = select.exec();
+    select.BitBtn2->setText(QStringLiteral("Show property"));
+    if (result != QDialog::Accepted) return;
+    const QString tag = select.SelectIndex >= 0 ? select.ListBox1->item(select.SelectIndex)->text() : QString();
+    elementCommand(Command::BlockRemoval, tag);
+}
+
+void ElementCommands::ToolButton20Click()
+{
+    if (d_.refusedInEditorView() || !d_.hasPage()) return;
+    if (form.editor()->text().contains(QLatin1String("<frameset"), Qt::CaseInsensitive)) {
+        message(MsgNotInFramesets, int(Prompts::Icon::Information));
+        ToolButtonPropertyClick();
+        return;
+    }
+    EngineElements elements(d_.engine());
+    EnginePageAccess page(elements);
+    PropertyEnvironment environment{form.context(), form.editor()};
+    const PageEdit edit = editPageProperties(environment, page, session_.designFlag());
+    if (edit.outcome == EditOutcome::Written && edit.title)
+        form.setWindowTitle(QStringLiteral("Tavrino [") + *edit.title + u']');
+    if (edit.foundPosition >= 0) {
+        // The find button: the style sheet's name selected in the source.
+        if (form.activeView() == 1 && !d_.views().changeView(0)) return;
+        form.editor()->setSelection(edit.foundPosition, edit.foundLength);
+        form.editor()->setFocus();
+    }
 }
 
 // ---- Editor view ---------------------------------------------------------------------------
@@ -235,6 +334,7 @@ ElementCommands::Result ElementCommands::run(Command command, const QString& tag
         const QString activeTag = active ? active->tag : QString();
         if (!activeTag.isEmpty() && activeTag != QLatin1String("BODY") && activeTag != QLatin1String("HTML")) {
             session_.lastFoundElement = FlattenWhitespace(elements.text(*active, QStringLiteral("outerHTML")).value_or(QString()));
+            if (command == Command::Properties) ShowElementProperties(*active, QString());
         } else {
             form.prompts().message(isEnglish(form.context().UiLanguage) ? QStringLiteral("No selection")
                                                                         : QStringLiteral("Nichst markiert"),
@@ -245,6 +345,16 @@ ElementCommands::Result ElementCommands::run(Command command, const QString& tag
 
     if (session_.removeFormattingMode) {
         elements.stripFormattingAtSelection();
+        return Result::Ended;
+    }
+    if (command == Command::Properties) {
+        // The innermost element: the chooser lists it and its ancestors.
+        const std::optional<EngineElements::Selection> selection = elements.selection();
+        if (!selection || selection->element.isNull()) {
+            message(selection ? MsgElementPropsError : MsgInvalidSelection, int(Prompts::Icon::Warning));
+            return Result::Ended;
+        }
+        ShowElementProperties(selection->element, selection->text);
         return Result::Ended;
     }
 
@@ -270,8 +380,11 @@ ElementCommands::Result ElementCommands::run(Command command, const QString& tag
 
     switch (command) {
     case Command::Select:
-    case Command::BlockRemoval:
     case Command::Properties:
+        break;
+    case Command::BlockRemoval:
+        // Its content stays where it was, markup and all.
+        if (!control) elements.unwrap(element);
         break;
     case Command::Delete:
         if (!elements.remove(element) && control) message(MsgInvalidSelection, int(Prompts::Icon::Error));

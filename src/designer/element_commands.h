@@ -9,6 +9,7 @@
 class Designer;
 class DesignSession;
 class TFormInsTR;
+class TFormSelect;
 class TFormSelTd;
 class TMainForm;
 
@@ -25,6 +26,13 @@ public:
     // Finds the element of tag (the engine's upper-case tagName) around the page's
     // selection and applies command to it; false when none was found (the caller says so).
     bool DesignerElementCommand(Command command, const QString& tag);
+
+    void ToolButtonPropertyClick();  // properties of the element at the selection
+    void ToolButtonNoDivClick();     // a DIV, SPAN or P removed, its content kept
+    void ToolButton20Click();        // properties of the page
+    // The element chooser over the element and its ancestors, then the property dialog
+    // of the chosen element (the page's for BODY).
+    void ShowElementProperties(const ElementHandle& element, const QString& selectedText);
 
     // Remove formatting in the Designer: the engine's commands, then the heading or span
     // around the selection; the page is saved.
@@ -57,6 +65,7 @@ private:
     // What an operation's outcome tells the user.
     void sayOutcome(EngineElements::TableOutcome outcome, int noCellMessage);
 
+    TFormSelect& chooser();
     TFormInsTR& rowQuestion();
     TFormSelTd& cellQuestion();
     void message(int key, int icon);

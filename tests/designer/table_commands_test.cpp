@@ -3,9 +3,14 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTimer>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +19,9 @@
 #include "designer/design_session.h"
 #include "designer/designer.h"
 #include "designer/engine.h"
+#include "designer/element_select_dialog.h"
+#include "designer/page_properties_dialog.h"
+#include "designer/property_dialogs.h"
 #include "designer/table_dialogs.h"
 #include "engine_fixture.h"
 #include "support/scripted_prompts.h"
@@ -40,17 +48,18 @@ protected:
         ASSERT_TRUE(a->isEnabled()) << name;
         a->trigger();
     }
-    // Presses the button of the next dialog of type D once it shows.
+    // Once the next dialog of type D shows: fill runs on it, then its button is pressed.
     template <typename D>
-    void pressNext(const char* button)
+    void pressNext(const char* button, std::function<void(D&)> fill = {})
     {
         auto* timer = new QTimer(&form);
         timer->setInterval(20);
-        QObject::connect(timer, &QTimer::timeout, timer, [this, timer, button] {
+        QObject::connect(timer, &QTimer::timeout, timer, [this, timer, button, fill] {
             D* d = form.findChild<D*>();
             if (!d || !d->isVisible()) return;
             timer->stop();
             timer->deleteLater();
+            if (fill) fill(*d);
             d->template findChild<QAbstractButton*>(QLatin1String(button))->click();
         });
         timer->start();
@@ -209,4 +218,55 @@ TEST_F(TableCommands, DesignerSaysWhatItDidNotFind)
     trigger("ButtonColMerge");
     EXPECT_EQ(shape(), "a|b/c|d/e|f");
     EXPECT_TRUE(prompts.shown.isEmpty());
+}
+
+TEST_F(TableCommands, PropertiesOfACellReachThePageAndTheSource)
+{
+    openDocument("props.htm", kThreeRows);
+    toDesigner();
+    selectText(engine(), "c11", 0, 1);
+    // The chooser lists the cell and its parents up to the table; the cell is first.
+    QStringList listed;
+    pressNext<TFormSelect>("BitBtn2", [&](TFormSelect& d) {
+        for (int i = 0; i < d.ListBox1->count(); ++i) listed << d.ListBox1->item(i)->text();
+    });
+    // The cell dialog opens once the chooser has closed.
+    QTimer::singleShot(0, [this] {
+        pressNext<TFormTD>("BitBtn1", [](TFormTD& d) { d.findChild<QLineEdit*>("Edit3")->setText("2"); });
+    });
+    trigger("ToolButtonProperty");
+    EXPECT_EQ(listed, (QStringList{"<TD>", "<TR>", "<TBODY>", "<TABLE>"}));
+    EXPECT_EQ(shape(), "a|b/c|d^c2/e|f");
+    EXPECT_TRUE(prompts.shown.isEmpty()) << prompts.messages().join('|').toStdString();
+    toEditor();
+    EXPECT_TRUE(form.editor()->text().contains(QRegularExpression("<td id=\"c11\" colspan=\"?2\"?>d</td>")))
+        << form.editor()->text().toStdString();
+}
+
+TEST_F(TableCommands, PagePropertiesTitleShowsInTheCaption)
+{
+    openDocument("page.htm", kThreeRows);
+    toDesigner();
+    pressNext<TfrmPageProp>("BitBtn1", [](TfrmPageProp& d) { d.edTitle->setText("New title"); });
+    trigger("ToolButton20");
+    EXPECT_EQ(form.windowTitle(), "Tavrino [New title]");
+    toEditor();
+    EXPECT_TRUE(form.editor()->text().contains("<title>New title</title>")) << form.editor()->text().toStdString();
+}
+
+TEST_F(TableCommands, BlockRemovalKeepsTheWordsAndTheirMarkup)
+{
+    openDocument("block.htm", "<html><body><div id=\"d\"><p id=\"p\">one <b>bold</b> word</p></div></body></html>");
+    toDesigner();
+    selectText(engine(), "p", 0, 2);
+    const bool english = form.context().UiLanguage != 0;
+    pressNext<TFormSelect>("BitBtn2", [english](TFormSelect& d) {
+        EXPECT_EQ(d.BitBtn2->text(), english ? "Delete" : "Löschen");
+        d.ListBox1->setCurrentRow(2);  // P
+    });
+    trigger("ToolButtonNoDiv");
+    EXPECT_EQ(runIsolated(engine(), "document.getElementById('d').innerHTML").toString(), "one <b>bold</b> word");
+    toEditor();
+    EXPECT_TRUE(form.editor()->text().contains("<div id=\"d\">one <b>bold</b> word</div>"))
+        << form.editor()->text().toStdString();
 }
