@@ -167,6 +167,11 @@ void DesignerController::connectBrowsing()
                                   "angezeigt."),
                    10000);
     });
+    connect(page, &EnginePage::pageStopped, this, [this] {
+        showStatus(QStringLiteral("This page kept opening message boxes and was stopped."),
+                   QStringLiteral("Diese Seite öffnete ein Meldungsfenster nach dem anderen und wurde angehalten."),
+                   10000);
+    });
     connect(engine_, &Engine::loadProgress, this, &DesignerController::showLoadProgress);
 }
 

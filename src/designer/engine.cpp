@@ -140,14 +140,54 @@ bool EnginePage::recentUserInput() const
 
 bool EnginePage::dialogAllowed()
 {
-    if (silent_) return false;
-    if (dialogsDropped_) return false;
-    // A box that comes right after the last one closed is part of a run.
-    dialogRun_ = (lastDialog_.isValid() && lastDialog_.elapsed() < 1500) ? dialogRun_ + 1 : 1;
-    if (dialogRun_ <= kDialogRunLimit) return true;
-    dialogsDropped_ = true;
-    emit dialogsSuppressed();
+    if (!silent_ && !dialogsDropped_) {
+        // A box that comes right after the last one closed is part of a run.
+        dialogRun_ = (lastDialog_.isValid() && lastDialog_.elapsed() < 1500) ? dialogRun_ + 1 : 1;
+        if (dialogRun_ <= kDialogRunLimit) return true;
+        dialogsDropped_ = true;
+        emit dialogsSuppressed();
+    }
+    noteRefusedDialog();
     return false;
+}
+
+void EnginePage::noteRefusedDialog()
+{
+    // A script that asks again at once for every refused box never lets go of the engine:
+    // the view is dead and the engine busy until the page goes.
+    // A page that merely asks now and then (a timer) is left alone.
+    constexpr int kPauseMs = 250;
+    constexpr int kLoopCount = 100;
+    if (!lastRefused_.isValid() || lastRefused_.elapsed() > kPauseMs) {
+        refusedRun_.start();
+        refusedCount_ = 0;
+    }
+    lastRefused_.start();
+    ++refusedCount_;
+    if (stopPending_ || refusedRun_.elapsed() < kDialogLoopMs || refusedCount_ < kLoopCount) return;
+    stopPending_ = true;
+    // Not from inside the engine's dialog call.
+    QTimer::singleShot(0, this, &EnginePage::stopStuckPage);
+}
+
+void EnginePage::stopStuckPage()
+{
+    // A page busy in its script takes no navigation and no stop: its document is
+    // discarded (the engine lets its renderer go) and an empty page takes its place.
+    const bool visible = isVisible();
+    setVisible(false);
+    setLifecycleState(LifecycleState::Discarded);
+    // Said once the empty page is there, after what its load reports.
+    auto said = std::make_shared<QMetaObject::Connection>();
+    *said = connect(this, &QWebEnginePage::loadFinished, this, [this, said] {
+        disconnect(*said);
+        stopPending_ = false;
+        emit pageStopped();
+    });
+    expectOwnNavigation();
+    load(QUrl(QStringLiteral("about:blank")));
+    setVisible(visible);
+    lastRefused_.invalidate();
 }
 
 void EnginePage::javaScriptAlert(const QUrl& origin, const QString& msg)

@@ -30,6 +30,9 @@ class EnginePage : public QWebEnginePage {
 public:
     // Page dialogs in a row (each right after the last) before further ones are dropped.
     static constexpr int kDialogRunLimit = 3;
+    // Refused dialogs that keep coming in quick succession for this long mean the page's
+    // script is stuck in a loop around them: the page is stopped.
+    static constexpr int kDialogLoopMs = 2000;
 
     EnginePage(QWebEngineProfile* profile, QObject* parent);
     ~EnginePage() override;
@@ -52,6 +55,9 @@ public:
 signals:
     // A page opened dialogs in a loop; the further ones are dropped (once per page).
     void dialogsSuppressed();
+    // A page kept asking for dialogs at once after they were refused (a loop that never
+    // lets go of the engine): it was stopped and an empty page shown instead.
+    void pageStopped();
 
 protected:
     void javaScriptAlert(const QUrl& origin, const QString& msg) override;
@@ -67,6 +73,8 @@ private:
     bool recentUserInput() const;
     bool dialogAllowed();
     void dialogClosed() { lastDialog_.start(); }
+    void noteRefusedDialog();
+    void stopStuckPage();
 
     bool silent_ = false;
     bool ownNavigation_ = false;
@@ -76,6 +84,10 @@ private:
     QElapsedTimer lastDialog_;
     int dialogRun_ = 0;
     bool dialogsDropped_ = false;
+    QElapsedTimer lastRefused_;
+    QElapsedTimer refusedRun_;
+    int refusedCount_ = 0;
+    bool stopPending_ = false;
     QWebEngineUrlRequestInterceptor* guard_ = nullptr;
 };
 

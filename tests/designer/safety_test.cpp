@@ -186,6 +186,44 @@ TEST_F(Safety, AMessageBoxLoopEndsAndSaysSoInTheStatusBar)
     EXPECT_EQ(closed, EnginePage::kDialogRunLimit + 1);
 }
 
+TEST_F(Safety, APageStuckInAMessageBoxLoopIsStoppedAndTheEngineWorksOn)
+{
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
+    });
+    closer.start(20);
+    // With the engine's messages on the boxes are dropped after a few; with them off
+    // none is shown at all: either way the loop never ends by itself.
+    for (const bool silent : {false, true}) {
+        SCOPED_TRACE(silent ? "messages off" : "messages on");
+        resetForm();
+        engine().setSilent(silent);
+        int stopped = 0;
+        const auto note = QObject::connect(engine().page(), &EnginePage::pageStopped, [&] { ++stopped; });
+        open("stuck.htm", "<html><body><p>stuck</p>"
+                          "<script>setTimeout(function () { for (;;) alert('again'); }, 300);</script></body></html>");
+        toBrowser();
+        const bool ended = waitUntil([&] { return stopped > 0; }, 20000);
+        QObject::disconnect(note);
+        ASSERT_TRUE(ended);
+        pause(300);
+        EXPECT_EQ(stopped, 1);
+        const QString status = form.statusBar()->currentMessage();
+        EXPECT_TRUE(status.contains("stopped") || status.contains("angehalten")) << status.toStdString();
+        EXPECT_FALSE(engine().hasDocument());
+
+        // The engine takes the next page and answers for it; the window still switches views.
+        const QString next = shared().pages.write("next.htm", "<html><body><p id=\"n\">next page</p></body></html>");
+        ASSERT_TRUE(engine().navigateAndWait(QUrl::fromLocalFile(next)));
+        EXPECT_EQ(pageText(), "next page");
+        EXPECT_EQ(engine().elementCount().value_or(0), 4);
+        form.PageControl1->setCurrentIndex(0);
+        EXPECT_EQ(form.activeView(), 0);
+    }
+    engine().setSilent(false);
+}
+
 TEST_F(Safety, PrintPreviewOfALongPageShowsEveryPageAndOpensAgain)
 {
     QByteArray html = "<html><body>";
