@@ -24,6 +24,7 @@
 #include <utility>
 
 #include "designer/designer_text.h"
+#include "designer/page_addresses.h"
 
 // ---- EnginePage ---------------------------------------------------------------------
 
@@ -41,29 +42,28 @@ bool inFolderTree(const QUrl& file, const QUrl& page)
     return designer::isInFolderTreeOf(resolvedPath(file), resolvedPath(page));
 }
 
-bool isNetworkAddress(const QUrl& url)
-{
-    const QString scheme = url.scheme().toLower();
-    return !url.isLocalFile() && scheme != QLatin1String("about") && scheme != QLatin1String("data") &&
-           scheme != QLatin1String("blob") && scheme != QLatin1String("qrc");
-}
-
 // Subresources of local pages: files only below the page's folder and never for a
-// script; to the network only what the markup links for display (style sheets, scripts,
-// pictures, fonts, media; frames while the page is being built). Script requests (XHR,
-// fetch, beacons, workers, sockets) from a local page never leave the machine.
+// script. To the network, a page of this machine (a local file or a text the program
+// shows) fetches only what it shows (style sheets, scripts, pictures, fonts, media;
+// frames while the page is being built), and only from an address its own text names:
+// an address a script put together, with data in it, never leaves the machine. Script
+// requests (XHR, fetch, beacons, sockets) to the network are refused outright.
 // Main-frame navigations are the page's acceptNavigationRequest's business.
 class LocalPageGuard : public QWebEngineUrlRequestInterceptor {
 public:
-    explicit LocalPageGuard(QWebEnginePage* page) : QWebEngineUrlRequestInterceptor(page), page_(page) {}
+    LocalPageGuard(QWebEnginePage* page, designer::PageAddressBook* addresses)
+        : QWebEngineUrlRequestInterceptor(page), page_(page), addresses_(addresses)
+    {
+    }
 
     void interceptRequest(QWebEngineUrlRequestInfo& info) override
     {
         const QUrl page = info.firstPartyUrl();
         const auto type = info.resourceType();
-        if (!page.isLocalFile() || type == QWebEngineUrlRequestInfo::ResourceTypeMainFrame) return;
+        if (type == QWebEngineUrlRequestInfo::ResourceTypeMainFrame) return;
         const QUrl url = info.requestUrl();
         if (url.isLocalFile()) {
+            if (!page.isLocalFile()) return;
             // Scripts read no file at all; the markup links files below the page's folder,
             // and frames show pages only.
             const bool script = type == QWebEngineUrlRequestInfo::ResourceTypeXhr;
@@ -73,7 +73,21 @@ public:
                 info.block(true);
             return;
         }
-        if (!isNetworkAddress(url)) return;
+        if (!designer::isNetworkAddress(url)) return;
+        // A page from the network fetches what it likes; a local page's document asking
+        // while the address already shows a web page (the user's typed address still
+        // loading) is held to the rule all the same.
+        const QUrl initiator = info.initiator();
+        const bool fromHere = page.isEmpty() || !designer::isNetworkAddress(page) ||
+                              (!initiator.isEmpty() && !designer::isNetworkAddress(initiator));
+        if (!fromHere) return;
+        if (shown(type) && info.requestMethod() == "GET" && addresses_->names(page, url)) return;
+        info.block(true);
+    }
+
+private:
+    bool shown(QWebEngineUrlRequestInfo::ResourceType type) const
+    {
         switch (type) {
         case QWebEngineUrlRequestInfo::ResourceTypeStylesheet:
         case QWebEngineUrlRequestInfo::ResourceTypeScript:
@@ -81,26 +95,25 @@ public:
         case QWebEngineUrlRequestInfo::ResourceTypeFontResource:
         case QWebEngineUrlRequestInfo::ResourceTypeMedia:
         case QWebEngineUrlRequestInfo::ResourceTypeFavicon:
-            return;
+            return true;
         case QWebEngineUrlRequestInfo::ResourceTypeSubFrame:
-            if (page_->isLoading()) return;
-            break;
+            return page_->isLoading();
         default:
-            break;
+            return false;
         }
-        info.block(true);
     }
 
-private:
     QWebEnginePage* page_;
+    designer::PageAddressBook* addresses_;
 };
 
 }  // namespace
 
-EnginePage::EnginePage(QWebEngineProfile* profile, QObject* parent) : QWebEnginePage(profile, parent)
+EnginePage::EnginePage(QWebEngineProfile* profile, QObject* parent)
+    : QWebEnginePage(profile, parent), addresses_(std::make_unique<designer::PageAddressBook>())
 {
     setSilent(false);
-    guard_ = new LocalPageGuard(this);
+    guard_ = new LocalPageGuard(this, addresses_.get());
     setUrlRequestInterceptor(guard_);
     // A window a page asks for: only the user's own click opens it, and in this view.
     connect(this, &QWebEnginePage::newWindowRequested, this, [this](QWebEngineNewWindowRequest& request) {
@@ -125,6 +138,11 @@ EnginePage::EnginePage(QWebEngineProfile* profile, QObject* parent) : QWebEngine
 EnginePage::~EnginePage()
 {
     setUrlRequestInterceptor(nullptr);
+}
+
+void EnginePage::noteShownText(const QUrl& at, const QString& html)
+{
+    addresses_->setShownText(at, html);
 }
 
 void EnginePage::setSilent(bool silent)
@@ -244,7 +262,7 @@ bool EnginePage::acceptNavigationRequest(const QUrl& url, NavigationType type, b
     // the network and never to a file outside its folder.
     const QUrl from = this->url();
     if (from.isLocalFile()) {
-        if (url.isLocalFile() ? !inFolderTree(url, from) : isNetworkAddress(url)) return false;
+        if (url.isLocalFile() ? !inFolderTree(url, from) : designer::isNetworkAddress(url)) return false;
     }
     userNavigation_ = false;
     return true;
@@ -307,11 +325,13 @@ Engine::Engine(QWidget* parent) : QObject(parent)
     page_ = new EnginePage(profile_, this);
     QWebEngineSettings* s = page_->settings();
     // Windows only from a click; no clipboard for pages. Local pages keep their file
-    // access (without it the engine loads not even a page's own pictures); the request
-    // guard narrows it to the page's folder.
+    // access (without it the engine loads not even a page's own pictures) and their
+    // network access (without it the engine loads none of their web pictures); the
+    // request guard narrows both: files to the page's folder, the network to the
+    // addresses the page's own text names.
     s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
     s->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, false);
-    s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
     s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
     s->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, false);
     injectShim();
@@ -447,6 +467,8 @@ void Engine::navigate(const QUrl& url)
 
 void Engine::showHtml(const QString& html)
 {
+    // A text without a base address shows at about:blank.
+    page_->noteShownText(QUrl(QStringLiteral("about:blank")), html);
     loading_ = true;
     page_->expectOwnNavigation();
     page_->setHtml(html);

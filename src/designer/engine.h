@@ -10,20 +10,25 @@
 #include <QWebEngineView>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QPrinter;
 class QWebEngineProfile;
 class QWebEngineUrlRequestInterceptor;
 
+namespace designer {
+class PageAddressBook;
+}
+
 // The page of the Browser view. Page dialogs and error pages follow the engine's
 // Silent switch; console messages are never shown.
 //
 // What a page may do on its own is narrow, since pages come from anywhere: a local page
 // reads no file beyond what it links below its own folder and sends nothing to the
-// network by script; a window opens only from the user's own click (and then loads in
-// this view); while the view is in the background (the Editor view is active) only the
-// program's own loads run.
+// network by script (from the web it loads only the addresses its own text names); a
+// window opens only from the user's own click (and then loads in this view); while the
+// view is in the background (the Editor view is active) only the program's own loads run.
 class EnginePage : public QWebEnginePage {
     Q_OBJECT
 
@@ -48,6 +53,8 @@ public:
     bool background() const { return background_; }
     // The user pressed a mouse button or a key in the view just now.
     void noteUserInput() { lastInput_.start(); }
+    // The program shows this text at the address (its addresses are the page's own).
+    void noteShownText(const QUrl& at, const QString& html);
     // Asked for every link the user clicks in the main frame; false refuses the navigation
     // (the program may load the address itself later).
     std::function<bool(const QUrl&)> userLinkGuard;
@@ -88,6 +95,7 @@ private:
     QElapsedTimer refusedRun_;
     int refusedCount_ = 0;
     bool stopPending_ = false;
+    std::unique_ptr<designer::PageAddressBook> addresses_;
     QWebEngineUrlRequestInterceptor* guard_ = nullptr;
 };
 

@@ -115,6 +115,52 @@ setTimeout(function () { done('alive', 1); }, 800);
     EXPECT_EQ(form.document().fileName(), page);
 }
 
+TEST_F(Safety, APageLoadsTheWebAddressesItNamesButNoneAScriptMakesUp)
+{
+    PageServer logger("<html><body>logged</body></html>");
+    const QByteArray log = logger.url("").toUtf8();
+    QByteArray socket = log;
+    socket.replace("http:", "ws:");
+    QDir(shared().pages.path("")).mkpath("net");
+    shared().pages.write("net/net.css", ".a { background: url(" + log + "fromcss.png) }");
+    // Every way a script has to put data into an address of a subresource.
+    const QByteArray html = R"(<html><head><link rel="stylesheet" href="net.css"></head><body>
+<div class="a">a</div><div class="b">b</div><img id="m" src=")" + log + R"(markup.png?a=1&amp;b=2">
+<script>
+var secret = 'x42', log = ')" + log + R"(';
+new Image().src = log + 'image?d=' + secret;
+var i = document.createElement('img'); i.src = log + 'added?d=' + secret; document.body.appendChild(i);
+var l = document.createElement('link'); l.rel = 'stylesheet'; l.href = log + 'sheet?d=' + secret;
+document.head.appendChild(l);
+var st = document.createElement('style');
+st.textContent = ".b { background: url('" + log + "css?d=" + secret + "') }"; document.head.appendChild(st);
+var s = document.createElement('script'); s.src = log + 'script?d=' + secret; document.head.appendChild(s);
+try { new WebSocket(')" + socket + R"(socket?d=' + secret); } catch (e) {}
+new FontFace('f', 'url(' + log + 'font?d=' + secret + ')').load().catch(function () {});
+document.getElementById('m').src = log + 'changed?d=' + secret;
+</script></body></html>)";
+
+    // A local file, then the same text as an untitled document.
+    for (const bool untitled : {false, true}) {
+        SCOPED_TRACE(untitled ? "untitled" : "file");
+        resetForm();
+        logger.requests.clear();
+        open("net/page.htm", html);
+        if (untitled) {
+            form.document().setFileName(form.msg(MsgUntitled));
+            form.editor()->setText(QString::fromUtf8(html));
+            prompts.answers.push_back(Prompts::Answer::No);
+        }
+        toBrowser();
+        pause(1500);
+        const QString seen = logger.requests.join(" | ");
+        EXPECT_FALSE(seen.contains("x42")) << seen.toStdString();
+        EXPECT_TRUE(logger.requests.contains("GET /markup.png?a=1&b=2 HTTP/1.1")) << seen.toStdString();
+        // A text without a file loads no style sheet of the folder.
+        if (!untitled) EXPECT_TRUE(logger.requests.contains("GET /fromcss.png HTTP/1.1")) << seen.toStdString();
+    }
+}
+
 TEST_F(Safety, ATimedRedirectWhileEditingLeavesEditorAndFileAlone)
 {
     const QByteArray other = "<html><body><p>other page</p></body></html>";
