@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonValue>
+#include <QPointer>
 #include <QPrinter>
 #include <QTimer>
 #include <QWebEngineHistory>
@@ -116,14 +117,10 @@ EnginePage::EnginePage(QWebEngineProfile* profile, QObject* parent)
     guard_ = new LocalPageGuard(this, addresses_.get());
     setUrlRequestInterceptor(guard_);
     // A window a page asks for: only the user's own click opens it, and in this view.
+    // A window a page asks for: only for the link of the user's own click, and in this
+    // view. A script's window during the click (an address it made up) stays shut.
     connect(this, &QWebEnginePage::newWindowRequested, this, [this](QWebEngineNewWindowRequest& request) {
-        if (!request.isUserInitiated()) return;
-        const QUrl url = request.requestedUrl();
-        if (userLinkGuard && !userLinkGuard(url)) return;
-        QTimer::singleShot(0, this, [this, url] {
-            expectOwnNavigation();
-            load(url);
-        });
+        if (request.isUserInitiated()) followClickedLink(request.requestedUrl());
     });
     connect(this, &QWebEnginePage::loadStarted, this, [this] {
         // A load of ours that asked no navigation question (a text shown as it is) uses
@@ -252,20 +249,42 @@ bool EnginePage::acceptNavigationRequest(const QUrl& url, NavigationType type, b
         return true;
     }
     if (background_) return false;
+    const QUrl from = this->url();
+    const bool fromHere = !from.isEmpty() && !designer::isNetworkAddress(from);
     const bool byUser = (type == NavigationTypeLinkClicked || type == NavigationTypeFormSubmitted) && recentUserInput();
     if (byUser) {
+        if (type == NavigationTypeLinkClicked && fromHere && designer::isNetworkAddress(url)) {
+            // A page of this machine reaches the network only through the link the user
+            // clicked: a script's address during the click (with data in it) stays here.
+            followClickedLink(url);
+            return false;
+        }
         if (userLinkGuard && !userLinkGuard(url)) return false;
         userNavigation_ = true;
         return true;
     }
-    // The page's own navigation (a script, a timed redirect): from a local page never to
-    // the network and never to a file outside its folder.
-    const QUrl from = this->url();
-    if (from.isLocalFile()) {
-        if (url.isLocalFile() ? !inFolderTree(url, from) : designer::isNetworkAddress(url)) return false;
-    }
+    // The page's own navigation (a script, a timed redirect): from a page of this machine
+    // never to the network and never to a file outside its folder.
+    if (fromHere && (url.isLocalFile() ? !inFolderTree(url, from) : designer::isNetworkAddress(url))) return false;
     userNavigation_ = false;
     return true;
+}
+
+void EnginePage::followClickedLink(const QUrl& url)
+{
+    // The page script noted the link of the user's last click; the answer comes once the
+    // page has handled the click.
+    constexpr int kClickMs = 1500;
+    const QPointer<EnginePage> self(this);
+    runJavaScript(QStringLiteral("(typeof TavrinoShim === 'undefined') ? null : "
+                                 "TavrinoShim.call('clickedLink', [%1]).value")
+                      .arg(kClickMs),
+                  QWebEngineScript::ApplicationWorld, [self, url](const QVariant& link) {
+                      if (!self || link.toString().isEmpty() || QUrl(link.toString()) != url) return;
+                      if (self->userLinkGuard && !self->userLinkGuard(url)) return;
+                      self->expectOwnNavigation();
+                      self->load(url);
+                  });
 }
 
 // ---- EngineView -----------------------------------------------------------------------
@@ -386,7 +405,7 @@ QString Engine::shimSource()
     static const QString source = [] {
         // The shim first: the files after it add their functions to its table.
         QString text;
-        for (const char* name : {"shim", "elements", "tables"}) {
+        for (const char* name : {"shim", "elements", "tables", "gestures"}) {
             QFile f(QStringLiteral(":/engine/%1.js").arg(QLatin1String(name)));
             if (f.open(QIODevice::ReadOnly)) text += QString::fromUtf8(f.readAll()) + QLatin1Char('\n');
         }

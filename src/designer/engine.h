@@ -82,6 +82,9 @@ private:
     void dialogClosed() { lastDialog_.start(); }
     void noteRefusedDialog();
     void stopStuckPage();
+    // Loads url as the user's navigation when it is the address of the link the user
+    // just clicked (and the link guard lets it).
+    void followClickedLink(const QUrl& url);
 
     bool silent_ = false;
     bool ownNavigation_ = false;

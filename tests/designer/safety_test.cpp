@@ -205,6 +205,55 @@ TEST_F(Safety, AWindowOpenedByAScriptChangesNothing)
     EXPECT_EQ(form.document().fileName(), path);
 }
 
+TEST_F(Safety, DuringTheUsersClickOnlyTheClickedLinkReachesTheNetwork)
+{
+    PageServer logger("<html><body>logged</body></html>");
+    const QByteArray log = logger.url("").toUtf8();
+    const QByteArray html = R"(<html><body>
+<p><a id="window" href=")" + log + R"(window-link" target="_blank">a window</a></p>
+<p><a id="same" href=")" + log + R"(same-link">this view</a></p>
+<p id="plain">no link here</p>
+<p><a id="local" href="other.htm">local</a></p>
+<script>
+var secret = 'x42', log = ')" + log + R"(';
+document.getElementById('plain').addEventListener('click', function () {
+  window.open(log + 'open?d=' + secret);
+  location.href = log + 'nav?d=' + secret;
+});
+document.getElementById('local').addEventListener('click', function () {
+  window.open(log + 'beside?d=' + secret);
+});
+</script></body></html>)";
+    shared().pages.write("other.htm", "<html><body><p>other</p></body></html>");
+    const QString page = open("clicks.htm", html);
+    toBrowser();
+    const auto back = [&] { ASSERT_TRUE(engine().navigateAndWait(QUrl::fromLocalFile(page))); };
+
+    // A click on no link: what the page's script makes of it stays here.
+    clickElement(engine(), "plain");
+    pause(1000);
+    EXPECT_TRUE(logger.requests.isEmpty()) << logger.requests.join(" | ").toStdString();
+    EXPECT_TRUE(engine().locationUrlText().endsWith("clicks.htm"));
+
+    // A click on a link: the link's page loads, the window its script asks for does not.
+    clickElement(engine(), "local");
+    ASSERT_TRUE(waitUntil([&] { return engine().locationUrlText().endsWith("other.htm") && !engine().isLoading(); }));
+    pause(300);
+    EXPECT_TRUE(logger.requests.isEmpty()) << logger.requests.join(" | ").toStdString();
+
+    // The user's own links to the network load, in a window or in this view.
+    for (const char* id : {"window", "same"}) {
+        back();
+        logger.requests.clear();
+        clickElement(engine(), id);
+        ASSERT_TRUE(waitUntil([&] { return !logger.requests.isEmpty() && !engine().isLoading(); })) << id;
+        EXPECT_TRUE(logger.requests.value(0).startsWith(QStringLiteral("GET /%1-link").arg(QLatin1String(id))))
+            << logger.requests.join(" | ").toStdString();
+        EXPECT_TRUE(pageText().contains("logged")) << id;
+    }
+    EXPECT_EQ(form.document().fileName(), page);
+}
+
 TEST_F(Safety, AMessageBoxLoopEndsAndSaysSoInTheStatusBar)
 {
     open("alerts.htm", "<html><body><p id=\"r\">running</p></body></html>");
