@@ -75,9 +75,9 @@ public:
             return;
         }
         if (!designer::isNetworkAddress(url)) return;
-        // A page from the network fetches what it likes; a local page's document asking
-        // while the address already shows a web page (the user's typed address still
-        // loading) is held to the rule all the same.
+        // A page from the network fetches what it likes. A page of this machine is held to
+        // its own addresses, also when its document asks while the address already names
+        // a web page (an address the user typed, still loading).
         const QUrl initiator = info.initiator();
         const bool fromHere = page.isEmpty() || !designer::isNetworkAddress(page) ||
                               (!initiator.isEmpty() && !designer::isNetworkAddress(initiator));
@@ -116,7 +116,6 @@ EnginePage::EnginePage(QWebEngineProfile* profile, QObject* parent)
     setSilent(false);
     guard_ = new LocalPageGuard(this, addresses_.get());
     setUrlRequestInterceptor(guard_);
-    // A window a page asks for: only the user's own click opens it, and in this view.
     // A window a page asks for: only for the link of the user's own click, and in this
     // view. A script's window during the click (an address it made up) stays shut.
     connect(this, &QWebEnginePage::newWindowRequested, this, [this](QWebEngineNewWindowRequest& request) {
@@ -169,8 +168,8 @@ bool EnginePage::dialogAllowed()
 void EnginePage::noteRefusedDialog()
 {
     // A script that asks again at once for every refused box never lets go of the engine:
-    // the view is dead and the engine busy until the page goes.
-    // A page that merely asks now and then (a timer) is left alone.
+    // the view is dead and the engine busy until the page goes. A page that merely asks
+    // now and then (a timer) is left alone.
     constexpr int kPauseMs = 250;
     constexpr int kLoopCount = 100;
     if (!lastRefused_.isValid() || lastRefused_.elapsed() > kPauseMs) {

@@ -27,8 +27,9 @@ class PageAddressBook;
 // What a page may do on its own is narrow, since pages come from anywhere: a local page
 // reads no file beyond what it links below its own folder and sends nothing to the
 // network by script (from the web it loads only the addresses its own text names); a
-// window opens only from the user's own click (and then loads in this view); while the
-// view is in the background (the Editor view is active) only the program's own loads run.
+// window opens only for the link of the user's own click (and then loads in this view);
+// while the view is in the background (the Editor view is active) only the program's own
+// loads run.
 class EnginePage : public QWebEnginePage {
     Q_OBJECT
 
