@@ -171,6 +171,11 @@ void Browsing::connectEngine(Engine& engine)
                                   "angezeigt."),
                    10000);
     });
+    connect(page, &EnginePage::pageStopped, this, [this] {
+        d_.showStatus(QStringLiteral("This page kept opening message boxes and was stopped."),
+                      QStringLiteral("Diese Seite öffnete ein Meldungsfenster nach dem anderen und wurde angehalten."),
+                      10000);
+    });
     connect(engine_, &Engine::loadProgress, this, &Browsing::showLoadProgress);
 }
 

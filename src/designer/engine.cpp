@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonValue>
+#include <QPointer>
 #include <QPrinter>
 #include <QTimer>
 #include <QWebEngineHistory>
@@ -24,6 +25,7 @@
 #include <utility>
 
 #include "designer/designer_text.h"
+#include "designer/page_addresses.h"
 
 // ---- EnginePage ---------------------------------------------------------------------
 
@@ -41,29 +43,28 @@ bool inFolderTree(const QUrl& file, const QUrl& page)
     return designer::isInFolderTreeOf(resolvedPath(file), resolvedPath(page));
 }
 
-bool isNetworkAddress(const QUrl& url)
-{
-    const QString scheme = url.scheme().toLower();
-    return !url.isLocalFile() && scheme != QLatin1String("about") && scheme != QLatin1String("data") &&
-           scheme != QLatin1String("blob") && scheme != QLatin1String("qrc");
-}
-
 // Subresources of local pages: files only below the page's folder and never for a
-// script; to the network only what the markup links for display (style sheets, scripts,
-// pictures, fonts, media; frames while the page is being built). Script requests (XHR,
-// fetch, beacons, workers, sockets) from a local page never leave the machine.
+// script. To the network, a page of this machine (a local file or a text the program
+// shows) fetches only what it shows (style sheets, scripts, pictures, fonts, media;
+// frames while the page is being built), and only from an address its own text names:
+// an address a script put together, with data in it, never leaves the machine. Script
+// requests (XHR, fetch, beacons, sockets) to the network are refused outright.
 // Main-frame navigations are the page's acceptNavigationRequest's business.
 class LocalPageGuard : public QWebEngineUrlRequestInterceptor {
 public:
-    explicit LocalPageGuard(QWebEnginePage* page) : QWebEngineUrlRequestInterceptor(page), page_(page) {}
+    LocalPageGuard(QWebEnginePage* page, designer::PageAddressBook* addresses)
+        : QWebEngineUrlRequestInterceptor(page), page_(page), addresses_(addresses)
+    {
+    }
 
     void interceptRequest(QWebEngineUrlRequestInfo& info) override
     {
         const QUrl page = info.firstPartyUrl();
         const auto type = info.resourceType();
-        if (!page.isLocalFile() || type == QWebEngineUrlRequestInfo::ResourceTypeMainFrame) return;
+        if (type == QWebEngineUrlRequestInfo::ResourceTypeMainFrame) return;
         const QUrl url = info.requestUrl();
         if (url.isLocalFile()) {
+            if (!page.isLocalFile()) return;
             // Scripts read no file at all; the markup links files below the page's folder,
             // and frames show pages only.
             const bool script = type == QWebEngineUrlRequestInfo::ResourceTypeXhr;
@@ -73,7 +74,21 @@ public:
                 info.block(true);
             return;
         }
-        if (!isNetworkAddress(url)) return;
+        if (!designer::isNetworkAddress(url)) return;
+        // A page from the network fetches what it likes. A page of this machine is held to
+        // its own addresses, also when its document asks while the address already names
+        // a web page (an address the user typed, still loading).
+        const QUrl initiator = info.initiator();
+        const bool fromHere = page.isEmpty() || !designer::isNetworkAddress(page) ||
+                              (!initiator.isEmpty() && !designer::isNetworkAddress(initiator));
+        if (!fromHere) return;
+        if (shown(type) && info.requestMethod() == "GET" && addresses_->names(page, url)) return;
+        info.block(true);
+    }
+
+private:
+    bool shown(QWebEngineUrlRequestInfo::ResourceType type) const
+    {
         switch (type) {
         case QWebEngineUrlRequestInfo::ResourceTypeStylesheet:
         case QWebEngineUrlRequestInfo::ResourceTypeScript:
@@ -81,36 +96,30 @@ public:
         case QWebEngineUrlRequestInfo::ResourceTypeFontResource:
         case QWebEngineUrlRequestInfo::ResourceTypeMedia:
         case QWebEngineUrlRequestInfo::ResourceTypeFavicon:
-            return;
+            return true;
         case QWebEngineUrlRequestInfo::ResourceTypeSubFrame:
-            if (page_->isLoading()) return;
-            break;
+            return page_->isLoading();
         default:
-            break;
+            return false;
         }
-        info.block(true);
     }
 
-private:
     QWebEnginePage* page_;
+    designer::PageAddressBook* addresses_;
 };
 
 }  // namespace
 
-EnginePage::EnginePage(QWebEngineProfile* profile, QObject* parent) : QWebEnginePage(profile, parent)
+EnginePage::EnginePage(QWebEngineProfile* profile, QObject* parent)
+    : QWebEnginePage(profile, parent), addresses_(std::make_unique<designer::PageAddressBook>())
 {
     setSilent(false);
-    guard_ = new LocalPageGuard(this);
+    guard_ = new LocalPageGuard(this, addresses_.get());
     setUrlRequestInterceptor(guard_);
-    // A window a page asks for: only the user's own click opens it, and in this view.
+    // A window a page asks for: only for the link of the user's own click, and in this
+    // view. A script's window during the click (an address it made up) stays shut.
     connect(this, &QWebEnginePage::newWindowRequested, this, [this](QWebEngineNewWindowRequest& request) {
-        if (!request.isUserInitiated()) return;
-        const QUrl url = request.requestedUrl();
-        if (userLinkGuard && !userLinkGuard(url)) return;
-        QTimer::singleShot(0, this, [this, url] {
-            expectOwnNavigation();
-            load(url);
-        });
+        if (request.isUserInitiated()) followClickedLink(request.requestedUrl());
     });
     connect(this, &QWebEnginePage::loadStarted, this, [this] {
         // A load of ours that asked no navigation question (a text shown as it is) uses
@@ -127,6 +136,11 @@ EnginePage::~EnginePage()
     setUrlRequestInterceptor(nullptr);
 }
 
+void EnginePage::noteShownText(const QUrl& at, const QString& html)
+{
+    addresses_->setShownText(at, html);
+}
+
 void EnginePage::setSilent(bool silent)
 {
     silent_ = silent;
@@ -140,14 +154,54 @@ bool EnginePage::recentUserInput() const
 
 bool EnginePage::dialogAllowed()
 {
-    if (silent_) return false;
-    if (dialogsDropped_) return false;
-    // A box that comes right after the last one closed is part of a run.
-    dialogRun_ = (lastDialog_.isValid() && lastDialog_.elapsed() < 1500) ? dialogRun_ + 1 : 1;
-    if (dialogRun_ <= kDialogRunLimit) return true;
-    dialogsDropped_ = true;
-    emit dialogsSuppressed();
+    if (!silent_ && !dialogsDropped_) {
+        // A box that comes right after the last one closed is part of a run.
+        dialogRun_ = (lastDialog_.isValid() && lastDialog_.elapsed() < 1500) ? dialogRun_ + 1 : 1;
+        if (dialogRun_ <= kDialogRunLimit) return true;
+        dialogsDropped_ = true;
+        emit dialogsSuppressed();
+    }
+    noteRefusedDialog();
     return false;
+}
+
+void EnginePage::noteRefusedDialog()
+{
+    // A script that asks again at once for every refused box never lets go of the engine:
+    // the view is dead and the engine busy until the page goes. A page that merely asks
+    // now and then (a timer) is left alone.
+    constexpr int kPauseMs = 250;
+    constexpr int kLoopCount = 100;
+    if (!lastRefused_.isValid() || lastRefused_.elapsed() > kPauseMs) {
+        refusedRun_.start();
+        refusedCount_ = 0;
+    }
+    lastRefused_.start();
+    ++refusedCount_;
+    if (stopPending_ || refusedRun_.elapsed() < kDialogLoopMs || refusedCount_ < kLoopCount) return;
+    stopPending_ = true;
+    // Not from inside the engine's dialog call.
+    QTimer::singleShot(0, this, &EnginePage::stopStuckPage);
+}
+
+void EnginePage::stopStuckPage()
+{
+    // A page busy in its script takes no navigation and no stop: its document is
+    // discarded (the engine lets its renderer go) and an empty page takes its place.
+    const bool visible = isVisible();
+    setVisible(false);
+    setLifecycleState(LifecycleState::Discarded);
+    // Said once the empty page is there, after what its load reports.
+    auto said = std::make_shared<QMetaObject::Connection>();
+    *said = connect(this, &QWebEnginePage::loadFinished, this, [this, said] {
+        disconnect(*said);
+        stopPending_ = false;
+        emit pageStopped();
+    });
+    expectOwnNavigation();
+    load(QUrl(QStringLiteral("about:blank")));
+    setVisible(visible);
+    lastRefused_.invalidate();
 }
 
 void EnginePage::javaScriptAlert(const QUrl& origin, const QString& msg)
@@ -194,20 +248,42 @@ bool EnginePage::acceptNavigationRequest(const QUrl& url, NavigationType type, b
         return true;
     }
     if (background_) return false;
+    const QUrl from = this->url();
+    const bool fromHere = !from.isEmpty() && !designer::isNetworkAddress(from);
     const bool byUser = (type == NavigationTypeLinkClicked || type == NavigationTypeFormSubmitted) && recentUserInput();
     if (byUser) {
+        if (type == NavigationTypeLinkClicked && fromHere && designer::isNetworkAddress(url)) {
+            // A page of this machine reaches the network only through the link the user
+            // clicked: a script's address during the click (with data in it) stays here.
+            followClickedLink(url);
+            return false;
+        }
         if (userLinkGuard && !userLinkGuard(url)) return false;
         userNavigation_ = true;
         return true;
     }
-    // The page's own navigation (a script, a timed redirect): from a local page never to
-    // the network and never to a file outside its folder.
-    const QUrl from = this->url();
-    if (from.isLocalFile()) {
-        if (url.isLocalFile() ? !inFolderTree(url, from) : isNetworkAddress(url)) return false;
-    }
+    // The page's own navigation (a script, a timed redirect): from a page of this machine
+    // never to the network and never to a file outside its folder.
+    if (fromHere && (url.isLocalFile() ? !inFolderTree(url, from) : designer::isNetworkAddress(url))) return false;
     userNavigation_ = false;
     return true;
+}
+
+void EnginePage::followClickedLink(const QUrl& url)
+{
+    // The page script noted the link of the user's last click; the answer comes once the
+    // page has handled the click.
+    constexpr int kClickMs = 1500;
+    const QPointer<EnginePage> self(this);
+    runJavaScript(QStringLiteral("(typeof TavrinoShim === 'undefined') ? null : "
+                                 "TavrinoShim.call('clickedLink', [%1]).value")
+                      .arg(kClickMs),
+                  QWebEngineScript::ApplicationWorld, [self, url](const QVariant& link) {
+                      if (!self || link.toString().isEmpty() || QUrl(link.toString()) != url) return;
+                      if (self->userLinkGuard && !self->userLinkGuard(url)) return;
+                      self->expectOwnNavigation();
+                      self->load(url);
+                  });
 }
 
 // ---- EngineView -----------------------------------------------------------------------
@@ -267,11 +343,13 @@ Engine::Engine(QWidget* parent) : QObject(parent)
     page_ = new EnginePage(profile_, this);
     QWebEngineSettings* s = page_->settings();
     // Windows only from a click; no clipboard for pages. Local pages keep their file
-    // access (without it the engine loads not even a page's own pictures); the request
-    // guard narrows it to the page's folder.
+    // access (without it the engine loads not even a page's own pictures) and their
+    // network access (without it the engine loads none of their web pictures); the
+    // request guard narrows both: files to the page's folder, the network to the
+    // addresses the page's own text names.
     s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
     s->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, false);
-    s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
     s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
     s->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, false);
     injectShim();
@@ -326,7 +404,7 @@ QString Engine::shimSource()
     static const QString source = [] {
         // The shim first: the files after it add their functions to its table.
         QString text;
-        for (const char* name : {"shim", "elements", "tables"}) {
+        for (const char* name : {"shim", "elements", "tables", "gestures"}) {
             QFile f(QStringLiteral(":/engine/%1.js").arg(QLatin1String(name)));
             if (f.open(QIODevice::ReadOnly)) text += QString::fromUtf8(f.readAll()) + QLatin1Char('\n');
         }
@@ -407,6 +485,8 @@ void Engine::navigate(const QUrl& url)
 
 void Engine::showHtml(const QString& html)
 {
+    // A text without a base address shows at about:blank.
+    page_->noteShownText(QUrl(QStringLiteral("about:blank")), html);
     loading_ = true;
     page_->expectOwnNavigation();
     page_->setHtml(html);

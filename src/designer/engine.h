@@ -10,26 +10,35 @@
 #include <QWebEngineView>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QPrinter;
 class QWebEngineProfile;
 class QWebEngineUrlRequestInterceptor;
 
+namespace designer {
+class PageAddressBook;
+}
+
 // The page of the Browser view. Page dialogs and error pages follow the engine's
 // Silent switch; console messages are never shown.
 //
 // What a page may do on its own is narrow, since pages come from anywhere: a local page
 // reads no file beyond what it links below its own folder and sends nothing to the
-// network by script; a window opens only from the user's own click (and then loads in
-// this view); while the view is in the background (the Editor view is active) only the
-// program's own loads run.
+// network by script (from the web it loads only the addresses its own text names); a
+// window opens only for the link of the user's own click (and then loads in this view);
+// while the view is in the background (the Editor view is active) only the program's own
+// loads run.
 class EnginePage : public QWebEnginePage {
     Q_OBJECT
 
 public:
     // Page dialogs in a row (each right after the last) before further ones are dropped.
     static constexpr int kDialogRunLimit = 3;
+    // Refused dialogs that keep coming in quick succession for this long mean the page's
+    // script is stuck in a loop around them: the page is stopped.
+    static constexpr int kDialogLoopMs = 2000;
 
     EnginePage(QWebEngineProfile* profile, QObject* parent);
     ~EnginePage() override;
@@ -45,6 +54,8 @@ public:
     bool background() const { return background_; }
     // The user pressed a mouse button or a key in the view just now.
     void noteUserInput() { lastInput_.start(); }
+    // The program shows this text at the address (its addresses are the page's own).
+    void noteShownText(const QUrl& at, const QString& html);
     // Asked for every link the user clicks in the main frame; false refuses the navigation
     // (the program may load the address itself later).
     std::function<bool(const QUrl&)> userLinkGuard;
@@ -52,6 +63,9 @@ public:
 signals:
     // A page opened dialogs in a loop; the further ones are dropped (once per page).
     void dialogsSuppressed();
+    // A page kept asking for dialogs at once after they were refused (a loop that never
+    // lets go of the engine): it was stopped and an empty page shown instead.
+    void pageStopped();
 
 protected:
     void javaScriptAlert(const QUrl& origin, const QString& msg) override;
@@ -67,6 +81,11 @@ private:
     bool recentUserInput() const;
     bool dialogAllowed();
     void dialogClosed() { lastDialog_.start(); }
+    void noteRefusedDialog();
+    void stopStuckPage();
+    // Loads url as the user's navigation when it is the address of the link the user
+    // just clicked (and the link guard lets it).
+    void followClickedLink(const QUrl& url);
 
     bool silent_ = false;
     bool ownNavigation_ = false;
@@ -76,6 +95,11 @@ private:
     QElapsedTimer lastDialog_;
     int dialogRun_ = 0;
     bool dialogsDropped_ = false;
+    QElapsedTimer lastRefused_;
+    QElapsedTimer refusedRun_;
+    int refusedCount_ = 0;
+    bool stopPending_ = false;
+    std::unique_ptr<designer::PageAddressBook> addresses_;
     QWebEngineUrlRequestInterceptor* guard_ = nullptr;
 };
 

@@ -74,6 +74,7 @@ bool Engine::loadForDesign(const QString& html, const QUrl& url, int timeoutMs)
 {
     // Scripts of the page stay off; ours run in their own world all the same.
     page_->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+    page_->noteShownText(url, html);
     const QByteArray utf8 = html.toUtf8();
     const bool direct = fitsDataAddress(utf8);
     designLoadPending_ = true;

@@ -117,6 +117,52 @@ setTimeout(function () { done('alive', 1); }, 800);
     EXPECT_EQ(form.document().fileName(), page);
 }
 
+TEST_F(Safety, APageLoadsTheWebAddressesItNamesButNoneAScriptMakesUp)
+{
+    PageServer logger("<html><body>logged</body></html>");
+    const QByteArray log = logger.url("").toUtf8();
+    QByteArray socket = log;
+    socket.replace("http:", "ws:");
+    QDir(shared().pages.path("")).mkpath("net");
+    shared().pages.write("net/net.css", ".a { background: url(" + log + "fromcss.png) }");
+    // Every way a script has to put data into an address of a subresource.
+    const QByteArray html = R"(<html><head><link rel="stylesheet" href="net.css"></head><body>
+<div class="a">a</div><div class="b">b</div><img id="m" src=")" + log + R"(markup.png?a=1&amp;b=2">
+<script>
+var secret = 'x42', log = ')" + log + R"(';
+new Image().src = log + 'image?d=' + secret;
+var i = document.createElement('img'); i.src = log + 'added?d=' + secret; document.body.appendChild(i);
+var l = document.createElement('link'); l.rel = 'stylesheet'; l.href = log + 'sheet?d=' + secret;
+document.head.appendChild(l);
+var st = document.createElement('style');
+st.textContent = ".b { background: url('" + log + "css?d=" + secret + "') }"; document.head.appendChild(st);
+var s = document.createElement('script'); s.src = log + 'script?d=' + secret; document.head.appendChild(s);
+try { new WebSocket(')" + socket + R"(socket?d=' + secret); } catch (e) {}
+new FontFace('f', 'url(' + log + 'font?d=' + secret + ')').load().catch(function () {});
+document.getElementById('m').src = log + 'changed?d=' + secret;
+</script></body></html>)";
+
+    // A local file, then the same text as an untitled document.
+    for (const bool untitled : {false, true}) {
+        SCOPED_TRACE(untitled ? "untitled" : "file");
+        resetForm();
+        logger.requests.clear();
+        open("net/page.htm", html);
+        if (untitled) {
+            form.document().setFileName(form.msg(MsgUntitled));
+            form.editor()->setText(QString::fromUtf8(html));
+            prompts.answers.push_back(Prompts::Answer::No);
+        }
+        toBrowser();
+        pause(1500);
+        const QString seen = logger.requests.join(" | ");
+        EXPECT_FALSE(seen.contains("x42")) << seen.toStdString();
+        EXPECT_TRUE(logger.requests.contains("GET /markup.png?a=1&b=2 HTTP/1.1")) << seen.toStdString();
+        // A text without a file loads no style sheet of the folder.
+        if (!untitled) EXPECT_TRUE(logger.requests.contains("GET /fromcss.png HTTP/1.1")) << seen.toStdString();
+    }
+}
+
 TEST_F(Safety, ATimedRedirectWhileEditingLeavesEditorAndFileAlone)
 {
     const QByteArray other = "<html><body><p>other page</p></body></html>";
@@ -161,6 +207,55 @@ TEST_F(Safety, AWindowOpenedByAScriptChangesNothing)
     EXPECT_EQ(form.document().fileName(), path);
 }
 
+TEST_F(Safety, DuringTheUsersClickOnlyTheClickedLinkReachesTheNetwork)
+{
+    PageServer logger("<html><body>logged</body></html>");
+    const QByteArray log = logger.url("").toUtf8();
+    const QByteArray html = R"(<html><body>
+<p><a id="window" href=")" + log + R"(window-link" target="_blank">a window</a></p>
+<p><a id="same" href=")" + log + R"(same-link">this view</a></p>
+<p id="plain">no link here</p>
+<p><a id="local" href="other.htm">local</a></p>
+<script>
+var secret = 'x42', log = ')" + log + R"(';
+document.getElementById('plain').addEventListener('click', function () {
+  window.open(log + 'open?d=' + secret);
+  location.href = log + 'nav?d=' + secret;
+});
+document.getElementById('local').addEventListener('click', function () {
+  window.open(log + 'beside?d=' + secret);
+});
+</script></body></html>)";
+    shared().pages.write("other.htm", "<html><body><p>other</p></body></html>");
+    const QString page = open("clicks.htm", html);
+    toBrowser();
+    const auto back = [&] { ASSERT_TRUE(engine().navigateAndWait(QUrl::fromLocalFile(page))); };
+
+    // A click on no link: what the page's script makes of it stays here.
+    clickElement(engine(), "plain");
+    pause(1000);
+    EXPECT_TRUE(logger.requests.isEmpty()) << logger.requests.join(" | ").toStdString();
+    EXPECT_TRUE(engine().locationUrlText().endsWith("clicks.htm"));
+
+    // A click on a link: the link's page loads, the window its script asks for does not.
+    clickElement(engine(), "local");
+    ASSERT_TRUE(waitUntil([&] { return engine().locationUrlText().endsWith("other.htm") && !engine().isLoading(); }));
+    pause(300);
+    EXPECT_TRUE(logger.requests.isEmpty()) << logger.requests.join(" | ").toStdString();
+
+    // The user's own links to the network load, in a window or in this view.
+    for (const char* id : {"window", "same"}) {
+        back();
+        logger.requests.clear();
+        clickElement(engine(), id);
+        ASSERT_TRUE(waitUntil([&] { return !logger.requests.isEmpty() && !engine().isLoading(); })) << id;
+        EXPECT_TRUE(logger.requests.value(0).startsWith(QStringLiteral("GET /%1-link").arg(QLatin1String(id))))
+            << logger.requests.join(" | ").toStdString();
+        EXPECT_TRUE(pageText().contains("logged")) << id;
+    }
+    EXPECT_EQ(form.document().fileName(), page);
+}
+
 TEST_F(Safety, AMessageBoxLoopEndsAndSaysSoInTheStatusBar)
 {
     open("alerts.htm", "<html><body><p id=\"r\">running</p></body></html>");
@@ -186,6 +281,44 @@ TEST_F(Safety, AMessageBoxLoopEndsAndSaysSoInTheStatusBar)
     runInPageWorld(engine(), "alert('one'); 1");
     closer.stop();
     EXPECT_EQ(closed, EnginePage::kDialogRunLimit + 1);
+}
+
+TEST_F(Safety, APageStuckInAMessageBoxLoopIsStoppedAndTheEngineWorksOn)
+{
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
+    });
+    closer.start(20);
+    // With the engine's messages on the boxes are dropped after a few; with them off
+    // none is shown at all: either way the loop never ends by itself.
+    for (const bool silent : {false, true}) {
+        SCOPED_TRACE(silent ? "messages off" : "messages on");
+        resetForm();
+        engine().setSilent(silent);
+        int stopped = 0;
+        const auto note = QObject::connect(engine().page(), &EnginePage::pageStopped, [&] { ++stopped; });
+        open("stuck.htm", "<html><body><p>stuck</p>"
+                          "<script>setTimeout(function () { for (;;) alert('again'); }, 300);</script></body></html>");
+        toBrowser();
+        const bool ended = waitUntil([&] { return stopped > 0; }, 20000);
+        QObject::disconnect(note);
+        ASSERT_TRUE(ended);
+        pause(300);
+        EXPECT_EQ(stopped, 1);
+        const QString status = form.statusBar()->currentMessage();
+        EXPECT_TRUE(status.contains("stopped") || status.contains("angehalten")) << status.toStdString();
+        EXPECT_FALSE(engine().hasDocument());
+
+        // The engine takes the next page and answers for it; the window still switches views.
+        const QString next = shared().pages.write("next.htm", "<html><body><p id=\"n\">next page</p></body></html>");
+        ASSERT_TRUE(engine().navigateAndWait(QUrl::fromLocalFile(next)));
+        EXPECT_EQ(pageText(), "next page");
+        EXPECT_EQ(engine().elementCount().value_or(0), 4);
+        form.PageControl1->setCurrentIndex(0);
+        EXPECT_EQ(form.activeView(), 0);
+    }
+    engine().setSilent(false);
 }
 
 TEST_F(Safety, PrintPreviewOfALongPageShowsEveryPageAndOpensAgain)
