@@ -5,8 +5,7 @@
 #include <QPushButton>
 
 #include <functional>
-#include <initializer_list>
-#include <utility>
+#include <vector>
 
 #include "app/main_form.h"
 #include "app/source_editor.h"
@@ -24,6 +23,13 @@ namespace {
 
 const QString kCaption = QStringLiteral("Tavrino");
 
+// A command's actions and what it does in each view.
+struct Both {
+    std::vector<const char*> names;
+    std::function<void()> inEditor;
+    std::function<void()> onPage;
+};
+
 bool isTablePart(const QString& tag)
 {
     return tag == QLatin1String("TABLE") || tag == QLatin1String("TR") || tag == QLatin1String("TD");
@@ -36,7 +42,7 @@ ElementCommands::ElementCommands(Designer& designer)
 {
     // Each command by the view it is given in: the source text in the Editor view, the
     // page's elements in the Browser view (with or without design mode).
-    const auto inBothViews = [this](std::initializer_list<const char*> names, std::function<void()> inEditor,
+    const auto inBothViews = [this](const std::vector<const char*>& names, std::function<void()> inEditor,
                                     std::function<void()> onPage) {
         for (const char* name : names) {
             form.connectAction(QLatin1String(name), this, [this, inEditor, onPage] {
@@ -47,43 +53,46 @@ ElementCommands::ElementCommands(Designer& designer)
             });
         }
     };
-    const auto selects = [this](const char* openTag, const char* closeTag, const char* tag, bool nichtGefunden) {
-        return std::pair<std::function<void()>, std::function<void()>>{
-            [=, this] { selectInSource(QLatin1String(openTag), QLatin1String(closeTag)); },
-            [=, this] { elementCommand(Command::Select, QLatin1String(tag), nichtGefunden); }};
+    const auto selects = [this](const char* name, const char* openTag, const char* closeTag, const char* tag,
+                                bool nichtGefunden) {
+        return Both{{name},
+                    [=, this] { selectInSource(QLatin1String(openTag), QLatin1String(closeTag)); },
+                    [=, this] { elementCommand(Command::Select, QLatin1String(tag), nichtGefunden); }};
     };
-    const auto deletes = [this](const char* openTag, const char* closeTag, const char* tag) {
-        return std::pair<std::function<void()>, std::function<void()>>{
-            [=, this] { deleteInSource(QLatin1String(openTag), QLatin1String(closeTag)); },
-            [=, this] { elementCommand(Command::Delete, QLatin1String(tag)); }};
+    const auto deletes = [this](const char* name, const char* openTag, const char* closeTag, const char* tag) {
+        return Both{{name},
+                    [=, this] { deleteInSource(QLatin1String(openTag), QLatin1String(closeTag)); },
+                    [=, this] { elementCommand(Command::Delete, QLatin1String(tag)); }};
     };
     const auto wantsDesigner = [this] { message(MsgEnableDesignMode, int(Prompts::Icon::Information)); };
-    for (const auto& [names, pair] :
-         std::initializer_list<std::pair<std::initializer_list<const char*>,
-                                         std::pair<std::function<void()>, std::function<void()>>>>{
-             {{"ToolButton8"}, selects("<td", "</td>", "TD", true)},
-             {{"ToolButton11"}, selects("<tr", "</tr>", "TR", false)},
-             {{"ToolButton12"}, selects("<table", "</table>", "TABLE", true)},
-             {{"ToolButton19"}, selects("<form", "</form>", "FORM", false)},
-             {{"ToolButtonDelTable"}, deletes("<table", "</table>", "TABLE")},
-             {{"ToolButtonDelRow"}, deletes("<tr", "</tr>", "TR")},
-             {{"ToolButtonDelTD"}, deletes("<td", "</td>", "TD")},
-             {{"ToolButtonInsRow", "InsertRow1"},
-              {[this] { insertInSource(designer::TablePart::Row); },
-               [this] { elementCommand(Command::InsertRow, QStringLiteral("TR")); }}},
-             {{"ToolButtonInsTD", "InsertColumn1"},
-              {[this] { insertInSource(designer::TablePart::Cell); },
-               [this] { elementCommand(Command::InsertCell, QStringLiteral("TD")); }}},
-             {{"ToolButtonMerge", "Mergecells1"},
-              {[this] { mergeInSource(); }, [this] { tableOperation(&EngineElements::mergeCells, MsgTdNotFound2); }}},
-             {{"ToolButtonSplit", "Splitcell1"},
-              {[this] { splitInSource(); }, [this] { elementCommand(Command::Split, QStringLiteral("TD")); }}},
-             {{"ButtonColMerge", "Extendedmerge1"},
-              {wantsDesigner, [this] { tableOperation(&EngineElements::mergeWithCellBelow, MsgTdNotFound); }}},
-             {{"ButtonColSplit", "Spaltensplitten1"},
-              {wantsDesigner, [this] { tableOperation(&EngineElements::splitIntoTwoRows, MsgTdNotFound); }}},
-         })
-        inBothViews(names, pair.first, pair.second);
+    const Both commands[] = {
+        selects("ToolButton8", "<td", "</td>", "TD", true),
+        selects("ToolButton11", "<tr", "</tr>", "TR", false),
+        selects("ToolButton12", "<table", "</table>", "TABLE", true),
+        selects("ToolButton19", "<form", "</form>", "FORM", false),
+        deletes("ToolButtonDelTable", "<table", "</table>", "TABLE"),
+        deletes("ToolButtonDelRow", "<tr", "</tr>", "TR"),
+        deletes("ToolButtonDelTD", "<td", "</td>", "TD"),
+        {{"ToolButtonInsRow", "InsertRow1"},
+         [this] { insertInSource(designer::TablePart::Row); },
+         [this] { elementCommand(Command::InsertRow, QStringLiteral("TR")); }},
+        {{"ToolButtonInsTD", "InsertColumn1"},
+         [this] { insertInSource(designer::TablePart::Cell); },
+         [this] { elementCommand(Command::InsertCell, QStringLiteral("TD")); }},
+        {{"ToolButtonMerge", "Mergecells1"},
+         [this] { mergeInSource(); },
+         [this] { tableOperation(&EngineElements::mergeCells, MsgTdNotFound2); }},
+        {{"ToolButtonSplit", "Splitcell1"},
+         [this] { splitInSource(); },
+         [this] { elementCommand(Command::Split, QStringLiteral("TD")); }},
+        {{"ButtonColMerge", "Extendedmerge1"},
+         wantsDesigner,
+         [this] { tableOperation(&EngineElements::mergeWithCellBelow, MsgTdNotFound); }},
+        {{"ButtonColSplit", "Spaltensplitten1"},
+         wantsDesigner,
+         [this] { tableOperation(&EngineElements::splitIntoTwoRows, MsgTdNotFound); }},
+    };
+    for (const Both& c : commands) inBothViews(c.names, c.inEditor, c.onPage);
     form.connectAction(QStringLiteral("ToolButtonProperty"), this, &ElementCommands::ToolButtonPropertyClick);
     form.connectAction(QStringLiteral("Showproperties1"), this, &ElementCommands::ToolButtonPropertyClick);
     form.connectAction(QStringLiteral("ToolButtonNoDiv"), this, &ElementCommands::ToolButtonNoDivClick);
