@@ -208,6 +208,15 @@ struct BareEngine {
         page->load(QUrl::fromLocalFile(path));
         loop.exec();
     }
+    // Lets the page go, so that the bare engine holds nothing while ours is timed.
+    void unload()
+    {
+        QEventLoop loop;
+        QObject::connect(page, &QWebEnginePage::loadFinished, &loop, &QEventLoop::quit);
+        QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+        page->setHtml(QString());
+        loop.exec();
+    }
     // The same five border rules the Designer adds, and a forced layout with them.
     void bordersAndLayout()
     {
@@ -242,7 +251,8 @@ void BM_RoundTripVersusBareEngine(benchmark::State& state)
         timer.start();
         bare.load(s.path);
         bare.bordersAndLayout();
-        bareMs += double(timer.restart());
+        bareMs += double(timer.elapsed());
+        bare.unload();
         form.PageControl1->setCurrentIndex(0);
         form.PerformFileOpen(s.path);
         timer.restart();

@@ -270,3 +270,21 @@ TEST_F(TableCommands, BlockRemovalKeepsTheWordsAndTheirMarkup)
     EXPECT_TRUE(form.editor()->text().contains("<div id=\"d\">one <b>bold</b> word</div>"))
         << form.editor()->text().toStdString();
 }
+
+TEST_F(TableCommands, RemoveFormattingInTheDesignerLeavesThePlainHeadingText)
+{
+    const QString path =
+        openDocument("format.htm", "<html><body><h2 id=\"h\">Some <i>styled</i> heading</h2><p>rest</p></body></html>");
+    toDesigner();
+    selectText(engine(), "h", 0, 4);
+    trigger("RemoveFormat1");
+    EXPECT_FALSE(runIsolated(engine(), "document.body.innerHTML").toString().contains("<h2"));
+    EXPECT_TRUE(runIsolated(engine(), "document.body.innerText").toString().contains("Some styled heading"));
+    // Taken back and saved at once.
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    EXPECT_FALSE(saved.contains("<h2")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains("Some styled heading")) << saved.toStdString();
+    EXPECT_TRUE(prompts.shown.isEmpty()) << prompts.messages().join('|').toStdString();
+}
