@@ -5,8 +5,6 @@
 #include <QProgressBar>
 #include <QStatusBar>
 
-#include <Qsci/qsciscintilla.h>
-
 #include "analysis/remove_format.h"
 #include "analysis/seo.h"
 #include "analysis/seo_dialog.h"
@@ -139,7 +137,7 @@ void AnalysisCommands::NextProblem()
 void AnalysisCommands::centreOnLine(int line)
 {
     SourceEditor* editor = form_.editor();
-    const int visible = int(editor->scintilla()->SendScintilla(QsciScintillaBase::SCI_LINESONSCREEN));
+    const int visible = editor->linesOnScreen();
     editor->setFirstVisibleLine(std::max(0, line - visible / 2));
 }
 
