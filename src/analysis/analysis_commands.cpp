@@ -9,6 +9,7 @@
 #include "analysis/seo.h"
 #include "analysis/seo_dialog.h"
 #include "analysis/text_scan.h"
+#include "text/text_ops.h"
 #include "app/controllers.h"
 #include "app/main_form.h"
 #include "app/source_editor.h"
@@ -77,7 +78,7 @@ void AnalysisCommands::Paragraph1Click()
     problemIndex = 0;
     SourceEditor* editor = form_.editor();
     const QString source = editor->text();
-    if (TextScan::trimmedView(source).isEmpty()) return;
+    if (TextOps::isBlank(source)) return;
     const QString suffix = QFileInfo(form_.document().fileName()).suffix().toLower();
     if (suffix != QLatin1String("htm") && suffix != QLatin1String("html")) {
         showInfo(form_.msg(MsgHtmFilesOnly));

@@ -52,10 +52,6 @@ QByteArray decipher(const QByteArray& enciphered, const QByteArray& key = cipher
 // fewer than about five in seven of its non-blank characters are printable ASCII.
 bool IsEnciphered(const QString& text);
 
-// Text empty after removing leading and trailing blanks and control characters.
-bool isBlank(const QString& text);
-// Leading and trailing blanks and control characters removed.
-QString trimmed(const QString& text);
 // A decimal integer (optionally signed, surrounding blanks allowed); empty when it is none.
 std::optional<int> toInt(const QString& text);
 

@@ -5,6 +5,7 @@
 #include "document/document.h"
 #include "app/source_editor.h"
 #include "document/text_file.h"
+#include "text/text_ops.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -360,7 +361,7 @@ void TFormFiles::BitBtn1Click()
     if (running()) return;
     Prompts::FileRequest request;
     request.caption = t("Dateien laden", "Load files");
-    if (!isBlankText(CurDir)) request.folder = CurDir;
+    if (!TextOps::isBlank(CurDir)) request.folder = CurDir;
     request.filter = QStringLiteral("All|*.*");
     setLoadedFiles(selectRunFiles(context_.prompts().openFiles(request)), QString());
 }
@@ -375,7 +376,7 @@ void TFormFiles::ButtonLoadFolderClick()
                               t("Dateimuster (mehrere durch ; getrennt):", "File pattern (separate several by ;):"),
                               folderPattern);
     if (!pattern) return;
-    if (!isBlankText(*pattern)) folderPattern = pattern->trimmed();
+    if (!TextOps::isBlank(*pattern)) folderPattern = pattern->trimmed();
     const FileSelection files = filesBelow(folder, folderPattern);
     setLoadedFiles(files, folder);
     if (files.files.isEmpty() && files.skipped.isEmpty())
@@ -468,7 +469,7 @@ void TFormFiles::BitBtn3Click()
     if (fileCount(ListBoxSearch) == 0)
         message(t("Bitte Dateien laden, um die Suche zu starten.", "Please load files to start operation."));
     ProgressBar1->setMaximum(std::max(1, ListBox1->count()));
-    if (isBlankText(EditSearch->text())) {
+    if (TextOps::isBlank(EditSearch->text())) {
         message(t("Bitte Suchtext angeben.", "Please enter a search string."));
         return;
     }

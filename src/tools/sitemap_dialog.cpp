@@ -3,6 +3,7 @@
 #include "app/app_context.h"
 #include "app/platform.h"
 #include "document/text_file.h"
+#include "text/text_ops.h"
 #include "tools/flow_layout.h"
 #include "tools/sitemap_code.h"
 
@@ -366,7 +367,7 @@ bool TFormMap::writeFile(const QString& path, const QByteArray& bytes)
 
 void TFormMap::ButtonSaveClick()
 {
-    if (isBlankText(Memo1->toPlainText())) return;
+    if (TextOps::isBlank(Memo1->toPlainText())) return;
     Prompts::FileRequest request;
     request.caption = t("Sitemap speichern", "Save sitemap");
     if (ListBox1->count() > 0) request.folder = ListBox1->item(0)->text();
@@ -378,7 +379,7 @@ void TFormMap::ButtonSaveClick()
 
     const QByteArray xml = fileBytes(Memo1->toPlainText());
     if (!writeFile(path, xml)) return;
-    if (!isBlankText(MemoHtml->toPlainText())) {
+    if (!TextOps::isBlank(MemoHtml->toPlainText())) {
         if (!writeFile(sitemapHtmlPath(path), fileBytes(MemoHtml->toPlainText()))) return;
     }
     const QByteArray gz = gzipBytes(xml);
