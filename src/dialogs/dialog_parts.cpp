@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -44,6 +45,16 @@ void connectHelp(DialogBase* dialog, AppContext& context)
     QObject::connect(dialog, &DialogBase::helpRequested, &context, &AppContext::showHelpTopic);
 }
 
+QLabel* namedLabel(const QString& name, const QString& text, QWidget* parent)
+{
+    return named<QLabel>(name, text, parent);
+}
+
+QLineEdit* namedEdit(const QString& name, const QString& text, QWidget* parent)
+{
+    return named<QLineEdit>(name, text, parent);
+}
+
 QCheckBox* namedCheck(const QString& name, const QString& text, bool checked, QWidget* parent)
 {
     auto* c = named<QCheckBox>(name, text, parent);
@@ -60,6 +71,13 @@ QComboBox* namedCombo(const QString& name, const QStringList& items, ComboEdit e
     return c;
 }
 
+QComboBox* namedEditCombo(const QString& name, const QStringList& items, const QString& text, QWidget* parent)
+{
+    QComboBox* c = namedCombo(name, items, ComboEdit::EditableUnlisted, parent);
+    c->setEditText(text);
+    return c;
+}
+
 QToolButton* helpButton(QWidget* parent)
 {
     auto* b = named<QToolButton>(QStringLiteral("SpeedButton1"), parent);
@@ -69,7 +87,7 @@ QToolButton* helpButton(QWidget* parent)
 
 GridRows::GridRows(QGridLayout* grid, int columns, int firstRow) : grid_(grid), columns_(columns), row_(firstRow) {}
 
-QLabel* GridRows::makeLabel(const QString& name, const QString& caption) { return named<QLabel>(name, caption); }
+QLabel* GridRows::makeLabel(const QString& name, const QString& caption) { return namedLabel(name, caption); }
 
 void GridRows::place(QWidget* lead, QWidget* box, QWidget* after)
 {

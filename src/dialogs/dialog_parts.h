@@ -77,7 +77,9 @@ W* named(const QString& name, Args&&... args)
     return w;
 }
 
-// A check box with its object name and caption, checked or not.
+// Labels, boxes and check boxes with their object names and first texts.
+QLabel* namedLabel(const QString& name, const QString& text, QWidget* parent = nullptr);
+QLineEdit* namedEdit(const QString& name, const QString& text = {}, QWidget* parent = nullptr);
 QCheckBox* namedCheck(const QString& name, const QString& text, bool checked, QWidget* parent = nullptr);
 
 // How a combo box takes typed text: not at all, typed text that joins the list when
@@ -86,6 +88,9 @@ enum class ComboEdit { Fixed, Editable, EditableUnlisted };
 
 // A combo box with its object name and items; the first item is current.
 QComboBox* namedCombo(const QString& name, const QStringList& items, ComboEdit edit, QWidget* parent = nullptr);
+// An editable combo box whose typed text stays out of the list, showing text at first.
+QComboBox* namedEditCombo(const QString& name, const QStringList& items, const QString& text,
+                          QWidget* parent = nullptr);
 
 // The "?" tool button that asks for help (SpeedButton1).
 QToolButton* helpButton(QWidget* parent = nullptr);

@@ -15,8 +15,6 @@ namespace {
 
 constexpr int kObjectHelpTopic = 140;
 
-QLineEdit* namedEdit(const QString& name, const QString& text = {}) { return named<QLineEdit>(name, text); }
-
 // The memo holds "\n" line breaks; generated code uses CR LF like every other snippet.
 QString toCrLf(QString text)
 {
@@ -33,11 +31,11 @@ TFormObject::TFormObject(QWidget* parent) : DialogBase(parent, kObjectHelpTopic,
     setWindowTitle(QStringLiteral("Object"));
     auto* g = new QGridLayout(this);
 
-    Label7 = named<QLabel>(QStringLiteral("Label7"), QStringLiteral("Objecttyp auswählen"));
+    Label7 = namedLabel(QStringLiteral("Label7"), QStringLiteral("Objecttyp auswählen"));
     ComboBox1 = namedCombo(QStringLiteral("ComboBox1"), ObjectTypeNames(), ComboEdit::Fixed);
     ComboBox1->setCurrentIndex(-1);
     ComboBox1->setMinimumWidth(110);
-    Label12 = named<QLabel>(QStringLiteral("Label12"), QStringLiteral("MIME types"));
+    Label12 = namedLabel(QStringLiteral("Label12"), QStringLiteral("MIME types"));
     ComboBox2 = namedCombo(QStringLiteral("ComboBox2"), ObjectMimeTypes(), ComboEdit::Fixed);
     ComboBox2->setCurrentIndex(-1);
     g->addWidget(Label7, 0, 0);
@@ -62,9 +60,9 @@ TFormObject::TFormObject(QWidget* parent) : DialogBase(parent, kObjectHelpTopic,
     EditHeight = rows.add(Label4, QStringLiteral("Label4"), QStringLiteral("height"),
                           namedEdit(QStringLiteral("EditHeight"), QStringLiteral("300")));
     int row = rows.row();
-    Label5 = named<QLabel>(QStringLiteral("Label5"), QStringLiteral("param name"));
+    Label5 = namedLabel(QStringLiteral("Label5"), QStringLiteral("param name"));
     EditPName = namedEdit(QStringLiteral("EditPName"));
-    Label6 = named<QLabel>(QStringLiteral("Label6"), QStringLiteral("value"));
+    Label6 = namedLabel(QStringLiteral("Label6"), QStringLiteral("value"));
     EditPValue = namedEdit(QStringLiteral("EditPValue"));
     ButtonAdd = named<QPushButton>(QStringLiteral("ButtonAdd"), QStringLiteral("Hinzufügen"));
     g->addWidget(Label5, row, 0);
@@ -72,7 +70,7 @@ TFormObject::TFormObject(QWidget* parent) : DialogBase(parent, kObjectHelpTopic,
     g->addWidget(Label6, row, 2);
     g->addWidget(EditPValue, row++, 3);
     g->addWidget(ButtonAdd, row++, 3);
-    Label9 = named<QLabel>(QStringLiteral("Label9"), QStringLiteral("Parameter"));
+    Label9 = namedLabel(QStringLiteral("Label9"), QStringLiteral("Parameter"));
     Memo1 = named<QPlainTextEdit>(QStringLiteral("Memo1"));
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     g->addWidget(Label9, row, 0);
