@@ -119,8 +119,9 @@ TFormFrames::TFormFrames(Prompts* prompts, QWidget* parent)
 
 TFormFrames* TFormFrames::of(AppContext& context)
 {
-    return contextDialog<TFormFrames>(context,
-                                      [&context] { return new TFormFrames(&context.prompts(), context.dialogParent()); });
+    return contextDialog<TFormFrames>(context, [&context] {
+        return new TFormFrames(&context.prompts(), context.dialogParent());
+    });
 }
 
 void TFormFrames::updateFrameGroups()
@@ -136,16 +137,11 @@ void TFormFrames::FormShow()
     const bool en = Sprache != 0;
     for (int k = 0; k < 4; ++k) {
         Noresize[k]->setToolTip(en ? QStringLiteral("Not resizeable") : QStringLiteral("Grösse kann nicht verändert werden"));
-        const QString height = en ? QStringLiteral("Margin height") : QStringLiteral("Randhöhe");
-        LabelHeight[k]->setToolTip(height);
-        EditHeight[k]->setToolTip(height);
-        const QString width = en ? QStringLiteral("Margin width") : QStringLiteral("Randbreite");
-        LabelWidth[k]->setToolTip(width);
-        EditWidth[k]->setToolTip(width);
-        const QString scrolling = en ? QStringLiteral("Scrollbars on/off") : QStringLiteral("Scrollbalken ein/aus");
-        LabelScrolling[k]->setToolTip(scrolling);
-        Scrolling[k]->setToolTip(scrolling);
-        BtnSource[k]->setText(en ? QStringLiteral("Source") : QStringLiteral("Quelle"));
+        applyHints({{LabelHeight[k], EditHeight[k], "Randhöhe", "Margin height"},
+                    {LabelWidth[k], EditWidth[k], "Randbreite", "Margin width"},
+                    {LabelScrolling[k], Scrolling[k], "Scrollbalken ein/aus", "Scrollbars on/off"}},
+                   en);
+        setCaptions(en, {{BtnSource[k], {"Quelle", "Source"}}});
         BtnSource[k]->setToolTip(en ? QStringLiteral("Url/File to be loaded into the frame")
                                     : QStringLiteral("Datei angeben, die im aktuellen Frame angezeigt werden soll"));
     }
@@ -219,27 +215,20 @@ TFormIFrame::TFormIFrame(Prompts* prompts, QWidget* parent)
 
 TFormIFrame* TFormIFrame::of(AppContext& context)
 {
-    return contextDialog<TFormIFrame>(context,
-                                      [&context] { return new TFormIFrame(&context.prompts(), context.dialogParent()); });
+    return contextDialog<TFormIFrame>(context, [&context] {
+        return new TFormIFrame(&context.prompts(), context.dialogParent());
+    });
 }
 
 void TFormIFrame::FormShow()
 {
     iFrameSource.clear();
     const bool en = Sprache != 0;
-    const QString name = en ? QStringLiteral("Name of the iframe") : QStringLiteral("Name des iFrames");
-    Label1->setToolTip(name);
-    EditName->setToolTip(name);
-    const QString width = en ? QStringLiteral("Width") : QStringLiteral("Breite angeben");
-    Label2->setToolTip(width);
-    EditBreite->setToolTip(width);
-    const QString height = en ? QStringLiteral("Height") : QStringLiteral("Höhe angeben");
-    Label3->setToolTip(height);
-    EditHohe->setToolTip(height);
-    const QString source = en ? QStringLiteral("Resource/Url")
-                              : QStringLiteral("Datei/Url angeben, die im iFrame angezeigt werden soll");
-    Label4->setToolTip(source);
-    EditSource->setToolTip(source);
+    applyHints({{Label1, EditName, "Name des iFrames", "Name of the iframe"},
+                {Label2, EditBreite, "Breite angeben", "Width"},
+                {Label3, EditHohe, "Höhe angeben", "Height"},
+                {Label4, EditSource, "Datei/Url angeben, die im iFrame angezeigt werden soll", "Resource/Url"}},
+               en);
     setCaptions(en, {{Label4, {"Quelle/URL", "Resource/Url"}}, {BitBtn2, kCancelCaption}});
 }
 

@@ -61,8 +61,9 @@ TFormInput::TFormInput(Prompts* prompts, QWidget* parent)
 
 TFormInput* TFormInput::of(AppContext& context)
 {
-    return contextDialog<TFormInput>(context,
-                                     [&context] { return new TFormInput(&context.prompts(), context.dialogParent()); });
+    return contextDialog<TFormInput>(context, [&context] {
+        return new TFormInput(&context.prompts(), context.dialogParent());
+    });
 }
 
 void TFormInput::reject()
@@ -74,17 +75,14 @@ void TFormInput::reject()
 void TFormInput::FormShow()
 {
     const bool en = Sprache != 0;
-    applyHints(
-        {
-            {Label1, EditName, "Name des Feldes", "Name attribute"},
-            {Label2, EditSize, "Grösse", "Size"},
-            {Label3, EditLength, "Maximale Anzahl Zeichen", "Max length(number of characters)"},
-            {Label4, ComboBoxType, "Typ des Feldes", "Type attribute"},
-            {Label5, EditValue, "Wert", "Value"},
-            {Label6, EditClick, "OnClick Ereignis definieren", "Define OnClick event"},
-            {Label7, EditImage, "Bild für Schaltfläche verwenden (optional)", "Use button image (optional)"},
-        },
-        en);
+    applyHints({{Label1, EditName, "Name des Feldes", "Name attribute"},
+                {Label2, EditSize, "Grösse", "Size"},
+                {Label3, EditLength, "Maximale Anzahl Zeichen", "Max length(number of characters)"},
+                {Label4, ComboBoxType, "Typ des Feldes", "Type attribute"},
+                {Label5, EditValue, "Wert", "Value"},
+                {Label6, EditClick, "OnClick Ereignis definieren", "Define OnClick event"},
+                {Label7, EditImage, "Bild für Schaltfläche verwenden (optional)", "Use button image (optional)"}},
+               en);
     setCaptions(en, {{Label7, {"Grafik Schaltfläche", "Button graphics"}}, {BitBtn3, kCancelCaption}});
     HTMCode.clear();
     if (InpTyp >= 0 && InpTyp < ComboBoxType->count()) ComboBoxType->setCurrentIndex(InpTyp);

@@ -109,19 +109,16 @@ TFormObject* TFormObject::of(AppContext& context)
 void TFormObject::FormShow()
 {
     const bool en = Sprache != 0;
-    applyHints(
-        {
-            {Label1, EditClass, "Eindeutige ID der Objektklasse", "Unique ID of the object class"},
-            {Label2, EditCode, "Codebasis", "Code base"},
-            {Label8, EditMap, "Imagemap Name", "Image map name"},
-            {Label3, EditWidth, "Breite", "Width"},
-            {Label4, EditHeight, "Höhe", "Height"},
-            {Label5, EditPName, "Parametername", "Parameter name"},
-            {Label6, EditPValue, "Wert", "Value"},
-            {Label10, EditBorder, "Rahmen", "Border"},
-            {Label9, Memo1, "Liste Parameter", "List of parameters"},
-        },
-        en);
+    applyHints({{Label1, EditClass, "Eindeutige ID der Objektklasse", "Unique ID of the object class"},
+                {Label2, EditCode, "Codebasis", "Code base"},
+                {Label8, EditMap, "Imagemap Name", "Image map name"},
+                {Label3, EditWidth, "Breite", "Width"},
+                {Label4, EditHeight, "Höhe", "Height"},
+                {Label5, EditPName, "Parametername", "Parameter name"},
+                {Label6, EditPValue, "Wert", "Value"},
+                {Label10, EditBorder, "Rahmen", "Border"},
+                {Label9, Memo1, "Liste Parameter", "List of parameters"}},
+               en);
     setCaptions(en, {{Label7, {"Objecttyp auswählen", "Select object type"}},
                      {ButtonAdd, {"Hinzufügen", "Add"}},
                      {Button1, {"Löschen", "Delete"}},
