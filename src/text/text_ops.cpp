@@ -4,23 +4,23 @@
 
 namespace TextOps {
 
-QString asciiLower(QStringView text)
+namespace {
+
+// text with every character passed through map, in one pass.
+template <typename Map>
+QString mapChars(QStringView text, Map map)
 {
     QString out(text.size(), Qt::Uninitialized);
     const char16_t* src = text.utf16();
     char16_t* dst = reinterpret_cast<char16_t*>(out.data());
-    for (qsizetype i = 0, n = text.size(); i < n; ++i) dst[i] = asciiLower(src[i]);
+    for (qsizetype i = 0, n = text.size(); i < n; ++i) dst[i] = map(src[i]);
     return out;
 }
 
-QString asciiUpper(QStringView text)
-{
-    QString out(text.size(), Qt::Uninitialized);
-    const char16_t* src = text.utf16();
-    char16_t* dst = reinterpret_cast<char16_t*>(out.data());
-    for (qsizetype i = 0, n = text.size(); i < n; ++i) dst[i] = asciiUpper(src[i]);
-    return out;
-}
+}  // namespace
+
+QString asciiLower(QStringView text) { return mapChars(text, [](char16_t u) { return asciiLower(u); }); }
+QString asciiUpper(QStringView text) { return mapChars(text, [](char16_t u) { return asciiUpper(u); }); }
 
 bool matchesAt(QStringView hay, qsizetype at, QStringView needle, bool matchCase)
 {
