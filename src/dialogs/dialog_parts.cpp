@@ -97,6 +97,12 @@ void GridRows::place(QWidget* lead, QWidget* box, QWidget* after)
     ++row_;
 }
 
+QLineEdit* GridRows::addEdit(QLabel*& label, const QString& labelName, const QString& caption,
+                             const QString& editName, const QString& text, QWidget* after)
+{
+    return add(label, labelName, caption, namedEdit(editName, text), after);
+}
+
 void GridRows::placeNarrow(QWidget* lead, QWidget* box)
 {
     grid_->addWidget(lead, row_, 0);

@@ -117,6 +117,9 @@ public:
         label = makeLabel(labelName, caption);
         return add(label, box, after);
     }
+    // A label and a line edit, both made here with their object names and first texts.
+    QLineEdit* addEdit(QLabel*& label, const QString& labelName, const QString& caption, const QString& editName,
+                       const QString& text = {}, QWidget* after = nullptr);
     // A label and its box in column 1 alone.
     template <typename Box>
     Box* addNarrow(QWidget* lead, Box* box)

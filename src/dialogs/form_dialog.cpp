@@ -23,10 +23,8 @@ TFormFormular::TFormFormular(QWidget* parent) : DialogBase(parent, kFormsHelpTop
     setObjectName(QStringLiteral("FormFormular"));
     setWindowTitle(QStringLiteral("Forms"));
     GridRows rows(new QGridLayout(this), 2);
-    EditName = rows.add(Label1, QStringLiteral("Label1"), QStringLiteral("Name"),
-                        named<QLineEdit>(QStringLiteral("EditName"), QStringLiteral("MyForm")));
-    EditAction = rows.add(Label2, QStringLiteral("Label2"), QStringLiteral("Action (Mail/URL)"),
-                          named<QLineEdit>(QStringLiteral("EditAction"), QStringLiteral("mailto:info@example.com")));
+    EditName = rows.addEdit(Label1, "Label1", "Name", "EditName", "MyForm");
+    EditAction = rows.addEdit(Label2, "Label2", "Action (Mail/URL)", "EditAction", "mailto:info@example.com");
     Method = rows.add(Label3, QStringLiteral("Label3"), QStringLiteral("Method"),
                       namedCombo(QStringLiteral("Method"), {QStringLiteral("get"), QStringLiteral("post"), QString()},
                                  ComboEdit::Editable));
@@ -34,8 +32,7 @@ TFormFormular::TFormFormular(QWidget* parent) : DialogBase(parent, kFormsHelpTop
     EncType = rows.add(Label5, QStringLiteral("Label5"), QStringLiteral("Enctype"),
                        namedCombo(QStringLiteral("EncType"), {kUrlEncoded, kMultipart, QStringLiteral("text/plain")},
                                   ComboEdit::Editable));
-    EditSubmit = rows.add(Label4, QStringLiteral("Label4"), QStringLiteral("onSubmit (optional)"),
-                          named<QLineEdit>(QStringLiteral("EditSubmit")));
+    EditSubmit = rows.addEdit(Label4, "Label4", "onSubmit (optional)", "EditSubmit");
     CheckInput = namedCheck(QStringLiteral("CheckInput"), QStringLiteral("Eingabefeld einfügen"), true);
     CheckUpload = namedCheck(QStringLiteral("CheckUpload"), QStringLiteral("Datei Upload einfügen"), false);
     CheckSubmit = namedCheck(QStringLiteral("CheckSubmit"), QStringLiteral("Submit Button einfügen"), true);

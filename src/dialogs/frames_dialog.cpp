@@ -84,10 +84,10 @@ TFormFrames::TFormFrames(Prompts* prompts, QWidget* parent)
         GridRows rows(new QGridLayout(Frame[k]), 2);
         Noresize[k] = namedCheck(QStringLiteral("Noresize") + n, QStringLiteral("Noresize"), true);
         rows.addWide(Noresize[k]);
-        EditHeight[k] = rows.add(LabelHeight[k], QStringLiteral("LabelHeight") + n, QStringLiteral("MarginHeight"),
-                                 named<QLineEdit>(QStringLiteral("EditHeight") + n, QStringLiteral("5")));
-        EditWidth[k] = rows.add(LabelWidth[k], QStringLiteral("LabelWidth") + n, QStringLiteral("MarginWidth"),
-                                named<QLineEdit>(QStringLiteral("EditWidth") + n, QStringLiteral("5")));
+        EditHeight[k] = rows.addEdit(LabelHeight[k], QStringLiteral("LabelHeight") + n, "MarginHeight",
+                                     QStringLiteral("EditHeight") + n, "5");
+        EditWidth[k] = rows.addEdit(LabelWidth[k], QStringLiteral("LabelWidth") + n, "MarginWidth",
+                                    QStringLiteral("EditWidth") + n, "5");
         Scrolling[k] = rows.add(LabelScrolling[k], QStringLiteral("LabelScrolling") + n, QStringLiteral("Scrolling"),
                                 namedCombo(QStringLiteral("Scrolling") + n,
                                            {QStringLiteral("auto"), QStringLiteral("yes"), QStringLiteral("no")},
@@ -183,15 +183,11 @@ TFormIFrame::TFormIFrame(Prompts* prompts, QWidget* parent)
     setObjectName(QStringLiteral("FormIFrame"));
     setWindowTitle(QStringLiteral("iFrame"));
     GridRows rows(new QGridLayout(this), 3);
-    EditName = rows.add(Label1, QStringLiteral("Label1"), QStringLiteral("Name"),
-                        named<QLineEdit>(QStringLiteral("EditName"), QStringLiteral("Inline Page")));
-    EditBreite = rows.add(Label2, QStringLiteral("Label2"), QStringLiteral("Width"),
-                          named<QLineEdit>(QStringLiteral("EditBreite"), QStringLiteral("400")));
-    EditHohe = rows.add(Label3, QStringLiteral("Label3"), QStringLiteral("Height"),
-                        named<QLineEdit>(QStringLiteral("EditHohe"), QStringLiteral("400")));
+    EditName = rows.addEdit(Label1, "Label1", "Name", "EditName", "Inline Page");
+    EditBreite = rows.addEdit(Label2, "Label2", "Width", "EditBreite", "400");
+    EditHohe = rows.addEdit(Label3, "Label3", "Height", "EditHohe", "400");
     BitBtn3 = named<QPushButton>(QStringLiteral("BitBtn3"), QStringLiteral("..."));
-    EditSource = rows.add(Label4, QStringLiteral("Label4"), QStringLiteral("Quelle/URL"),
-                          named<QLineEdit>(QStringLiteral("EditSource"), QStringLiteral("Seite.htm")), BitBtn3);
+    EditSource = rows.addEdit(Label4, "Label4", "Quelle/URL", "EditSource", "Seite.htm", BitBtn3);
     const OkCancel buttons = okCancelRow({.help = true});
     BitBtn1 = buttons.ok;
     BitBtn2 = buttons.cancel;

@@ -23,19 +23,13 @@ TFormInput::TFormInput(Prompts* prompts, QWidget* parent)
     GridRows rows(new QGridLayout(this), 3);
     ComboBoxType = rows.add(Label4, QStringLiteral("Label4"), QStringLiteral("Type"),
                             namedCombo(QStringLiteral("ComboBoxType"), InputTypeNames(), ComboEdit::Editable));
-    EditName = rows.add(Label1, QStringLiteral("Label1"), QStringLiteral("Name"),
-                        named<QLineEdit>(QStringLiteral("EditName"), QStringLiteral("Input1")));
-    EditSize = rows.add(Label2, QStringLiteral("Label2"), QStringLiteral("Size"),
-                        named<QLineEdit>(QStringLiteral("EditSize"), QStringLiteral("50")));
-    EditLength = rows.add(Label3, QStringLiteral("Label3"), QStringLiteral("MaxLength"),
-                          named<QLineEdit>(QStringLiteral("EditLength"), QStringLiteral("50")));
-    EditValue = rows.add(Label5, QStringLiteral("Label5"), QStringLiteral("Value/Alt"),
-                         named<QLineEdit>(QStringLiteral("EditValue"), QStringLiteral("Default text")));
-    EditClick = rows.add(Label6, QStringLiteral("Label6"), QStringLiteral("onclick"),
-                         named<QLineEdit>(QStringLiteral("EditClick"), QStringLiteral("alert('Use JavaScript');")));
+    EditName = rows.addEdit(Label1, "Label1", "Name", "EditName", "Input1");
+    EditSize = rows.addEdit(Label2, "Label2", "Size", "EditSize", "50");
+    EditLength = rows.addEdit(Label3, "Label3", "MaxLength", "EditLength", "50");
+    EditValue = rows.addEdit(Label5, "Label5", "Value/Alt", "EditValue", "Default text");
+    EditClick = rows.addEdit(Label6, "Label6", "onclick", "EditClick", "alert('Use JavaScript');");
     BitBtn1 = named<QPushButton>(QStringLiteral("BitBtn1"), QStringLiteral("..."));
-    EditImage = rows.add(Label7, QStringLiteral("Label7"), QStringLiteral("Grafik Schaltfläche"),
-                         named<QLineEdit>(QStringLiteral("EditImage")), BitBtn1);
+    EditImage = rows.addEdit(Label7, "Label7", "Grafik Schaltfläche", "EditImage", {}, BitBtn1);
     const OkCancel buttons = okCancelRow({.okName = "BitBtn2", .cancelName = "BitBtn3"});
     BitBtn2 = buttons.ok;
     BitBtn3 = buttons.cancel;

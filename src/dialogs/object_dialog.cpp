@@ -44,21 +44,14 @@ TFormObject::TFormObject(QWidget* parent) : DialogBase(parent, kObjectHelpTopic,
     g->addWidget(ComboBox2, 0, 3);
 
     GridRows rows(g, 4, 1);
-    EditClass = rows.add(Label1, QStringLiteral("Label1"), QStringLiteral("classid"),
-                         namedEdit(QStringLiteral("EditClass")));
-    EditCode = rows.add(Label2, QStringLiteral("Label2"), QStringLiteral("codebase"),
-                        namedEdit(QStringLiteral("EditCode")));
-    EditName = rows.add(Label11, QStringLiteral("Label11"), QStringLiteral("name"),
-                        namedEdit(QStringLiteral("EditName")));
-    EditMap = rows.add(Label8, QStringLiteral("Label8"), QStringLiteral("usemap"),
-                       namedEdit(QStringLiteral("EditMap"), QStringLiteral("#")));
+    EditClass = rows.addEdit(Label1, "Label1", "classid", "EditClass");
+    EditCode = rows.addEdit(Label2, "Label2", "codebase", "EditCode");
+    EditName = rows.addEdit(Label11, "Label11", "name", "EditName");
+    EditMap = rows.addEdit(Label8, "Label8", "usemap", "EditMap", "#");
     EditMap->setEnabled(false);
-    EditBorder = rows.add(Label10, QStringLiteral("Label10"), QStringLiteral("border"),
-                          namedEdit(QStringLiteral("EditBorder")));
-    EditWidth = rows.add(Label3, QStringLiteral("Label3"), QStringLiteral("width"),
-                         namedEdit(QStringLiteral("EditWidth"), QStringLiteral("300")));
-    EditHeight = rows.add(Label4, QStringLiteral("Label4"), QStringLiteral("height"),
-                          namedEdit(QStringLiteral("EditHeight"), QStringLiteral("300")));
+    EditBorder = rows.addEdit(Label10, "Label10", "border", "EditBorder");
+    EditWidth = rows.addEdit(Label3, "Label3", "width", "EditWidth", "300");
+    EditHeight = rows.addEdit(Label4, "Label4", "height", "EditHeight", "300");
     int row = rows.row();
     Label5 = namedLabel(QStringLiteral("Label5"), QStringLiteral("param name"));
     EditPName = namedEdit(QStringLiteral("EditPName"));

@@ -90,12 +90,6 @@ LoadedSettings loadSettings(const std::optional<QStringList>& lines, const AppSe
 QStringList sessionSettingsLines(const QStringList& fileLines, const AppSettings& current,
                                  int uiLanguage, int outerHeight, int outerWidth);
 
-// A display colour value (red in the lowest byte, then green, then blue).
-inline int colorValue(int red, int green, int blue)
-{
-    return (red & 0xFF) | ((green & 0xFF) << 8) | ((blue & 0xFF) << 16);
-}
-
 // On first start: when dataFolder has no settings file but programFolder has one,
 // copy it over unchanged. True when a copy was made.
 bool copyShippedSettings(const QString& dataFolder, const QString& programFolder);

@@ -356,10 +356,10 @@ void TFormSetup::colorButtonClick(int index)
     if (const std::optional<int> v = SettingsStore::toInt(colorBox(index)->text())) initial = toQColor(*v);
     const std::optional<QColor> color = context_.prompts().chooseColor(initial);
     if (!color || !color->isValid()) return;
-    colorBox(index)->setText(
-        QString::number(fromQColor(*color)));
+    const TColor value = fromQColor(*color);
+    colorBox(index)->setText(QString::number(value));
     QPalette p = swatch(index)->palette();
-    p.setColor(QPalette::Window, QColor(color->red(), color->green(), color->blue()));
+    p.setColor(QPalette::Window, toQColor(value));
     swatch(index)->setPalette(p);
 }
 
