@@ -21,7 +21,6 @@ class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
-class QGroupBox;
 class QHBoxLayout;
 class QLabel;
 class QLayout;
@@ -60,6 +59,9 @@ private:
     int helpTopic_;
     Escape escape_;
 };
+
+// The dialog's help requests shown by the context's help pages.
+void connectHelp(DialogBase* dialog, AppContext& context);
 
 // The one dialog of type D of the context (see AppContext::dialog), made by make on
 // first use, with its help requests shown by the context.
@@ -215,8 +217,6 @@ struct LabelledHint {
 void applyHints(std::initializer_list<LabelledHint> hints, bool english);
 
 // ---- Template definitions ------------------------------------------------------
-
-void connectHelp(DialogBase* dialog, AppContext& context);
 
 template <typename D, typename Context, typename Make>
 D* contextDialog(Context& context, Make make)
