@@ -113,7 +113,10 @@ void GridRows::addWide(QWidget* widget) { grid_->addWidget(widget, row_++, 0, 1,
 
 void GridRows::addWide(QLayout* layout) { grid_->addLayout(layout, row_++, 0, 1, columns_); }
 
-OkCancel okCancelRow(const OkCancelSpec& spec)
+namespace {
+
+// Fills row with [help] [left] stretch OK cancel; the buttons are made first.
+OkCancel fillOkCancel(QHBoxLayout* row, const OkCancelSpec& spec)
 {
     OkCancel b;
     b.ok = named<QPushButton>(QString::fromLatin1(spec.okName), QStringLiteral("OK"), spec.parent);
@@ -121,13 +124,26 @@ OkCancel okCancelRow(const OkCancelSpec& spec)
     b.cancel = named<QPushButton>(QString::fromLatin1(spec.cancelName), spec.cancelText, spec.parent);
     if (!spec.cancelAutoDefault) b.cancel->setAutoDefault(false);
     b.help = spec.help ? helpButton(spec.parent) : nullptr;
-    b.row = new QHBoxLayout;
-    if (b.help) b.row->addWidget(b.help);
-    if (spec.left) b.row->addWidget(spec.left);
-    b.row->addStretch(1);
-    b.row->addWidget(b.ok);
-    b.row->addWidget(b.cancel);
+    b.row = row;
+    if (b.help) row->addWidget(b.help);
+    if (spec.left) row->addWidget(spec.left);
+    row->addStretch(1);
+    row->addWidget(b.ok);
+    row->addWidget(b.cancel);
     return b;
+}
+
+}  // namespace
+
+OkCancel okCancelRow(const OkCancelSpec& spec) { return fillOkCancel(new QHBoxLayout, spec); }
+
+void addOkCancel(QHBoxLayout* row, QPushButton*& ok, const char* okName, QPushButton*& cancel,
+                 const char* cancelName, const QString& cancelText, QWidget* left)
+{
+    const OkCancel b =
+        fillOkCancel(row, {.okName = okName, .cancelName = cancelName, .cancelText = cancelText, .left = left});
+    ok = b.ok;
+    cancel = b.cancel;
 }
 
 RadioGroupBox::RadioGroupBox(const QString& caption, const QStringList& items, QWidget* parent)

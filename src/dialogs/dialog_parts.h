@@ -162,6 +162,10 @@ struct OkCancel {
     QHBoxLayout* row;
 };
 OkCancel okCancelRow(const OkCancelSpec& spec = {});
+// The same two buttons, made without a parent, into a row the caller made: [left]
+// stretch OK cancel.
+void addOkCancel(QHBoxLayout* row, QPushButton*& ok, const char* okName, QPushButton*& cancel,
+                 const char* cancelName, const QString& cancelText, QWidget* left = nullptr);
 
 // ---- Choices -------------------------------------------------------------------
 
