@@ -48,14 +48,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (QStringView pattern : kPatterns) {
         for (const bool matchCase : {false, true}) {
             QList<qsizetype> plain;
-            for (qsizetype p = TextScan::find(crlf, pattern, 0, matchCase); p >= 0;
-                 p = TextScan::find(crlf, pattern, p + 1, matchCase))
+            for (qsizetype p = TextOps::find(crlf, pattern, 0, matchCase); p >= 0;
+                 p = TextOps::find(crlf, pattern, p + 1, matchCase))
                 plain.append(p);
             QList<qsizetype> indexed;
             index.occurrences(crlf, pattern, indexed, matchCase);
             if (plain != indexed) std::abort();
             const qsizetype from = qsizetype(size % 97);
-            if (index.find(crlf, pattern, from, matchCase) != TextScan::find(crlf, pattern, from, matchCase))
+            if (index.find(crlf, pattern, from, matchCase) != TextOps::find(crlf, pattern, from, matchCase))
                 std::abort();
         }
     }

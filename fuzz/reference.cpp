@@ -4,6 +4,7 @@
 #include "analysis/markup.h"
 #include "analysis/text_scan.h"
 
+using namespace TextOps;
 using namespace TextScan;
 
 namespace Reference {

@@ -2,8 +2,8 @@
 // lower-casing the Editor view applies to it: both must grow linearly with the cells.
 #include <benchmark/benchmark.h>
 
-#include "commands/format_text.h"
 #include "dialogs/table_code.h"
+#include "text/text_ops.h"
 
 static void BM_BuildTable(benchmark::State& state)
 {
@@ -27,7 +27,7 @@ static void BM_BuildAndLowerTable(benchmark::State& state)
     t.rows = QString::number(state.range(0));
     t.cols = QString::number(state.range(0));
     for (auto _ : state) {
-        const QString html = asciiLower(buildTableHtml(t));
+        const QString html = TextOps::asciiLower(buildTableHtml(t));
         benchmark::DoNotOptimize(html.size());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0) * state.range(0));

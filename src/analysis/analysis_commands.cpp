@@ -5,12 +5,11 @@
 #include <QProgressBar>
 #include <QStatusBar>
 
-#include <Qsci/qsciscintilla.h>
-
 #include "analysis/remove_format.h"
 #include "analysis/seo.h"
 #include "analysis/seo_dialog.h"
 #include "analysis/text_scan.h"
+#include "text/text_ops.h"
 #include "app/controllers.h"
 #include "app/main_form.h"
 #include "app/source_editor.h"
@@ -79,7 +78,7 @@ void AnalysisCommands::Paragraph1Click()
     problemIndex = 0;
     SourceEditor* editor = form_.editor();
     const QString source = editor->text();
-    if (TextScan::trimmedView(source).isEmpty()) return;
+    if (TextOps::isBlank(source)) return;
     const QString suffix = QFileInfo(form_.document().fileName()).suffix().toLower();
     if (suffix != QLatin1String("htm") && suffix != QLatin1String("html")) {
         showInfo(form_.msg(MsgHtmFilesOnly));
@@ -139,7 +138,7 @@ void AnalysisCommands::NextProblem()
 void AnalysisCommands::centreOnLine(int line)
 {
     SourceEditor* editor = form_.editor();
-    const int visible = int(editor->scintilla()->SendScintilla(QsciScintillaBase::SCI_LINESONSCREEN));
+    const int visible = editor->linesOnScreen();
     editor->setFirstVisibleLine(std::max(0, line - visible / 2));
 }
 

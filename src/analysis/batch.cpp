@@ -25,6 +25,7 @@
 #include "i18n/messages.h"
 #include "settings/data_folder.h"
 #include "settings/settings_store.h"
+#include "text/text_ops.h"
 
 namespace {
 
@@ -140,7 +141,7 @@ FileCheck checkFile(const QString& path, int language)
     bytes.reset();
     check.ok = true;
     check.format = decoded.format;
-    if (isBlankText(decoded.text)) {  // nothing to check, nothing changed
+    if (TextOps::isBlank(decoded.text)) {  // nothing to check, nothing changed
         check.result.text = std::move(decoded.text);
         return check;
     }

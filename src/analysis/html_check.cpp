@@ -11,6 +11,7 @@
 #include "analysis/text_scan.h"
 #include "i18n/messages.h"
 
+using namespace TextOps;
 using namespace TextScan;
 
 namespace {

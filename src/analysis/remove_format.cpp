@@ -2,6 +2,7 @@
 
 #include "analysis/text_scan.h"
 
+using namespace TextOps;
 using namespace TextScan;
 
 ElementRange EnclosingElement(const QString& text, qsizetype selStart)

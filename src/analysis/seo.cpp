@@ -5,6 +5,7 @@
 
 #include "analysis/text_scan.h"
 
+using namespace TextOps;
 using namespace TextScan;
 
 namespace {

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -12,75 +11,58 @@
 
 namespace {
 
-QLabel* named(QLabel* label, const char* name)
-{
-    label->setObjectName(QLatin1String(name));
-    return label;
-}
+constexpr int kSeoHelpTopic = 220;
 
-QLabel* marker(QStyle* style, bool met, const char* name)
+QLabel* marker(QStyle* style, bool met, const QString& name)
 {
-    auto* l = named(new QLabel, name);
+    auto* l = named<QLabel>(name);
     const QIcon icon = style->standardIcon(met ? QStyle::SP_DialogApplyButton : QStyle::SP_DialogCancelButton);
     l->setPixmap(icon.pixmap(16, 16));
     l->hide();
     return l;
 }
 
+constexpr Caption kAvailable{"(Sollte vorhanden sein)", "(Should be available)"};
+
 // Seventeen blanks before the check boxes' text keep it in the requirement column.
-QString boxCaption(bool en)
-{
-    return QString(17, u' ') + (en ? QStringLiteral("(Should be available)") : QStringLiteral("(Sollte vorhanden sein)"));
-}
+QString boxCaption(bool en) { return QString(17, u' ') + kAvailable.text(en); }
 
 }  // namespace
 
-TFormSEO::TFormSEO(QWidget* parent) : QDialog(parent)
+TFormSEO::TFormSEO(QWidget* parent) : DialogBase(parent, kSeoHelpTopic)
 {
     setObjectName(QStringLiteral("FormSEO"));
     setWindowTitle(QStringLiteral("SEO Check"));
     QStyle* st = style();
-    Label1 = named(new QLabel, "Label1");
-    Label2 = named(new QLabel, "Label2");
-    Label3 = named(new QLabel, "Label3");
-    Label4 = named(new QLabel, "Label4");
-    Label5 = named(new QLabel, "Label5");
-    Label6 = named(new QLabel, "Label6");
-    Label7 = named(new QLabel, "Label7");
-    Label8 = named(new QLabel, "Label8");
-    Label9 = named(new QLabel, "Label9");
-    Label10 = named(new QLabel, "Label10");
-    Label11 = named(new QLabel, "Label11");
-    Label12 = named(new QLabel, "Label12");
-    Label13 = named(new QLabel, "Label13");
-    ImageTitle1 = marker(st, true, "ImageTitle1");
-    ImageTitle2 = marker(st, false, "ImageTitle2");
-    ImageText1 = marker(st, true, "ImageText1");
-    ImageText2 = marker(st, false, "ImageText2");
-    ImageDesc1 = marker(st, true, "ImageDesc1");
-    ImageDesc2 = marker(st, false, "ImageDesc2");
-    ImageContent1 = marker(st, true, "ImageContent1");
-    ImageContent2 = marker(st, false, "ImageContent2");
-    ImageKey1 = marker(st, true, "ImageKey1");
-    ImageKey2 = marker(st, false, "ImageKey2");
-    LabelTitleL = named(new QLabel(QStringLiteral("0")), "LabelTitleL");
-    LabelTextL = named(new QLabel(QStringLiteral("0")), "LabelTextL");
-    LabelDescL = named(new QLabel(QStringLiteral("0")), "LabelDescL");
-    CheckBox1 = new QCheckBox;
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox2 = new QCheckBox;
-    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
-    ProgressBar1 = new QProgressBar;
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    QLabel** labels[] = {&Label1, &Label2, &Label3,  &Label4,  &Label5,  &Label6, &Label7,
+                         &Label8, &Label9, &Label10, &Label11, &Label12, &Label13};
+    for (int i = 0; i < 13; ++i) *labels[i] = named<QLabel>(QStringLiteral("Label%1").arg(i + 1));
+    const struct {
+        QLabel** met;
+        QLabel** notMet;
+        const char* name;
+    } markers[] = {{&ImageTitle1, &ImageTitle2, "ImageTitle"},
+                   {&ImageText1, &ImageText2, "ImageText"},
+                   {&ImageDesc1, &ImageDesc2, "ImageDesc"},
+                   {&ImageContent1, &ImageContent2, "ImageContent"},
+                   {&ImageKey1, &ImageKey2, "ImageKey"}};
+    for (const auto& m : markers) {
+        *m.met = marker(st, true, QLatin1String(m.name) + u'1');
+        *m.notMet = marker(st, false, QLatin1String(m.name) + u'2');
+    }
+    LabelTitleL = namedLabel(QStringLiteral("LabelTitleL"), QStringLiteral("0"));
+    LabelTextL = namedLabel(QStringLiteral("LabelTextL"), QStringLiteral("0"));
+    LabelDescL = namedLabel(QStringLiteral("LabelDescL"), QStringLiteral("0"));
+    CheckBox1 = named<QCheckBox>(QStringLiteral("CheckBox1"));
+    CheckBox2 = named<QCheckBox>(QStringLiteral("CheckBox2"));
+    ProgressBar1 = named<QProgressBar>(QStringLiteral("ProgressBar1"));
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
-    LabelProzent = named(new QLabel(QStringLiteral("0%")), "LabelProzent");
-    BitBtn1 = new QPushButton(QStringLiteral("OK"));
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    LabelProzent = namedLabel(QStringLiteral("LabelProzent"), QStringLiteral("0%"));
+    BitBtn1 = named<QPushButton>(QStringLiteral("BitBtn1"), QStringLiteral("OK"));
     BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton;
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn2 = named<QPushButton>(QStringLiteral("BitBtn2"));
 
     auto* grid = new QGridLayout;
     QWidget* rows[][5] = {
@@ -155,21 +137,6 @@ int TFormSEO::score() const
     return SeoScore(n);
 }
 
-void TFormSEO::showEvent(QShowEvent* event)
-{
-    FormShow();
-    QDialog::showEvent(event);
-}
-
-void TFormSEO::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_F1) {
-        emit helpRequested(220);
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
 void TFormSEO::FormShow()
 {
     createMetaTagsChosen = false;
@@ -177,28 +144,25 @@ void TFormSEO::FormShow()
     LabelProzent->setText(QStringLiteral("0%"));
     CheckBox1->setChecked(false);  // the mobile-version box keeps its state
     const bool en = Language != 0;
-    auto word = [en](QLabel* l, const char* english, const char* german) {
-        l->setText(QString::fromUtf8(en ? english : german));
-    };
     auto hint = [en](QLabel* l, const char* english, const char* german) {
         l->setToolTip(QString::fromUtf8(en ? english : german));
     };
-    word(Label1, "Title Length", "Title Länge");
-    word(Label2, "Text Length", "Text Länge");
-    word(Label3, "Meta Tag Description", "Meta Tag Description");
-    word(Label10, "Description Length", "Description Länge");
-    word(Label4, "Meta Tag Keywords", "Meta Tag Keywords");
-    word(Label12, "Sitemap on web page?", "Sitemap auf Webseite?");
-    word(Label13, "Mobile version?", "Mobile Version?");
-    word(Label6, "(Should have 30 up to 66 chars)", "(Sollten 30 bis 66 Zeichen sein)");
-    word(Label7, "(Should have more than 500 chars)", "(Sollten mehr als 500 Zeichen sein)");
-    word(Label11, "(Should be available)", "(Sollte vorhanden sein)");
-    word(Label8, "(Should have 130 up to 160 chars)", "(Sollten 130 bis 160 Zeichen sein)");
-    word(Label9, "(Should be available)", "(Sollte vorhanden sein)");
-    word(Label5, "Search Engine Optimization", "Suchmaschinen-Optimierung");
+    setCaptions(en, {{Label1, {"Title Länge", "Title Length"}},
+                     {Label2, {"Text Länge", "Text Length"}},
+                     {Label3, {"Meta Tag Description", "Meta Tag Description"}},
+                     {Label10, {"Description Länge", "Description Length"}},
+                     {Label4, {"Meta Tag Keywords", "Meta Tag Keywords"}},
+                     {Label12, {"Sitemap auf Webseite?", "Sitemap on web page?"}},
+                     {Label13, {"Mobile Version?", "Mobile version?"}},
+                     {Label6, {"(Sollten 30 bis 66 Zeichen sein)", "(Should have 30 up to 66 chars)"}},
+                     {Label7, {"(Sollten mehr als 500 Zeichen sein)", "(Should have more than 500 chars)"}},
+                     {Label11, kAvailable},
+                     {Label8, {"(Sollten 130 bis 160 Zeichen sein)", "(Should have 130 up to 160 chars)"}},
+                     {Label9, kAvailable},
+                     {Label5, {"Suchmaschinen-Optimierung", "Search Engine Optimization"}},
+                     {BitBtn2, {"META Tags erstellen", "Create META Tags"}}});
     CheckBox1->setText(boxCaption(en));
     CheckBox2->setText(boxCaption(en));
-    BitBtn2->setText(en ? QStringLiteral("Create META Tags") : QStringLiteral("META Tags erstellen"));
     hint(Label1, "Length of Title Tag should be 30 up to 66 characters",
          "Die Länge des Title Tags im Head sollte zwischen 30 und 66 Zeichen betragen");
     hint(Label2, "Length of page text should be not less than 500 characters",

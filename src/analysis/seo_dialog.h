@@ -1,17 +1,13 @@
 #pragma once
 
-#include <QDialog>
-
 #include "analysis/seo.h"
+#include "dialogs/dialog_parts.h"
 
-class QCheckBox;
-class QLabel;
 class QProgressBar;
-class QPushButton;
 
 // The search-engine check dialog: seven rules with their markers and values, and the
 // score as a progress bar and a percentage.
-class TFormSEO : public QDialog {
+class TFormSEO : public DialogBase {
     Q_OBJECT
 
 public:
@@ -25,32 +21,13 @@ public:
     void setResults(const SeoMeasures& measures, const SeoRules& rules);
     int score() const;
 
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QLabel* Label4;
-    QLabel* Label5;
-    QLabel* Label6;
-    QLabel* Label7;
-    QLabel* Label8;
-    QLabel* Label9;
-    QLabel* Label10;
-    QLabel* Label11;
-    QLabel* Label12;
-    QLabel* Label13;
-    QLabel* ImageTitle1;
-    QLabel* ImageTitle2;
-    QLabel* ImageText1;
-    QLabel* ImageText2;
-    QLabel* ImageDesc1;
-    QLabel* ImageDesc2;
-    QLabel* ImageContent1;
-    QLabel* ImageContent2;
-    QLabel* ImageKey1;
-    QLabel* ImageKey2;
-    QLabel* LabelTitleL;
-    QLabel* LabelTextL;
-    QLabel* LabelDescL;
+    // The rules' captions and requirements.
+    QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9, *Label10, *Label11,
+        *Label12, *Label13;
+    // Met (1) and not-met (2) markers of the five source rules.
+    QLabel *ImageTitle1, *ImageTitle2, *ImageText1, *ImageText2, *ImageDesc1, *ImageDesc2, *ImageContent1,
+        *ImageContent2, *ImageKey1, *ImageKey2;
+    QLabel *LabelTitleL, *LabelTextL, *LabelDescL;  // measured lengths
     QCheckBox* CheckBox1;
     QCheckBox* CheckBox2;
     QProgressBar* ProgressBar1;
@@ -58,15 +35,8 @@ public:
     QPushButton* BitBtn1;
     QPushButton* BitBtn2;
 
-signals:
-    void helpRequested(int topic);
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
-    void FormShow();
+    void FormShow() override;
     void CheckBox1Click();
     void updateScore();
 };

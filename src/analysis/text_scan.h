@@ -6,42 +6,13 @@
 
 #include <vector>
 
-// Small search and rewrite helpers shared by the analysis passes. Each works in one
-// forward sweep, so a pass over a large page stays linear; the "InPlace" forms rewrite
-// the text in its own buffer (Rewriter) instead of building a second copy of it.
+#include "text/text_ops.h"
+
+// Rewrite helpers of the analysis passes, on top of the shared search and replace of
+// text/text_ops.h. Each works in one forward sweep, so a pass over a large page stays
+// linear; the "InPlace" forms rewrite the text in its own buffer (Rewriter) instead of
+// building a second copy of it.
 namespace TextScan {
-
-inline bool isAsciiLetter(QChar c)
-{
-    const char16_t u = c.unicode();
-    return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z');
-}
-
-inline char16_t asciiLower(char16_t u)
-{
-    return (u >= u'A' && u <= u'Z') ? char16_t(u + 32) : u;
-}
-
-// Blanks and control characters, the characters a trim removes.
-inline bool isTrimmable(QChar c) { return c.unicode() <= 0x20; }
-
-// 0-based index of needle in hay at or after from; -1 when there is none. Without
-// matchCase only the ASCII letters are compared without case.
-qsizetype find(QStringView hay, QStringView needle, qsizetype from, bool matchCase = false);
-inline qsizetype findCS(QStringView hay, QStringView needle, qsizetype from = 0)
-{
-    return find(hay, needle, from, true);
-}
-inline qsizetype findCI(QStringView hay, QStringView needle, qsizetype from = 0)
-{
-    return find(hay, needle, from, false);
-}
-// Whether needle occurs in hay at position at (ASCII letters without case unless matchCase).
-bool matchesAt(QStringView hay, qsizetype at, QStringView needle, bool matchCase = false);
-
-// Every non-overlapping occurrence of from, left to right, replaced by to; the
-// replacement is not searched again. Returns text itself (shared) when nothing matched.
-QString replaceAll(const QString& text, QStringView from, QStringView to, bool matchCase = false);
 
 // Rewrites a text in its own buffer in one forward sweep, so that a pass over a large
 // page needs no second copy of it. The input behind the first change moves to the end
@@ -116,7 +87,7 @@ private:
     bool covers(QStringView pattern) const;
     static int keyChar(QChar c)
     {
-        const char16_t u = asciiLower(c.unicode());
+        const char16_t u = TextOps::asciiLower(c.unicode());
         return u < 128 ? int(u) : kOther;
     }
     static int keyOf(QChar a, QChar b) { return keyChar(a) * (kOther + 1) + keyChar(b); }
@@ -143,14 +114,10 @@ void applyEditsInPlace(QString& text, std::vector<Edit>& edits);
 // what inserted into text at pos.
 void insertInPlace(QString& text, qsizetype pos, QStringView what);
 
-// replaceAll on text itself; true when something was replaced.
+// TextOps::replaceAll on text itself; true when something was replaced.
 bool replaceAllInPlace(QString& text, QStringView from, QStringView to, bool matchCase = false);
 // convertLineBreaks on text itself.
 void convertLineBreaksInPlace(QString& text, QStringView lineBreak);
-
-// Leading and trailing blanks and control characters removed.
-QStringView trimmedView(QStringView text);
-inline QString trimmed(QStringView text) { return trimmedView(text).toString(); }
 
 // Every CR LF, lone CR and lone LF turned into CR LF.
 QString toCrLf(const QString& text);

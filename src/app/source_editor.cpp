@@ -340,6 +340,16 @@ void SourceEditor::selectAll() { sci_->selectAll(true); }
 void SourceEditor::ensureCaretVisible() { sci_->ensureCursorVisible(); }
 int SourceEditor::firstVisibleLine() const { return sci_->firstVisibleLine(); }
 void SourceEditor::setFirstVisibleLine(int line) { sci_->setFirstVisibleLine(line); }
+int SourceEditor::linesOnScreen() const { return int(sci_->SendScintilla(QsciScintillaBase::SCI_LINESONSCREEN)); }
+
+QString SourceEditor::lineBreak() const
+{
+    switch (sci_->eolMode()) {
+    case QsciScintilla::EolUnix: return lineBreakText(LineBreak::Lf);
+    case QsciScintilla::EolMac: return lineBreakText(LineBreak::Cr);
+    default: return lineBreakText(LineBreak::CrLf);
+    }
+}
 
 // ---- Undo and clipboard ----------------------------------------------------
 

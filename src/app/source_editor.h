@@ -59,6 +59,10 @@ public:
     void ensureCaretVisible();
     int firstVisibleLine() const;
     void setFirstVisibleLine(int line);
+    int linesOnScreen() const;  // whole lines the view shows at its current height
+
+    // The line break new lines get: the file's first one, "\r\n" for new text.
+    QString lineBreak() const;
 
     // Groups every change between the two calls into one undo step (nestable).
     void beginUndoAction();

@@ -1,7 +1,5 @@
 #include "commands/commands_base.h"
 
-#include <Qsci/qsciscintilla.h>
-
 #include "app/main_form.h"
 #include "app/source_editor.h"
 
@@ -11,14 +9,7 @@ SourceEditor& CommandsBase::editor() const { return *form.editor(); }
 
 bool CommandsBase::browserView() const { return form.activeView() == 1; }
 
-QString CommandsBase::eol() const
-{
-    switch (editor().scintilla()->eolMode()) {
-    case QsciScintilla::EolUnix: return QStringLiteral("\n");
-    case QsciScintilla::EolMac: return QStringLiteral("\r");
-    default: return QStringLiteral("\r\n");
-    }
-}
+QString CommandsBase::eol() const { return editor().lineBreak(); }
 
 void CommandsBase::replaceSelection(const QString& text) { editor().setSelText(text); }
 

@@ -9,13 +9,18 @@
 
 namespace {
 
+// The buttons act only when clicked; Enter in the boxes means the default button.
 QPushButton* makeButton(QWidget* parent, const char* name)
 {
-    auto* b = new QPushButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
+    auto* b = named<QPushButton>(QString::fromLatin1(name), parent);
     b->setAutoDefault(false);
     return b;
 }
+
+// The captions both dialogs share.
+constexpr Caption kFindWhat{"Such&en nach:", "Fi&nd what:"};
+constexpr Caption kMatchCase{"&Groß-/Kleinschreibung", "Match &case"};
+constexpr Caption kFindNext{"&Weitersuchen", "&Find Next"};
 
 }  // namespace
 
@@ -24,13 +29,10 @@ TFindDialog::TFindDialog(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("FindDialog1"));
     setModal(false);
     label_ = new QLabel(this);
-    EditFind = new QLineEdit(this);
-    EditFind->setObjectName(QStringLiteral("EditFind"));
+    EditFind = named<QLineEdit>(QStringLiteral("EditFind"), this);
     label_->setBuddy(EditFind);
-    CheckMatchCase = new QCheckBox(this);
-    CheckMatchCase->setObjectName(QStringLiteral("CheckMatchCase"));
-    CheckWholeWord = new QCheckBox(this);
-    CheckWholeWord->setObjectName(QStringLiteral("CheckWholeWord"));
+    CheckMatchCase = named<QCheckBox>(QStringLiteral("CheckMatchCase"), this);
+    CheckWholeWord = named<QCheckBox>(QStringLiteral("CheckWholeWord"), this);
     ButtonFindNext = makeButton(this, "ButtonFindNext");
     // Enter in the boxes reaches the dialog, which clicks its default button once.
     ButtonFindNext->setDefault(true);
@@ -54,13 +56,12 @@ TFindDialog::TFindDialog(QWidget* parent) : QDialog(parent)
 
 void TFindDialog::applyLanguage()
 {
-    const bool en = Sprache != 0;
-    setWindowTitle(en ? QStringLiteral("Find") : QStringLiteral("Suchen"));
-    label_->setText(en ? QStringLiteral("Fi&nd what:") : QStringLiteral("Such&en nach:"));
-    CheckMatchCase->setText(en ? QStringLiteral("Match &case") : QStringLiteral("&Groß-/Kleinschreibung"));
-    CheckWholeWord->setText(en ? QStringLiteral("Match &whole word only") : QStringLiteral("Nur ganzes W&ort suchen"));
-    ButtonFindNext->setText(en ? QStringLiteral("&Find Next") : QStringLiteral("&Weitersuchen"));
-    ButtonCancel->setText(en ? QStringLiteral("Cancel") : QStringLiteral("Abbrechen"));
+    setCaptions(Sprache != 0, {{this, {"Suchen", "Find"}},
+                               {label_, kFindWhat},
+                               {CheckMatchCase, kMatchCase},
+                               {CheckWholeWord, {"Nur ganzes W&ort suchen", "Match &whole word only"}},
+                               {ButtonFindNext, kFindNext},
+                               {ButtonCancel, kCancelCaption}});
 }
 
 QString TFindDialog::findText() const { return EditFind->text(); }
@@ -74,14 +75,11 @@ TReplaceDialog::TReplaceDialog(QWidget* parent) : QDialog(parent)
     setModal(false);
     findLabel_ = new QLabel(this);
     replaceLabel_ = new QLabel(this);
-    EditFind = new QLineEdit(this);
-    EditFind->setObjectName(QStringLiteral("EditFind"));
-    EditReplace = new QLineEdit(this);
-    EditReplace->setObjectName(QStringLiteral("EditReplace"));
+    EditFind = named<QLineEdit>(QStringLiteral("EditFind"), this);
+    EditReplace = named<QLineEdit>(QStringLiteral("EditReplace"), this);
     findLabel_->setBuddy(EditFind);
     replaceLabel_->setBuddy(EditReplace);
-    CheckMatchCase = new QCheckBox(this);
-    CheckMatchCase->setObjectName(QStringLiteral("CheckMatchCase"));
+    CheckMatchCase = named<QCheckBox>(QStringLiteral("CheckMatchCase"), this);
     ButtonFindNext = makeButton(this, "ButtonFindNext");
     ButtonFindNext->setDefault(true);
     ButtonReplace = makeButton(this, "ButtonReplace");
@@ -119,15 +117,14 @@ TReplaceDialog::TReplaceDialog(QWidget* parent) : QDialog(parent)
 
 void TReplaceDialog::applyLanguage()
 {
-    const bool en = Sprache != 0;
-    setWindowTitle(en ? QStringLiteral("Replace") : QStringLiteral("Ersetzen"));
-    findLabel_->setText(en ? QStringLiteral("Fi&nd what:") : QStringLiteral("Such&en nach:"));
-    replaceLabel_->setText(en ? QStringLiteral("Re&place with:") : QStringLiteral("Ersetzen &durch:"));
-    CheckMatchCase->setText(en ? QStringLiteral("Match &case") : QStringLiteral("&Groß-/Kleinschreibung"));
-    ButtonFindNext->setText(en ? QStringLiteral("&Find Next") : QStringLiteral("&Weitersuchen"));
-    ButtonReplace->setText(en ? QStringLiteral("&Replace") : QStringLiteral("&Ersetzen"));
-    ButtonReplaceAll->setText(en ? QStringLiteral("Replace &All") : QStringLiteral("&Alle ersetzen"));
-    ButtonCancel->setText(en ? QStringLiteral("Cancel") : QStringLiteral("Abbrechen"));
+    setCaptions(Sprache != 0, {{this, {"Ersetzen", "Replace"}},
+                               {findLabel_, kFindWhat},
+                               {replaceLabel_, {"Ersetzen &durch:", "Re&place with:"}},
+                               {CheckMatchCase, kMatchCase},
+                               {ButtonFindNext, kFindNext},
+                               {ButtonReplace, {"&Ersetzen", "&Replace"}},
+                               {ButtonReplaceAll, {"&Alle ersetzen", "Replace &All"}},
+                               {ButtonCancel, kCancelCaption}});
 }
 
 QString TReplaceDialog::findText() const { return EditFind->text(); }

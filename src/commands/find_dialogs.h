@@ -1,11 +1,6 @@
 #pragma once
 
-#include <QDialog>
-
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "dialogs/dialog_parts.h"
 
 // The modeless find dialog (FindDialog1): search text, match case and whole word.
 // Its Find Next button emits find(); the dialog stays open while the user works on.

@@ -21,7 +21,3 @@ int FindWord(const QString& Text, const QString& Sub, int Start, int Limit, bool
 
 // Letters for the whole-word rule of FindWord.
 bool isFindWordLetter(QChar c);
-
-// 0-based index of Sub in Text at or after from, comparing ASCII letters without
-// case unless matchCase; -1 when there is none. No copy of Text is made.
-qsizetype indexOfAscii(const QString& Text, const QString& Sub, qsizetype from, bool matchCase);

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include "text/text_ops.h"
+
 // Text logic of the tag formatting commands. The commands replace the editor's
 // selection by what these functions return. eol is the document's line break
 // (CR LF for new documents); it is what a list item is split on and joined with.
@@ -28,13 +30,9 @@ QString ListToggle(const QString& selection, bool ordered, const QString& eol = 
 // then changes nothing.
 std::optional<QString> OutdentText(const QString& selection);
 
-// QString helpers with ASCII-only case folding, used by the commands of this folder.
-QString asciiLower(const QString& text);
-QString asciiUpper(const QString& text);
 // Removes the first occurrence of what (ASCII letters compared without case); true when found.
 bool removeFirstNoCase(QString& text, const QString& what);
-// Every occurrence of what replaced by with, in one pass.
-QString replaceAllNoCase(const QString& text, const QString& what, const QString& with);
-QString replaceAllExact(const QString& text, const QString& what, const QString& with);
-// Blanks and control characters (code <= 32) cut from both ends.
-QString trimControls(const QString& text);
+
+// The shared ASCII lower-casing, for the designer's table text that still reaches it
+// through this header.
+using TextOps::asciiLower;

@@ -1,6 +1,6 @@
 #include "commands/script_store.h"
 
-#include "commands/find_word.h"
+#include "text/text_ops.h"
 
 QString ScriptMarker(int number)
 {
@@ -12,7 +12,7 @@ SaveScriptsResult SaveScripts(QString& text, ScriptStore& store, bool keepExisti
     SaveScriptsResult result;
     if (!keepExisting) store.SavedScripts.clear();
     if (text.isEmpty()) return result;
-    const qsizetype headAt = indexOfAscii(text, QStringLiteral("<head"), 0, false);
+    const qsizetype headAt = TextOps::find(text, QStringLiteral("<head"), 0, false);
     if (headAt < 0) return result;
     result.saved = true;
     store.ScriptsSaved = true;
@@ -25,10 +25,10 @@ SaveScriptsResult SaveScripts(QString& text, ScriptStore& store, bool keepExisti
     qsizetype from = headAt;
     bool changed = false;
     for (;;) {
-        const qsizetype d = indexOfAscii(text, open, from, false);
+        const qsizetype d = TextOps::find(text, open, from, false);
         if (d < 0) break;
         ++result.count;
-        const qsizetype e = indexOfAscii(text, close, d + open.size(), false);
+        const qsizetype e = TextOps::find(text, close, d + open.size(), false);
         if (e < 0) {
             store.SavedScripts.append(QString());  // unmatched: counted, no marker
             break;
@@ -64,7 +64,7 @@ int RestoreScripts(QString& text, ScriptStore& store, int firstEntry)
         const QString suffix = QStringLiteral("-->");
         QString out;
         qsizetype copied = 0;
-        qsizetype i = indexOfAscii(text, prefix, 0, false);
+        qsizetype i = TextOps::find(text, prefix, 0, false);
         bool changed = false;
         while (i >= 0) {
             qsizetype j = i + prefix.size();
@@ -84,9 +84,9 @@ int RestoreScripts(QString& text, ScriptStore& store, int firstEntry)
                 out.append(QStringView(text).mid(copied, i - copied));
                 out.append(store.SavedScripts.at(number));
                 copied = j + suffix.size();
-                i = indexOfAscii(text, prefix, copied, false);
+                i = TextOps::find(text, prefix, copied, false);
             } else {
-                i = indexOfAscii(text, prefix, i + 1, false);
+                i = TextOps::find(text, prefix, i + 1, false);
             }
         }
         if (changed) {

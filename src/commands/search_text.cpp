@@ -1,7 +1,7 @@
 #include "commands/search_text.h"
 
 #include "commands/find_word.h"
-#include "commands/format_text.h"
+#include "text/text_ops.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ SearchHit FindFromDialog(const QString& text, const QString& what, bool matchCas
 
 std::optional<SearchHit> FindNext(const QString& text, SearchState& state)
 {
-    if (trimControls(state.LastFindText).isEmpty() || text.isEmpty()) return std::nullopt;
+    if (TextOps::isBlank(state.LastFindText) || text.isEmpty()) return std::nullopt;
     const int length = int(text.size());
     const QString& what = state.LastFindText;
     const int start = (state.FindNextStart >= 1 && state.FindNextStart <= length) ? state.FindNextStart : 1;
@@ -55,26 +55,7 @@ SearchHit FindForReplace(const QString& text, const QString& what, bool matchCas
 QString ReplaceAllText(const QString& text, const QString& what, const QString& with, bool matchCase,
                        int* count)
 {
-    int n = 0;
-    QString out;
-    if (!what.isEmpty()) {
-        const Qt::CaseSensitivity cs = matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
-        qsizetype i = text.indexOf(what, 0, cs);
-        if (i >= 0) {
-            out.reserve(text.size());
-            qsizetype from = 0;
-            while (i >= 0) {
-                out.append(QStringView(text).mid(from, i - from));
-                out.append(with);
-                ++n;
-                from = i + what.size();
-                i = text.indexOf(what, from, cs);
-            }
-            out.append(QStringView(text).mid(from));
-        }
-    }
-    if (count) *count = n;
-    return n ? out : text;
+    return TextOps::replaceAllUnicode(text, what, with, matchCase, count);
 }
 
 std::optional<int> ParseLineNumber(const QString& answer)

@@ -2,14 +2,14 @@
 
 #include <QStringList>
 
-#include "commands/find_word.h"
+#include "text/text_ops.h"
 
 HeadSpan findHead(const QString& text)
 {
     HeadSpan span;
-    const qsizetype a = indexOfAscii(text, QStringLiteral("<head"), 0, false);
+    const qsizetype a = TextOps::find(text, QStringLiteral("<head"), 0, false);
     if (a < 0) return span;
-    const qsizetype b = indexOfAscii(text, QStringLiteral("</head>"), 0, false);
+    const qsizetype b = TextOps::find(text, QStringLiteral("</head>"), 0, false);
     if (b < 0 || b + 7 <= a) return span;
     span.start = a;
     span.length = b + 7 - a;
@@ -30,7 +30,7 @@ QString putHeadBack(const QString& text, const QString& head)
 
 QString JoinLines(const QString& text, const QString& eol)
 {
-    QString joined = replaceAllExact(text, eol, QString());
+    QString joined = TextOps::replaceAll(text, eol, QString(), true);
     // Six passes of "two blanks become one" leave ceil(n / 64) of a run of n blanks.
     QString out;
     out.reserve(joined.size());
@@ -55,7 +55,7 @@ QString JoinLines(const QString& text, const QString& eol)
 
 QString BreakAfterTags(const QString& text, const QString& eol)
 {
-    return replaceAllExact(text, QStringLiteral(">"), QStringLiteral(">") + eol);
+    return TextOps::replaceAll(text, QStringLiteral(">"), QStringLiteral(">") + eol, true);
 }
 
 QString InsertLineFeeds(const QString& text, const QString& eol)
@@ -64,7 +64,7 @@ QString InsertLineFeeds(const QString& text, const QString& eol)
     const QString broken = BreakAfterTags(text, eol);
     if (!head.found()) return broken;
     const QString saved = text.mid(head.start, head.length);
-    if (trimControls(saved).isEmpty()) return broken;
+    if (TextOps::isBlank(saved)) return broken;
     return putHeadBack(broken, saved);
 }
 
@@ -101,7 +101,7 @@ bool containsAt(QStringView window, QLatin1String what, bool matchCase)
 QString RemoveHyphenation(const QString& text, int* count)
 {
     int deleted = 0;
-    const qsizetype bodyAt = indexOfAscii(text, QStringLiteral("<body"), 0, false);
+    const qsizetype bodyAt = TextOps::find(text, QStringLiteral("<body"), 0, false);
     const qsizetype start = bodyAt < 0 ? 0 : bodyAt;
     NextIndex nextGt(text, QLatin1Char('>'));
     NextIndex nextLt(text, QLatin1Char('<'));
@@ -189,7 +189,7 @@ QString CharacterCode(const QString& selection)
 
 QString JavaScriptString(const QString& selection, const QString& eol)
 {
-    const QString s = trimControls(selection);
+    const QString s = TextOps::trimmed(selection);
     if (s.isEmpty()) return {};
     // Lines end at CR LF, LF or CR.
     QStringList lines;
@@ -237,7 +237,7 @@ QString RemoveLineFeeds(const QString& text, ScriptStore& store, const QString& 
     const SaveScriptsResult result = SaveScripts(t, store, keepExisting);
     if (saved) *saved = result;
     t = JoinLines(t, eol);
-    if (!trimControls(head).isEmpty()) t = putHeadBack(t, head);
+    if (!TextOps::isBlank(head)) t = putHeadBack(t, head);
     RestoreScripts(t, store, firstNew);
     return t;
 }

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "commands/format_text.h"
+#include "text/text_ops.h"
 
 // Text logic of the text transformations. Whole-text functions run in one pass
 // over the text (or a fixed number of passes), so a large page takes time in
@@ -34,8 +35,8 @@ QString InsertLineFeeds(const QString& text, const QString& eol = kCrLf);
 QString RemoveHyphenation(const QString& text, int* count);
 
 // ASCII letters only; every other character stays.
-inline QString UpperToLower(const QString& text) { return asciiLower(text); }
-inline QString LowerToUpper(const QString& text) { return asciiUpper(text); }
+inline QString UpperToLower(const QString& text) { return TextOps::asciiLower(text); }
+inline QString LowerToUpper(const QString& text) { return TextOps::asciiUpper(text); }
 
 // €, ©, ®, Ä, Ü, Ö, ä, ü, ö and ß replaced by their named entities.
 QString ReplaceSpecialChars(const QString& text);

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "commands/tag_text.h"
+#include "text/text_ops.h"
 
 namespace designer {
 
@@ -19,22 +20,15 @@ int roundEven(double value)
     return static_cast<int>(std::nearbyint(value));
 }
 
-bool isBlank(const QString& text)
-{
-    for (QChar c : text) {
-        if (c.unicode() > 32) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 int FindTextNoCase(const QString& needle, const QString& text, int start)
 {
     const QString cut = needle.left(150);
     if (start <= 0) start = 1;
-    if (isBlank(text) || isBlank(cut) || text.size() < cut.size() || start > text.size()) return -1;
-    const qsizetype hit = text.indexOf(cut, start - 1, Qt::CaseInsensitive);
+    if (TextOps::isBlank(text) || TextOps::isBlank(cut) || text.size() < cut.size() || start > text.size())
+        return -1;
+    const qsizetype hit = TextOps::findUnicode(text, cut, start - 1);
     return hit < 0 ? 0 : static_cast<int>(hit) + 1;
 }
 
@@ -79,7 +73,7 @@ double zoomOut(double factor)
 QString composeTakenBackHtml(const QString& html, bool generatorFound, const QString& docTypeLine)
 {
     static const QString generator = QStringLiteral("\r\n<META content=Tavrino name=GENERATOR>\r\n</HEAD>\r\n");
-    const bool withDocType = !isBlank(docTypeLine);
+    const bool withDocType = !TextOps::isBlank(docTypeLine);
     QString out;
     out.reserve(html.size() + docTypeLine.size() + generator.size() + 4);
     if (withDocType) {
@@ -197,7 +191,7 @@ QString insertLineFeedsOutsideHead(const QString& text)
 
 bool SelectionMemory::hasSpot() const
 {
-    return !selectedText.isEmpty() || !isBlank(selectionHtml) || !isBlank(controlHtml);
+    return !selectedText.isEmpty() || !TextOps::isBlank(selectionHtml) || !TextOps::isBlank(controlHtml);
 }
 
 std::optional<SourceSpot> PlaceEditorCaretSpot(const QString& source, SelectionMemory& memory)
@@ -214,7 +208,7 @@ std::optional<SourceSpot> PlaceEditorCaretSpot(const QString& source, SelectionM
     int selectionLength = 0;
     int estimate = 1;
 
-    if (!isBlank(memory.controlHtml)) {
+    if (!TextOps::isBlank(memory.controlHtml)) {
         if (memory.elementCount >= 2) {
             const int p = roundEven(double(memory.parentIndex) / memory.elementCount * 100.0);
             const int k = std::max(1, roundEven(p / 100.0 * 4.0));
@@ -224,7 +218,7 @@ std::optional<SourceSpot> PlaceEditorCaretSpot(const QString& source, SelectionM
         shortNeedle = needle;
         markLength = static_cast<int>(memory.controlHtml.size());
     } else {
-        selectionLength = static_cast<int>(!isBlank(memory.selectedText) ? memory.selectedText.size()
+        selectionLength = static_cast<int>(!TextOps::isBlank(memory.selectedText) ? memory.selectedText.size()
                                                                          : memory.selectionHtml.size());
         if (memory.parentHtml.size() < memory.selectionHtml.size()) memory.parentHtml = memory.selectionHtml;
         fragment = FlattenWhitespace(memory.selectionHtml);

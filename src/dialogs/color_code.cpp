@@ -1,5 +1,7 @@
 #include "dialogs/color_code.h"
 
+#include "text/text_ops.h"
+
 namespace {
 
 SystemColorResolver& resolverSlot()
@@ -7,8 +9,6 @@ SystemColorResolver& resolverSlot()
     static SystemColorResolver resolver;
     return resolver;
 }
-
-bool isTrimmed(QChar c) { return c.unicode() <= 32; }  // blanks and control characters
 
 }  // namespace
 
@@ -29,12 +29,8 @@ QString Color2HTML(TColor color)
 
 TColor HTML2Color(const QString& text)
 {
-    qsizetype a = 0;
-    qsizetype b = text.size();
-    while (a < b && isTrimmed(text.at(a))) ++a;
-    while (b > a && isTrimmed(text.at(b - 1))) --b;
-    if (a == b) return -1;
-    QString s = text.mid(a, b - a);
+    QString s = TextOps::trimmed(text);
+    if (s.isEmpty()) return -1;
     if (s.startsWith(QLatin1Char('#'))) s.remove(0, 1);
     const QString digits = s.mid(4, 2) + s.mid(2, 2) + s.mid(0, 2);
     if (digits.isEmpty()) return -1;

@@ -6,7 +6,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,23 +18,7 @@
 
 namespace {
 
-QLineEdit* makeEdit(QWidget* parent, const char* name, const QString& text = {})
-{
-    auto* e = new QLineEdit(text, parent);
-    e->setObjectName(QLatin1String(name));
-    return e;
-}
-
-QComboBox* makeCombo(QWidget* parent, const char* name, const QStringList& items)
-{
-    auto* c = new QComboBox(parent);
-    c->setObjectName(QLatin1String(name));
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->addItems(items);
-    c->setEditText(QString());
-    return c;
-}
+constexpr int kCssHelpTopic = 140;
 
 QString labelFor(int property)
 {
@@ -46,75 +29,64 @@ QString labelFor(int property)
 
 }  // namespace
 
-TFormCss::TFormCss(AppContext& context) : QDialog(context.dialogParent()), context_(context)
+TFormCss::TFormCss(AppContext& context)
+    : DialogBase(context.dialogParent(), kCssHelpTopic, Escape::Ignored), context_(context)
 {
     setObjectName(QStringLiteral("FormCss"));
     setWindowTitle(QStringLiteral("CSS "));
     setModal(true);
     Prompts* prompts = &context.prompts();
 
-    EditClass = makeEdit(this, "EditClass", QStringLiteral(".myClass"));
-    RadioButton1 = new QRadioButton(QStringLiteral("Class"), this);
-    RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
+    EditClass = namedEdit("EditClass", QStringLiteral(".myClass"), this);
+    RadioButton1 = named<QRadioButton>(QStringLiteral("RadioButton1"), QStringLiteral("Class"), this);
     RadioButton1->setChecked(true);
-    RadioButton2 = new QRadioButton(QStringLiteral("ID"), this);
-    RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
+    RadioButton2 = named<QRadioButton>(QStringLiteral("RadioButton2"), QStringLiteral("ID"), this);
 
-    GroupMisc = new QGroupBox(this);
-    GroupMisc->setObjectName(QStringLiteral("GroupMisc"));
-    ComboBoxPosition = makeCombo(GroupMisc, "ComboBoxPosition", {"absolute", "relative", "static", "fixed"});
-    EditTop = makeEdit(GroupMisc, "EditTop");
-    EditLeft = makeEdit(GroupMisc, "EditLeft");
-    EditWidth = makeEdit(GroupMisc, "EditWidth");
-    EditMargin = makeEdit(GroupMisc, "EditMargin");
+    GroupMisc = named<QGroupBox>(QStringLiteral("GroupMisc"), this);
+    ComboBoxPosition = namedEditCombo("ComboBoxPosition", {"absolute", "relative", "static", "fixed"}, {}, GroupMisc);
+    EditTop = namedEdit("EditTop", {}, GroupMisc);
+    EditLeft = namedEdit("EditLeft", {}, GroupMisc);
+    EditWidth = namedEdit("EditWidth", {}, GroupMisc);
+    EditMargin = namedEdit("EditMargin", {}, GroupMisc);
 
-    GroupBorder = new QGroupBox(this);
-    GroupBorder->setObjectName(QStringLiteral("GroupBorder"));
-    EditBorder = makeCombo(GroupBorder, "EditBorder", {"thin", "medium", "thick"});
+    GroupBorder = named<QGroupBox>(QStringLiteral("GroupBorder"), this);
+    EditBorder = namedEditCombo("EditBorder", {"thin", "medium", "thick"}, {}, GroupBorder);
     BorderColor = new ColorChoice(GroupBorder, QStringLiteral("EditBColor"), QStringLiteral("Panel3"),
                                   QStringLiteral("BitBtn5"), prompts);
-    ComboBStyle = makeCombo(GroupBorder, "ComboBStyle",
-                            {"solid", "dashed", "dotted", "double", "groove", "ridge", "inset", "outset", "none",
-                             "hidden", ""});
-    EditPadding = makeEdit(GroupBorder, "EditPadding");
+    ComboBStyle = namedEditCombo("ComboBStyle",
+                                 {"solid", "dashed", "dotted", "double", "groove", "ridge", "inset", "outset", "none",
+                                  "hidden", ""},
+                                 {}, GroupBorder);
+    EditPadding = namedEdit("EditPadding", {}, GroupBorder);
 
-    GroupFont = new QGroupBox(this);
-    GroupFont->setObjectName(QStringLiteral("GroupFont"));
-    EditFont = makeEdit(GroupFont, "EditFont", QStringLiteral("Arial,Helvetica"));
-    EditFontSize = makeEdit(GroupFont, "EditFontSize", QStringLiteral("12px"));
-    ComboBoxWeight = makeCombo(GroupFont, "ComboBoxWeight", {"light", "lighter", "normal", "bold", "bolder"});
-    ComboBoxStyle = makeCombo(GroupFont, "ComboBoxStyle", {"normal", "italic", "oblique"});
+    GroupFont = named<QGroupBox>(QStringLiteral("GroupFont"), this);
+    EditFont = namedEdit("EditFont", QStringLiteral("Arial,Helvetica"), GroupFont);
+    EditFontSize = namedEdit("EditFontSize", QStringLiteral("12px"), GroupFont);
+    ComboBoxWeight = namedEditCombo("ComboBoxWeight", {"light", "lighter", "normal", "bold", "bolder"}, {}, GroupFont);
+    ComboBoxStyle = namedEditCombo("ComboBoxStyle", {"normal", "italic", "oblique"}, {}, GroupFont);
     FontColor = new ColorChoice(GroupFont, QStringLiteral("EditFColor"), QStringLiteral("Panel2"),
                                 QStringLiteral("BitBtn4"), prompts);
-    ComboBox1 = makeCombo(GroupFont, "ComboBox1", {"none", "underline", "overline", "line-through", "blink"});
-    ComboBox2 = makeCombo(GroupFont, "ComboBox2", {"left", "right", "center", "justify"});
+    ComboBox1 = namedEditCombo("ComboBox1", {"none", "underline", "overline", "line-through", "blink"}, {}, GroupFont);
+    ComboBox2 = namedEditCombo("ComboBox2", {"left", "right", "center", "justify"}, {}, GroupFont);
 
-    GroupBackground = new QGroupBox(this);
-    GroupBackground->setObjectName(QStringLiteral("GroupBackground"));
-    EditBackUrl = makeEdit(GroupBackground, "EditBackUrl");
-    ComboRepeat = makeCombo(GroupBackground, "ComboRepeat", {"no-repeat", "repeat", "repeat-x", "repeat-y"});
-    ComboPosition = makeCombo(GroupBackground, "ComboPosition", {"bottom", "center", "left", "right", "top"});
-    ComboAttach = makeCombo(GroupBackground, "ComboAttach", {"fixed", "scroll"});
+    GroupBackground = named<QGroupBox>(QStringLiteral("GroupBackground"), this);
+    EditBackUrl = namedEdit("EditBackUrl", {}, GroupBackground);
+    ComboRepeat = namedEditCombo("ComboRepeat", {"no-repeat", "repeat", "repeat-x", "repeat-y"}, {}, GroupBackground);
+    ComboPosition = namedEditCombo("ComboPosition", {"bottom", "center", "left", "right", "top"}, {}, GroupBackground);
+    ComboAttach = namedEditCombo("ComboAttach", {"fixed", "scroll"}, {}, GroupBackground);
     BackColor = new ColorChoice(GroupBackground, QStringLiteral("EditBgColor"), QStringLiteral("Panel1"),
                                 QStringLiteral("BitBtn3"), prompts);
 
-    GroupLinks = new QGroupBox(QStringLiteral("Links"), this);
-    GroupLinks->setObjectName(QStringLiteral("GroupLinks"));
-    CheckBox1 = new QCheckBox(GroupLinks);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    GroupLinks = named<QGroupBox>(QStringLiteral("GroupLinks"), QStringLiteral("Links"), this);
+    CheckBox1 = named<QCheckBox>(QStringLiteral("CheckBox1"), GroupLinks);
     for (int i = 0; i < kCssLinkStyleCount; ++i)
-        LinkEdits[i] = makeEdit(GroupLinks, QStringLiteral("Edit%1").arg(i + 1).toLatin1().constData(),
-                                cssDefaultLinkStyle(i));
+        LinkEdits[i] = namedEdit(QStringLiteral("Edit%1").arg(i + 1), cssDefaultLinkStyle(i), GroupLinks);
 
-    BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn2->setAutoDefault(false);
-    SpeedButton1 = new QToolButton(this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setText(QStringLiteral("?"));
+    const OkCancel buttons =
+        okCancelRow({.cancelText = QString(), .help = true, .parent = this, .cancelAutoDefault = false});
+    BitBtn1 = buttons.ok;
+    BitBtn2 = buttons.cancel;
+    SpeedButton1 = buttons.help;
 
     // Layout.
     auto addRows = [](QGroupBox* box, std::initializer_list<std::pair<int, QObject*>> rows) {
@@ -155,21 +127,16 @@ TFormCss::TFormCss(AppContext& context) : QDialog(context.dialogParent()), conte
     grid->addWidget(GroupFont, 0, 1);
     grid->addWidget(GroupBackground, 1, 1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(SpeedButton1);
-    buttons->addStretch(1);
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
-
     auto* main = new QVBoxLayout(this);
     main->addLayout(selector);
     main->addLayout(grid);
     main->addWidget(GroupLinks);
-    main->addLayout(buttons);
+    main->addLayout(buttons.row);
 
     connect(BitBtn1, &QPushButton::clicked, this, &TFormCss::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(SpeedButton1, &QToolButton::clicked, this, [this] { context_.showHelpTopic(140); });
+    connect(SpeedButton1, &QToolButton::clicked, this, &DialogBase::requestHelp);
+    connectHelp(this, context);
 }
 
 TFormCss& TFormCss::instance(AppContext& context)
@@ -186,12 +153,6 @@ QString TFormCss::styleLine(AppContext& context, int sprache)
     return dlg.MyStyle;
 }
 
-void TFormCss::showEvent(QShowEvent* event)
-{
-    FormShow();
-    QDialog::showEvent(event);
-}
-
 void TFormCss::FormShow()
 {
     CheckBox1->setChecked(false);
@@ -200,13 +161,12 @@ void TFormCss::FormShow()
         c->setText(QString());
         c->showStep();
     }
-    const bool de = Sprache == 0;
-    GroupMisc->setTitle(de ? QStringLiteral("Verschiedenes/Position") : QStringLiteral("Misc/Position"));
-    GroupBackground->setTitle(de ? QStringLiteral("Hintergrund") : QStringLiteral("Background"));
-    GroupFont->setTitle(de ? QStringLiteral("Schrift") : QStringLiteral("Font"));
-    GroupBorder->setTitle(de ? QStringLiteral("Rahmen") : QStringLiteral("Border"));
-    BitBtn2->setText(de ? QStringLiteral("Abbrechen") : QStringLiteral("Cancel"));
-    CheckBox1->setText(de ? QStringLiteral("Link Styles verwenden") : QStringLiteral("Use link styles"));
+    setCaptions(Sprache != 0, {{GroupMisc, {"Verschiedenes/Position", "Misc/Position"}},
+                               {GroupBackground, {"Hintergrund", "Background"}},
+                               {GroupFont, {"Schrift", "Font"}},
+                               {GroupBorder, {"Rahmen", "Border"}},
+                               {BitBtn2, kCancelCaption},
+                               {CheckBox1, {"Link Styles verwenden", "Use link styles"}}});
 }
 
 QString TFormCss::propertyText(int property) const
@@ -254,15 +214,4 @@ void TFormCss::BitBtn1Click()
     EditClass->setText(r.selector);
     MyStyle = r.css;
     accept();
-}
-
-void TFormCss::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_F1) {
-        context_.showHelpTopic(140);
-        return;
-    }
-    // Only the cancel button closes the dialog without a result; Escape does nothing.
-    if (event->key() == Qt::Key_Escape) return;
-    QDialog::keyPressEvent(event);
 }

@@ -1,22 +1,13 @@
 #pragma once
 
-#include <QDialog>
 #include <QString>
 
 #include <array>
 
 #include "dialogs/css_code.h"
+#include "dialogs/dialog_parts.h"
 
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QToolButton;
 class ColorChoice;
-class AppContext;
 
 // The style dialog: builds a style element with one class or id rule (block mode,
 // the main window's style command) or the declarations of a "style" attribute on one
@@ -25,7 +16,7 @@ class AppContext;
 // Caller protocol: set Sprache and OneLine, exec(), read MyStyle (empty: cancelled).
 // The one dialog of a main window is TFormCss::instance(form); for one-line mode
 // TFormCss::styleLine(form, sprache) does all three steps.
-class TFormCss : public QDialog {
+class TFormCss : public DialogBase {
     Q_OBJECT
 
 public:
@@ -81,12 +72,8 @@ public:
     QGroupBox* GroupBackground;
     QGroupBox* GroupLinks;
 
-    void FormShow();
+    void FormShow() override;
     void BitBtn1Click();
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QString propertyText(int property) const;

@@ -4,15 +4,12 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 
 #include "app/app_context.h"
-#include "dialogs/dialog_parts.h"
 #include "app/prompts.h"
 #include "app/source_editor.h"
 #include "dialogs/css_dialog.h"
@@ -23,76 +20,50 @@ namespace {
 
 constexpr int kDivHelpTopic = 140;
 
-QLabel* namedLabel(const QString& name, const QString& text)
-{
-    auto* l = new QLabel(text);
-    l->setObjectName(name);
-    return l;
-}
-
-QLineEdit* namedEdit(const QString& name)
-{
-    auto* e = new QLineEdit;
-    e->setObjectName(name);
-    return e;
-}
-
 QToolButton* lookupButton(const QString& name)
 {
-    auto* b = new QToolButton;
-    b->setObjectName(name);
+    auto* b = named<QToolButton>(name);
     b->setText(QStringLiteral("?"));
     return b;
 }
 
 }  // namespace
 
-TFormDIV::TFormDIV(Prompts* prompts, QWidget* parent) : QDialog(parent), prompts_(prompts)
+TFormDIV::TFormDIV(Prompts* prompts, QWidget* parent) : DialogBase(parent, kDivHelpTopic), prompts_(prompts)
 {
     setObjectName(QStringLiteral("FormDIV"));
     setWindowTitle(QStringLiteral("Property"));
-    auto* g = new QGridLayout(this);
-    TagName = namedLabel(QStringLiteral("TagName"), QStringLiteral("<DIV>"));
+    GridRows rows(new QGridLayout(this), 3);
+    TagName = named<QLabel>(QStringLiteral("TagName"), QStringLiteral("<DIV>"));
     QFont big = TagName->font();
     big.setPointSize(big.pointSize() * 2);
     big.setBold(true);
     TagName->setFont(big);
     TagName->setTextFormat(Qt::PlainText);
-    Label1 = namedLabel(QStringLiteral("Label1"), QStringLiteral("Class="));
-    Edit1 = namedEdit(QStringLiteral("Edit1"));
+    rows.addWide(TagName);
     SpeedButton2 = lookupButton(QStringLiteral("SpeedButton2"));
-    Label2 = namedLabel(QStringLiteral("Label2"), QStringLiteral("ID="));
-    Edit2 = namedEdit(QStringLiteral("Edit2"));
+    Edit1 = rows.add(Label1, QStringLiteral("Label1"), QStringLiteral("Class="),
+                     named<QLineEdit>(QStringLiteral("Edit1")), SpeedButton2);
     SpeedButton1 = lookupButton(QStringLiteral("SpeedButton1"));
-    Label3 = namedLabel(QStringLiteral("Label3"), QStringLiteral("text-align:"));
-    ComboBox1 = new QComboBox;
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->setEditable(true);
-    ComboBox1->addItems({QStringLiteral("left"), QStringLiteral("right"), QStringLiteral("center"), QStringLiteral("justify")});
+    Edit2 = rows.add(Label2, QStringLiteral("Label2"), QStringLiteral("ID="),
+                     named<QLineEdit>(QStringLiteral("Edit2")), SpeedButton1);
+    ComboBox1 = namedCombo(QStringLiteral("ComboBox1"),
+                           {QStringLiteral("left"), QStringLiteral("right"), QStringLiteral("center"),
+                            QStringLiteral("justify")},
+                           ComboEdit::Editable);
     ComboBox1->setCurrentIndex(-1);
-    Button1 = new QPushButton(QStringLiteral("Style="));
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Edit3 = namedEdit(QStringLiteral("Edit3"));
+    Label3 = named<QLabel>(QStringLiteral("Label3"), QStringLiteral("text-align:"));
+    rows.addNarrow(Label3, ComboBox1);
+    Button1 = named<QPushButton>(QStringLiteral("Button1"), QStringLiteral("Style="));
+    Edit3 = named<QLineEdit>(QStringLiteral("Edit3"));
     Edit3->setMinimumWidth(360);
-    BitBtn3 = new QPushButton(QStringLiteral("X"));
-    BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
+    BitBtn3 = named<QPushButton>(QStringLiteral("BitBtn3"), QStringLiteral("X"));
+    rows.add(Button1, Edit3, BitBtn3);
 
-    g->addWidget(TagName, 0, 0, 1, 3);
-    g->addWidget(Label1, 1, 0);
-    g->addWidget(Edit1, 1, 1);
-    g->addWidget(SpeedButton2, 1, 2);
-    g->addWidget(Label2, 2, 0);
-    g->addWidget(Edit2, 2, 1);
-    g->addWidget(SpeedButton1, 2, 2);
-    g->addWidget(Label3, 3, 0);
-    g->addWidget(ComboBox1, 3, 1);
-    g->addWidget(Button1, 4, 0);
-    g->addWidget(Edit3, 4, 1);
-    g->addWidget(BitBtn3, 4, 2);
-
-    auto* buttons = new QHBoxLayout;
-    addOkCancel(buttons, BitBtn1, "BitBtn1", BitBtn2, "BitBtn2", QStringLiteral("Abbrechen"));
-    g->addLayout(buttons, 5, 0, 1, 3);
+    const OkCancel buttons = okCancelRow();
+    BitBtn1 = buttons.ok;
+    BitBtn2 = buttons.cancel;
+    rows.addWide(buttons.row);
 
     connect(BitBtn1, &QPushButton::clicked, this, [this] {
         if (!InfoOnly) MakeTag();
@@ -110,9 +81,8 @@ TFormDIV::TFormDIV(Prompts* prompts, QWidget* parent) : QDialog(parent), prompts
 
 TFormDIV* TFormDIV::of(AppContext& context, SourceEditor* editor)
 {
-    TFormDIV& d = context.dialog<TFormDIV>([&context] {
+    TFormDIV& d = *contextDialog<TFormDIV>(context, [&context] {
         auto* d = new TFormDIV(&context.prompts(), context.dialogParent());
-        connect(d, &TFormDIV::helpRequested, &context, &AppContext::showHelpTopic);
         AppContext* c = &context;
         d->styleLine = [c](int sprache) { return TFormCss::styleLine(*c, sprache); };
         // The found rules are read in a simple text editor of the dialog's own, shown modally
@@ -131,27 +101,12 @@ TFormDIV* TFormDIV::of(AppContext& context, SourceEditor* editor)
     return &d;
 }
 
-void TFormDIV::showEvent(QShowEvent* event)
-{
-    FormShow();
-    QDialog::showEvent(event);
-}
-
-void TFormDIV::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_F1) {
-        emit helpRequested(kDivHelpTopic);
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
 void TFormDIV::FormShow()
 {
     HtmlCode.clear();
     ComboBox1->setEnabled(true);
     const bool en = Sprache != 0;
-    BitBtn2->setText(en ? QStringLiteral("Cancel") : QStringLiteral("Abbrechen"));
+    setCaptions(en, {{BitBtn2, kCancelCaption}});
     lookupMessage_ = en ? QStringLiteral("Style not found in document. Check external CSS file(s).")
                         : QStringLiteral("Style im Dokument nicht gefunden. Prüfen Sie externe CSS Datei(en).");
     if (Typ == 0) {

@@ -1,23 +1,18 @@
 #pragma once
 
-#include <QDialog>
 #include <QString>
 
 #include <functional>
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QToolButton;
+#include "dialogs/dialog_parts.h"
+
 class Prompts;
-class AppContext;
 class SourceEditor;
 class TFormText;
 
 // The block style dialog: the opening tag of a div or span with class, id, inline
 // style and alignment; it can look up the document's style rules for a class or id.
-class TFormDIV : public QDialog {
+class TFormDIV : public DialogBase {
     Q_OBJECT
 
 public:
@@ -57,18 +52,11 @@ public:
     QPushButton* BitBtn1;
     QPushButton* BitBtn2;
 
-signals:
-    void helpRequested(int topic);
-
 public slots:
     void reject() override;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
-    void FormShow();
+    void FormShow() override;
     Prompts* prompts_;
     QString lookupMessage_;
     TFormText* textEditor_ = nullptr;  // made on first use by showTextEditor

@@ -1,13 +1,9 @@
 #pragma once
 
-#include <QDialog>
-
-class QPushButton;
-class RadioGroupBox;
-class AppContext;
+#include "dialogs/dialog_parts.h"
 
 // The document type dialog: HTML 5 or HTML 4.01 Transitional.
-class TFormDocT : public QDialog {
+class TFormDocT : public ChoiceDialog {
     Q_OBJECT
 
 public:
@@ -17,16 +13,9 @@ public:
     int HtmlVersion = 0;  // 5, 4, or 0 for cancelled
     int Sprache = 0;
 
-    RadioGroupBox* RadioGroup1;
-    QPushButton* BitBtn1;
-    QPushButton* BitBtn2;
-
 public slots:
     void reject() override;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
-    void FormShow();
+    void FormShow() override;
 };

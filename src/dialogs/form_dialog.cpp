@@ -3,14 +3,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "app/app_context.h"
-#include "dialogs/dialog_parts.h"
 #include "dialogs/form_code.h"
 
 namespace {
@@ -19,72 +16,33 @@ constexpr int kFormsHelpTopic = 150;
 const QString kUrlEncoded = QStringLiteral("application/x-www-form-urlencoded");
 const QString kMultipart = QStringLiteral("multipart/form-data");
 
-QLabel* namedLabel(const QString& name, const QString& text)
-{
-    auto* l = new QLabel(text);
-    l->setObjectName(name);
-    return l;
-}
-
-QCheckBox* namedCheck(const QString& name, const QString& text, bool checked)
-{
-    auto* c = new QCheckBox(text);
-    c->setObjectName(name);
-    c->setChecked(checked);
-    return c;
-}
-
 }  // namespace
 
-TFormFormular::TFormFormular(QWidget* parent) : QDialog(parent)
+TFormFormular::TFormFormular(QWidget* parent) : DialogBase(parent, kFormsHelpTopic)
 {
     setObjectName(QStringLiteral("FormFormular"));
     setWindowTitle(QStringLiteral("Forms"));
-    auto* g = new QGridLayout(this);
-    Label1 = namedLabel(QStringLiteral("Label1"), QStringLiteral("Name"));
-    Label2 = namedLabel(QStringLiteral("Label2"), QStringLiteral("Action (Mail/URL)"));
-    Label3 = namedLabel(QStringLiteral("Label3"), QStringLiteral("Method"));
-    Label5 = namedLabel(QStringLiteral("Label5"), QStringLiteral("Enctype"));
-    Label4 = namedLabel(QStringLiteral("Label4"), QStringLiteral("onSubmit (optional)"));
-    EditName = new QLineEdit(QStringLiteral("MyForm"));
-    EditName->setObjectName(QStringLiteral("EditName"));
-    EditAction = new QLineEdit(QStringLiteral("mailto:info@example.com"));
-    EditAction->setObjectName(QStringLiteral("EditAction"));
-    Method = new QComboBox;
-    Method->setObjectName(QStringLiteral("Method"));
-    Method->setEditable(true);
-    Method->addItems({QStringLiteral("get"), QStringLiteral("post"), QString()});
+    GridRows rows(new QGridLayout(this), 2);
+    EditName = rows.addEdit(Label1, "Label1", "Name", "EditName", "MyForm");
+    EditAction = rows.addEdit(Label2, "Label2", "Action (Mail/URL)", "EditAction", "mailto:info@example.com");
+    Method = rows.add(Label3, QStringLiteral("Label3"), QStringLiteral("Method"),
+                      namedCombo(QStringLiteral("Method"), {QStringLiteral("get"), QStringLiteral("post"), QString()},
+                                 ComboEdit::Editable));
     Method->setCurrentIndex(1);
-    EncType = new QComboBox;
-    EncType->setObjectName(QStringLiteral("EncType"));
-    EncType->setEditable(true);
-    EncType->addItems({kUrlEncoded, kMultipart, QStringLiteral("text/plain")});
-    EncType->setCurrentIndex(0);
-    EditSubmit = new QLineEdit;
-    EditSubmit->setObjectName(QStringLiteral("EditSubmit"));
+    EncType = rows.add(Label5, QStringLiteral("Label5"), QStringLiteral("Enctype"),
+                       namedCombo(QStringLiteral("EncType"), {kUrlEncoded, kMultipart, QStringLiteral("text/plain")},
+                                  ComboEdit::Editable));
+    EditSubmit = rows.addEdit(Label4, "Label4", "onSubmit (optional)", "EditSubmit");
     CheckInput = namedCheck(QStringLiteral("CheckInput"), QStringLiteral("Eingabefeld einfügen"), true);
     CheckUpload = namedCheck(QStringLiteral("CheckUpload"), QStringLiteral("Datei Upload einfügen"), false);
     CheckSubmit = namedCheck(QStringLiteral("CheckSubmit"), QStringLiteral("Submit Button einfügen"), true);
     CheckReset = namedCheck(QStringLiteral("CheckReset"), QStringLiteral("Reset Button einfügen"), true);
+    for (QCheckBox* c : {CheckInput, CheckUpload, CheckSubmit, CheckReset}) rows.addWide(c);
 
-    g->addWidget(Label1, 0, 0);
-    g->addWidget(EditName, 0, 1);
-    g->addWidget(Label2, 1, 0);
-    g->addWidget(EditAction, 1, 1);
-    g->addWidget(Label3, 2, 0);
-    g->addWidget(Method, 2, 1);
-    g->addWidget(Label5, 3, 0);
-    g->addWidget(EncType, 3, 1);
-    g->addWidget(Label4, 4, 0);
-    g->addWidget(EditSubmit, 4, 1);
-    g->addWidget(CheckInput, 5, 0, 1, 2);
-    g->addWidget(CheckUpload, 6, 0, 1, 2);
-    g->addWidget(CheckSubmit, 7, 0, 1, 2);
-    g->addWidget(CheckReset, 8, 0, 1, 2);
-
-    auto* buttons = new QHBoxLayout;
-    addOkCancel(buttons, BitBtn1, "BitBtn1", BitBtn2, "BitBtn2", QStringLiteral("Abbrechen"));
-    g->addLayout(buttons, 9, 0, 1, 2);
+    const OkCancel buttons = okCancelRow();
+    BitBtn1 = buttons.ok;
+    BitBtn2 = buttons.cancel;
+    rows.addWide(buttons.row);
 
     connect(BitBtn1, &QPushButton::clicked, this, [this] {
         MakeForm();
@@ -96,37 +54,18 @@ TFormFormular::TFormFormular(QWidget* parent) : QDialog(parent)
 
 TFormFormular* TFormFormular::of(AppContext& context)
 {
-    return &context.dialog<TFormFormular>([&context] {
-        auto* d = new TFormFormular(context.dialogParent());
-        connect(d, &TFormFormular::helpRequested, &context, &AppContext::showHelpTopic);
-        return d;
-    });
-}
-
-void TFormFormular::showEvent(QShowEvent* event)
-{
-    FormShow();
-    QDialog::showEvent(event);
-}
-
-void TFormFormular::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_F1) {
-        emit helpRequested(kFormsHelpTopic);
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    return contextDialog<TFormFormular>(context, [&context] { return new TFormFormular(context.dialogParent()); });
 }
 
 void TFormFormular::FormShow()
 {
     FormCode.clear();
     const bool en = Sprache != 0;
-    CheckSubmit->setText(en ? QStringLiteral("Insert submit button") : QStringLiteral("Submit Button einfügen"));
-    CheckReset->setText(en ? QStringLiteral("Insert reset button") : QStringLiteral("Reset Button einfügen"));
-    CheckInput->setText(en ? QStringLiteral("Insert input") : QStringLiteral("Eingabefeld einfügen"));
-    CheckUpload->setText(en ? QStringLiteral("Insert file upload") : QStringLiteral("Datei Upload einfügen"));
-    BitBtn2->setText(en ? QStringLiteral("Cancel") : QStringLiteral("Abbrechen"));
+    setCaptions(en, {{CheckSubmit, {"Submit Button einfügen", "Insert submit button"}},
+                     {CheckReset, {"Reset Button einfügen", "Insert reset button"}},
+                     {CheckInput, {"Eingabefeld einfügen", "Insert input"}},
+                     {CheckUpload, {"Datei Upload einfügen", "Insert file upload"}},
+                     {BitBtn2, kCancelCaption}});
 }
 
 void TFormFormular::CheckUploadClick()

@@ -1,19 +1,13 @@
 #pragma once
 
-#include <QDialog>
 #include <QString>
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class AppContext;
+#include "dialogs/dialog_parts.h"
 
 // The form dialog: a form element with optional sample fields. The element-properties
 // command also uses it to edit an existing form: it hides EditSubmit and Label4,
 // disables the four check boxes and reads the boxes back after OK.
-class TFormFormular : public QDialog {
+class TFormFormular : public DialogBase {
     Q_OBJECT
 
 public:
@@ -25,11 +19,7 @@ public:
 
     void MakeForm();  // builds FormCode from the boxes
 
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QLabel* Label5;
-    QLabel* Label4;
+    QLabel *Label1, *Label2, *Label3, *Label5, *Label4;
     QLineEdit* EditName;
     QLineEdit* EditAction;
     QComboBox* Method;
@@ -42,14 +32,7 @@ public:
     QPushButton* BitBtn1;
     QPushButton* BitBtn2;
 
-signals:
-    void helpRequested(int topic);
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
-    void FormShow();
+    void FormShow() override;
     void CheckUploadClick();
 };

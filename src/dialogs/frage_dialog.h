@@ -1,29 +1,9 @@
 #pragma once
 
-#include <QDialog>
-#include <QGroupBox>
-#include <QStringList>
-
-class QButtonGroup;
-class QPushButton;
-class AppContext;
-
-// A group box of radio buttons with an item index, as the small choice dialogs use it.
-class RadioGroupBox : public QGroupBox {
-    Q_OBJECT
-
-public:
-    RadioGroupBox(const QString& caption, const QStringList& items, QWidget* parent = nullptr);
-    int itemIndex() const;
-    void setItemIndex(int index);
-    int count() const;
-
-private:
-    QButtonGroup* group_;
-};
+#include "dialogs/dialog_parts.h"
 
 // The tag choice dialog of the font command: "<span>" (0) or "<font>" (1).
-class TFormFrage : public QDialog {
+class TFormFrage : public ChoiceDialog {
     Q_OBJECT
 
 public:
@@ -32,13 +12,6 @@ public:
 
     int Language = 0;
 
-    RadioGroupBox* RadioGroup1;
-    QPushButton* BitBtn1;
-    QPushButton* BitBtn2;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
-    void FormShow();
+    void FormShow() override;
 };

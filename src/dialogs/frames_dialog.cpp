@@ -6,7 +6,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -17,7 +16,6 @@
 #include <QVBoxLayout>
 
 #include "app/app_context.h"
-#include "dialogs/dialog_parts.h"
 #include "app/prompts.h"
 #include "dialogs/frames_code.h"
 
@@ -57,35 +55,24 @@ QWidget* layoutChoice(QRadioButton* button, int frames)
     return box;
 }
 
-QLabel* namedLabel(const QString& name, const QString& text)
-{
-    auto* l = new QLabel(text);
-    l->setObjectName(name);
-    return l;
-}
-
 }  // namespace
 
-TFormFrames::TFormFrames(Prompts* prompts, QWidget* parent) : QDialog(parent), prompts_(prompts)
+TFormFrames::TFormFrames(Prompts* prompts, QWidget* parent)
+    : DialogBase(parent, kFramesHelpTopic), prompts_(prompts)
 {
     setObjectName(QStringLiteral("FormFrames"));
     setWindowTitle(QStringLiteral("Frameset"));
     auto* main = new QVBoxLayout(this);
 
     auto* layouts = new QHBoxLayout;
-    Frames2 = new QRadioButton(QStringLiteral("2 Frames"));
-    Frames2->setObjectName(QStringLiteral("Frames2"));
-    Frames3 = new QRadioButton(QStringLiteral("3 Frames"));
-    Frames3->setObjectName(QStringLiteral("Frames3"));
-    Frames4 = new QRadioButton(QStringLiteral("4 Frames"));
-    Frames4->setObjectName(QStringLiteral("Frames4"));
+    Frames2 = named<QRadioButton>(QStringLiteral("Frames2"), QStringLiteral("2 Frames"));
+    Frames3 = named<QRadioButton>(QStringLiteral("Frames3"), QStringLiteral("3 Frames"));
+    Frames4 = named<QRadioButton>(QStringLiteral("Frames4"), QStringLiteral("4 Frames"));
     Frames2->setChecked(true);
     layouts->addWidget(layoutChoice(Frames2, 2));
     layouts->addWidget(layoutChoice(Frames3, 3));
     layouts->addWidget(layoutChoice(Frames4, 4));
-    Borders = new QCheckBox(QStringLiteral("Rahmen"));
-    Borders->setObjectName(QStringLiteral("Borders"));
-    Borders->setChecked(true);
+    Borders = namedCheck(QStringLiteral("Borders"), QStringLiteral("Rahmen"), true);
     layouts->addWidget(Borders);
     layouts->addStretch();
     main->addLayout(layouts);
@@ -93,54 +80,38 @@ TFormFrames::TFormFrames(Prompts* prompts, QWidget* parent) : QDialog(parent), p
     auto* groups = new QGridLayout;
     for (int k = 0; k < 4; ++k) {
         const QString n = QString::number(k + 1);
-        Frame[k] = new QGroupBox(QStringLiteral("Frame") + n);
-        Frame[k]->setObjectName(QStringLiteral("GroupFrame") + n);
-        auto* g = new QGridLayout(Frame[k]);
-        Noresize[k] = new QCheckBox(QStringLiteral("Noresize"));
-        Noresize[k]->setObjectName(QStringLiteral("Noresize") + n);
-        Noresize[k]->setChecked(true);
-        LabelHeight[k] = namedLabel(QStringLiteral("LabelHeight") + n, QStringLiteral("MarginHeight"));
-        EditHeight[k] = new QLineEdit(QStringLiteral("5"));
-        EditHeight[k]->setObjectName(QStringLiteral("EditHeight") + n);
-        LabelWidth[k] = namedLabel(QStringLiteral("LabelWidth") + n, QStringLiteral("MarginWidth"));
-        EditWidth[k] = new QLineEdit(QStringLiteral("5"));
-        EditWidth[k]->setObjectName(QStringLiteral("EditWidth") + n);
-        LabelScrolling[k] = namedLabel(QStringLiteral("LabelScrolling") + n, QStringLiteral("Scrolling"));
-        Scrolling[k] = new QComboBox;
-        Scrolling[k]->setObjectName(QStringLiteral("Scrolling") + n);
-        Scrolling[k]->setEditable(true);
-        Scrolling[k]->addItems({QStringLiteral("auto"), QStringLiteral("yes"), QStringLiteral("no")});
-        BtnSource[k] = new QPushButton(QStringLiteral("Quelle"));
-        BtnSource[k]->setObjectName(QStringLiteral("BtnSource") + n);
-        Source[k] = new QLineEdit(QStringLiteral("Frame%1.htm").arg(k + 1));
-        Source[k]->setObjectName(QStringLiteral("Source") + n);
-        g->addWidget(Noresize[k], 0, 0, 1, 2);
-        g->addWidget(LabelHeight[k], 1, 0);
-        g->addWidget(EditHeight[k], 1, 1);
-        g->addWidget(LabelWidth[k], 2, 0);
-        g->addWidget(EditWidth[k], 2, 1);
-        g->addWidget(LabelScrolling[k], 3, 0);
-        g->addWidget(Scrolling[k], 3, 1);
-        g->addWidget(BtnSource[k], 4, 0);
-        g->addWidget(Source[k], 4, 1);
+        Frame[k] = named<QGroupBox>(QStringLiteral("GroupFrame") + n, QStringLiteral("Frame") + n);
+        GridRows rows(new QGridLayout(Frame[k]), 2);
+        Noresize[k] = namedCheck(QStringLiteral("Noresize") + n, QStringLiteral("Noresize"), true);
+        rows.addWide(Noresize[k]);
+        EditHeight[k] = rows.addEdit(LabelHeight[k], QStringLiteral("LabelHeight") + n, "MarginHeight",
+                                     QStringLiteral("EditHeight") + n, "5");
+        EditWidth[k] = rows.addEdit(LabelWidth[k], QStringLiteral("LabelWidth") + n, "MarginWidth",
+                                    QStringLiteral("EditWidth") + n, "5");
+        Scrolling[k] = rows.add(LabelScrolling[k], QStringLiteral("LabelScrolling") + n, QStringLiteral("Scrolling"),
+                                namedCombo(QStringLiteral("Scrolling") + n,
+                                           {QStringLiteral("auto"), QStringLiteral("yes"), QStringLiteral("no")},
+                                           ComboEdit::Editable));
+        BtnSource[k] = named<QPushButton>(QStringLiteral("BtnSource") + n, QStringLiteral("Quelle"));
+        Source[k] = rows.add(BtnSource[k],
+                             named<QLineEdit>(QStringLiteral("Source") + n, QStringLiteral("Frame%1.htm").arg(k + 1)));
         groups->addWidget(Frame[k], k / 2, k % 2);
         connect(BtnSource[k], &QPushButton::clicked, this, [this, k] { OpenSourceFile(k + 1); });
     }
     main->addLayout(groups);
 
-    auto* buttons = new QHBoxLayout;
-    SpeedButton1 = new QToolButton;
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setText(QStringLiteral("?"));
-    addOkCancel(buttons, BitBtn1, "BitBtn1", BitBtn2, "BitBtn2", QStringLiteral("Abbrechen"), SpeedButton1);
-    main->addLayout(buttons);
+    const OkCancel buttons = okCancelRow({.help = true});
+    BitBtn1 = buttons.ok;
+    BitBtn2 = buttons.cancel;
+    SpeedButton1 = buttons.help;
+    main->addLayout(buttons.row);
 
     connect(BitBtn1, &QPushButton::clicked, this, [this] {
         BasicFrameset();
         accept();
     });
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(SpeedButton1, &QToolButton::clicked, this, [this] { emit helpRequested(kFramesHelpTopic); });
+    connect(SpeedButton1, &QToolButton::clicked, this, &DialogBase::requestHelp);
     for (QRadioButton* r : {Frames2, Frames3, Frames4})
         connect(r, &QRadioButton::toggled, this, &TFormFrames::updateFrameGroups);
     updateFrameGroups();
@@ -148,10 +119,8 @@ TFormFrames::TFormFrames(Prompts* prompts, QWidget* parent) : QDialog(parent), p
 
 TFormFrames* TFormFrames::of(AppContext& context)
 {
-    return &context.dialog<TFormFrames>([&context] {
-        auto* d = new TFormFrames(&context.prompts(), context.dialogParent());
-        connect(d, &TFormFrames::helpRequested, &context, &AppContext::showHelpTopic);
-        return d;
+    return contextDialog<TFormFrames>(context, [&context] {
+        return new TFormFrames(&context.prompts(), context.dialogParent());
     });
 }
 
@@ -162,43 +131,22 @@ void TFormFrames::updateFrameGroups()
     for (int k = 0; k < 4; ++k) Frame[k]->setEnabled(k < count);
 }
 
-void TFormFrames::showEvent(QShowEvent* event)
-{
-    FormShow();
-    QDialog::showEvent(event);
-}
-
-void TFormFrames::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_F1) {
-        emit helpRequested(kFramesHelpTopic);
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
 void TFormFrames::FormShow()
 {
     FrameSeite.clear();
     const bool en = Sprache != 0;
     for (int k = 0; k < 4; ++k) {
         Noresize[k]->setToolTip(en ? QStringLiteral("Not resizeable") : QStringLiteral("Grösse kann nicht verändert werden"));
-        const QString height = en ? QStringLiteral("Margin height") : QStringLiteral("Randhöhe");
-        LabelHeight[k]->setToolTip(height);
-        EditHeight[k]->setToolTip(height);
-        const QString width = en ? QStringLiteral("Margin width") : QStringLiteral("Randbreite");
-        LabelWidth[k]->setToolTip(width);
-        EditWidth[k]->setToolTip(width);
-        const QString scrolling = en ? QStringLiteral("Scrollbars on/off") : QStringLiteral("Scrollbalken ein/aus");
-        LabelScrolling[k]->setToolTip(scrolling);
-        Scrolling[k]->setToolTip(scrolling);
-        BtnSource[k]->setText(en ? QStringLiteral("Source") : QStringLiteral("Quelle"));
+        applyHints({{LabelHeight[k], EditHeight[k], "Randhöhe", "Margin height"},
+                    {LabelWidth[k], EditWidth[k], "Randbreite", "Margin width"},
+                    {LabelScrolling[k], Scrolling[k], "Scrollbalken ein/aus", "Scrollbars on/off"}},
+                   en);
+        setCaptions(en, {{BtnSource[k], {"Quelle", "Source"}}});
         BtnSource[k]->setToolTip(en ? QStringLiteral("Url/File to be loaded into the frame")
                                     : QStringLiteral("Datei angeben, die im aktuellen Frame angezeigt werden soll"));
     }
-    Borders->setText(en ? QStringLiteral("Border") : QStringLiteral("Rahmen"));
     Borders->setToolTip(en ? QStringLiteral("Show borders") : QStringLiteral("Rahmen anzeigen"));
-    BitBtn2->setText(en ? QStringLiteral("Cancel") : QStringLiteral("Abbrechen"));
+    setCaptions(en, {{Borders, {"Rahmen", "Border"}}, {BitBtn2, kCancelCaption}});
 }
 
 void TFormFrames::OpenSourceFile(int frame)
@@ -229,48 +177,29 @@ void TFormFrames::BasicFrameset()
 
 // ---- Inline frame ----------------------------------------------------------
 
-TFormIFrame::TFormIFrame(Prompts* prompts, QWidget* parent) : QDialog(parent), prompts_(prompts)
+TFormIFrame::TFormIFrame(Prompts* prompts, QWidget* parent)
+    : DialogBase(parent, kFramesHelpTopic), prompts_(prompts)
 {
     setObjectName(QStringLiteral("FormIFrame"));
     setWindowTitle(QStringLiteral("iFrame"));
-    auto* g = new QGridLayout(this);
-    Label1 = namedLabel(QStringLiteral("Label1"), QStringLiteral("Name"));
-    Label2 = namedLabel(QStringLiteral("Label2"), QStringLiteral("Width"));
-    Label3 = namedLabel(QStringLiteral("Label3"), QStringLiteral("Height"));
-    Label4 = namedLabel(QStringLiteral("Label4"), QStringLiteral("Quelle/URL"));
-    EditName = new QLineEdit(QStringLiteral("Inline Page"));
-    EditName->setObjectName(QStringLiteral("EditName"));
-    EditBreite = new QLineEdit(QStringLiteral("400"));
-    EditBreite->setObjectName(QStringLiteral("EditBreite"));
-    EditHohe = new QLineEdit(QStringLiteral("400"));
-    EditHohe->setObjectName(QStringLiteral("EditHohe"));
-    EditSource = new QLineEdit(QStringLiteral("Seite.htm"));
-    EditSource->setObjectName(QStringLiteral("EditSource"));
-    BitBtn3 = new QPushButton(QStringLiteral("..."));
-    BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
-    g->addWidget(Label1, 0, 0);
-    g->addWidget(EditName, 0, 1, 1, 2);
-    g->addWidget(Label2, 1, 0);
-    g->addWidget(EditBreite, 1, 1, 1, 2);
-    g->addWidget(Label3, 2, 0);
-    g->addWidget(EditHohe, 2, 1, 1, 2);
-    g->addWidget(Label4, 3, 0);
-    g->addWidget(EditSource, 3, 1);
-    g->addWidget(BitBtn3, 3, 2);
-
-    auto* buttons = new QHBoxLayout;
-    SpeedButton1 = new QToolButton;
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setText(QStringLiteral("?"));
-    addOkCancel(buttons, BitBtn1, "BitBtn1", BitBtn2, "BitBtn2", QStringLiteral("Abbrechen"), SpeedButton1);
-    g->addLayout(buttons, 4, 0, 1, 3);
+    GridRows rows(new QGridLayout(this), 3);
+    EditName = rows.addEdit(Label1, "Label1", "Name", "EditName", "Inline Page");
+    EditBreite = rows.addEdit(Label2, "Label2", "Width", "EditBreite", "400");
+    EditHohe = rows.addEdit(Label3, "Label3", "Height", "EditHohe", "400");
+    BitBtn3 = named<QPushButton>(QStringLiteral("BitBtn3"), QStringLiteral("..."));
+    EditSource = rows.addEdit(Label4, "Label4", "Quelle/URL", "EditSource", "Seite.htm", BitBtn3);
+    const OkCancel buttons = okCancelRow({.help = true});
+    BitBtn1 = buttons.ok;
+    BitBtn2 = buttons.cancel;
+    SpeedButton1 = buttons.help;
+    rows.addWide(buttons.row);
 
     connect(BitBtn1, &QPushButton::clicked, this, [this] {
         MakeFrame();
         accept();
     });
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(SpeedButton1, &QToolButton::clicked, this, [this] { emit helpRequested(kFramesHelpTopic); });
+    connect(SpeedButton1, &QToolButton::clicked, this, &DialogBase::requestHelp);
     connect(BitBtn3, &QPushButton::clicked, this, [this] {
         if (!prompts_) return;
         Prompts::FileRequest request;
@@ -282,47 +211,21 @@ TFormIFrame::TFormIFrame(Prompts* prompts, QWidget* parent) : QDialog(parent), p
 
 TFormIFrame* TFormIFrame::of(AppContext& context)
 {
-    return &context.dialog<TFormIFrame>([&context] {
-        auto* d = new TFormIFrame(&context.prompts(), context.dialogParent());
-        connect(d, &TFormIFrame::helpRequested, &context, &AppContext::showHelpTopic);
-        return d;
+    return contextDialog<TFormIFrame>(context, [&context] {
+        return new TFormIFrame(&context.prompts(), context.dialogParent());
     });
-}
-
-void TFormIFrame::showEvent(QShowEvent* event)
-{
-    FormShow();
-    QDialog::showEvent(event);
-}
-
-void TFormIFrame::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_F1) {
-        emit helpRequested(kFramesHelpTopic);
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void TFormIFrame::FormShow()
 {
     iFrameSource.clear();
     const bool en = Sprache != 0;
-    const QString name = en ? QStringLiteral("Name of the iframe") : QStringLiteral("Name des iFrames");
-    Label1->setToolTip(name);
-    EditName->setToolTip(name);
-    const QString width = en ? QStringLiteral("Width") : QStringLiteral("Breite angeben");
-    Label2->setToolTip(width);
-    EditBreite->setToolTip(width);
-    const QString height = en ? QStringLiteral("Height") : QStringLiteral("Höhe angeben");
-    Label3->setToolTip(height);
-    EditHohe->setToolTip(height);
-    const QString source = en ? QStringLiteral("Resource/Url")
-                              : QStringLiteral("Datei/Url angeben, die im iFrame angezeigt werden soll");
-    Label4->setToolTip(source);
-    EditSource->setToolTip(source);
-    Label4->setText(en ? QStringLiteral("Resource/Url") : QStringLiteral("Quelle/URL"));
-    BitBtn2->setText(en ? QStringLiteral("Cancel") : QStringLiteral("Abbrechen"));
+    applyHints({{Label1, EditName, "Name des iFrames", "Name of the iframe"},
+                {Label2, EditBreite, "Breite angeben", "Width"},
+                {Label3, EditHohe, "Höhe angeben", "Height"},
+                {Label4, EditSource, "Datei/Url angeben, die im iFrame angezeigt werden soll", "Resource/Url"}},
+               en);
+    setCaptions(en, {{Label4, {"Quelle/URL", "Resource/Url"}}, {BitBtn2, kCancelCaption}});
 }
 
 void TFormIFrame::MakeFrame()

@@ -1,23 +1,13 @@
 #pragma once
 
-#include <QDialog>
 #include <QString>
 
-#include <functional>
+#include "dialogs/dialog_parts.h"
 
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QToolButton;
 class Prompts;
-class AppContext;
 
 // The frameset dialog: a whole page with two, three or four frames in fixed layouts.
-class TFormFrames : public QDialog {
+class TFormFrames : public DialogBase {
     Q_OBJECT
 
 public:
@@ -49,21 +39,14 @@ public:
     QPushButton* BitBtn2;
     QToolButton* SpeedButton1;
 
-signals:
-    void helpRequested(int topic);
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
-    void FormShow();
+    void FormShow() override;
     void updateFrameGroups();
     Prompts* prompts_;
 };
 
 // The inline frame dialog: an iframe with a fallback link.
-class TFormIFrame : public QDialog {
+class TFormIFrame : public DialogBase {
     Q_OBJECT
 
 public:
@@ -75,10 +58,7 @@ public:
 
     void MakeFrame();
 
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QLabel* Label4;
+    QLabel *Label1, *Label2, *Label3, *Label4;
     QLineEdit* EditName;
     QLineEdit* EditBreite;
     QLineEdit* EditHohe;
@@ -88,14 +68,7 @@ public:
     QPushButton* BitBtn2;
     QToolButton* SpeedButton1;
 
-signals:
-    void helpRequested(int topic);
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
-    void FormShow();
+    void FormShow() override;
     Prompts* prompts_;
 };

@@ -8,7 +8,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QImageReader>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -26,19 +25,7 @@
 
 namespace {
 
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    return l;
-}
-
-QLineEdit* makeEdit(QWidget* parent, const char* name, const QString& text = {})
-{
-    auto* e = new QLineEdit(text, parent);
-    e->setObjectName(QLatin1String(name));
-    return e;
-}
+constexpr int kImageHelpTopic = 200;
 
 // Draws with every pixel inverted, so an outline shows on any picture and drawing
 // the same figure again removes it.
@@ -57,92 +44,72 @@ QRect boxRect(int x1, int y1, int x2, int y2)
 
 }  // namespace
 
-TFormImage::TFormImage(AppContext& context) : QDialog(context.dialogParent()), context_(context)
+TFormImage::TFormImage(AppContext& context) : DialogBase(context.dialogParent(), kImageHelpTopic), context_(context)
 {
     setObjectName(QStringLiteral("FormImage"));
     setWindowTitle(QStringLiteral("Image"));
     setModal(true);
 
-    CheckComplete = new QCheckBox(this);
-    CheckComplete->setObjectName(QStringLiteral("CheckComplete"));
-    Label1 = makeLabel(this, "Label1", QStringLiteral("Pfad einschliessen"));
-    EditComplete = makeEdit(this, "EditComplete");
-    CheckFileOnly = new QCheckBox(this);
-    CheckFileOnly->setObjectName(QStringLiteral("CheckFileOnly"));
+    CheckComplete = named<QCheckBox>(QStringLiteral("CheckComplete"), this);
+    Label1 = namedLabel("Label1", QStringLiteral("Pfad einschliessen"), this);
+    EditComplete = namedEdit("EditComplete", {}, this);
+    CheckFileOnly = named<QCheckBox>(QStringLiteral("CheckFileOnly"), this);
     CheckFileOnly->setChecked(true);
-    Label2 = makeLabel(this, "Label2", QStringLiteral("Nur Dateiname"));
-    EditFileonly = makeEdit(this, "EditFileonly");
-    BitBtn1 = new QPushButton(QStringLiteral("Öffnen"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    Label2 = namedLabel("Label2", QStringLiteral("Nur Dateiname"), this);
+    EditFileonly = namedEdit("EditFileonly", {}, this);
+    BitBtn1 = named<QPushButton>(QStringLiteral("BitBtn1"), QStringLiteral("Öffnen"), this);
     BitBtn1->setAutoDefault(false);
 
-    GroupBox2 = new QGroupBox(QStringLiteral("Vorschau Image Map"), this);
-    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-    ScrollBox1 = new QScrollArea(GroupBox2);
-    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+    GroupBox2 = named<QGroupBox>(QStringLiteral("GroupBox2"), QStringLiteral("Vorschau Image Map"), this);
+    ScrollBox1 = named<QScrollArea>(QStringLiteral("ScrollBox1"), GroupBox2);
     ScrollBox1->setWidgetResizable(false);
     Image = new ImagePreview;
     ScrollBox1->setWidget(Image);
     ScrollBox1->setBackgroundRole(QPalette::Base);
 
-    Label14 = makeLabel(this, "Label14", QStringLiteral("Grafikinfo"));
-    LabelWidth = makeLabel(this, "LabelWidth", QStringLiteral("000"));
-    LabelHeight = makeLabel(this, "LabelHeight", QStringLiteral("000"));
-    LabelFormat = makeLabel(this, "LabelFormat", QString());
+    Label14 = namedLabel("Label14", QStringLiteral("Grafikinfo"), this);
+    LabelWidth = namedLabel("LabelWidth", QStringLiteral("000"), this);
+    LabelHeight = namedLabel("LabelHeight", QStringLiteral("000"), this);
+    LabelFormat = namedLabel("LabelFormat", QString(), this);
     LabelFormat->setMinimumWidth(LabelFormat->fontMetrics().horizontalAdvance(QStringLiteral("JPEG ")));
-    Label17 = makeLabel(this, "Label17", QStringLiteral("Dateigrösse:"));
-    LabelFSize = makeLabel(this, "LabelFSize", QStringLiteral("000"));
-    CheckBox1 = new QCheckBox(QStringLiteral("Grafik strecken"), this);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    Label17 = namedLabel("Label17", QStringLiteral("Dateigrösse:"), this);
+    LabelFSize = namedLabel("LabelFSize", QStringLiteral("000"), this);
+    CheckBox1 = named<QCheckBox>(QStringLiteral("CheckBox1"), QStringLiteral("Grafik strecken"), this);
 
-    CheckMap = new QCheckBox(QStringLiteral("Image Map erstellen"), this);
-    CheckMap->setObjectName(QStringLiteral("CheckMap"));
-    LabelName = makeLabel(this, "LabelName", QStringLiteral("Name"));
-    MapName = makeEdit(this, "MapName", QStringLiteral("MapName"));
-    LabelShape = makeLabel(this, "LabelShape", QStringLiteral("Shape"));
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->setEditable(true);
-    ComboBox1->setInsertPolicy(QComboBox::NoInsert);
-    ComboBox1->addItems({"rect", "circle", "poly"});
-    ComboBox1->setCurrentIndex(0);
-    Label5 = makeLabel(this, "Label5", QStringLiteral("Koord."));
-    Label6 = makeLabel(this, "Label6", QStringLiteral("Links"));
-    Label7 = makeLabel(this, "Label7", QStringLiteral("Oben"));
-    LabelRadius = makeLabel(this, "LabelRadius", QStringLiteral("Rechts"));
-    Label9 = makeLabel(this, "Label9", QStringLiteral("Unten"));
-    Left = makeEdit(this, "Left", QStringLiteral("0"));
-    Top = makeEdit(this, "Top", QStringLiteral("0"));
-    Right = makeEdit(this, "Right", QStringLiteral("0"));
-    Bottom = makeEdit(this, "Bottom", QStringLiteral("0"));
-    Alt = makeEdit(this, "Alt", QStringLiteral("Comment"));
-    Title = makeEdit(this, "Title", QStringLiteral("Title"));
-    LabelLink = makeLabel(this, "LabelLink", QStringLiteral("Link"));
-    Href = makeEdit(this, "Href", QStringLiteral("http://www.example.com/"));
-    CheckBoxShow = new QRadioButton(QStringLiteral("Optisch"), this);
-    CheckBoxShow->setObjectName(QStringLiteral("CheckBoxShow"));
+    CheckMap = named<QCheckBox>(QStringLiteral("CheckMap"), QStringLiteral("Image Map erstellen"), this);
+    LabelName = namedLabel("LabelName", QStringLiteral("Name"), this);
+    MapName = namedEdit("MapName", QStringLiteral("MapName"), this);
+    LabelShape = namedLabel("LabelShape", QStringLiteral("Shape"), this);
+    ComboBox1 = namedCombo(QStringLiteral("ComboBox1"), {"rect", "circle", "poly"}, ComboEdit::EditableUnlisted, this);
+    Label5 = namedLabel("Label5", QStringLiteral("Koord."), this);
+    Label6 = namedLabel("Label6", QStringLiteral("Links"), this);
+    Label7 = namedLabel("Label7", QStringLiteral("Oben"), this);
+    LabelRadius = namedLabel("LabelRadius", QStringLiteral("Rechts"), this);
+    Label9 = namedLabel("Label9", QStringLiteral("Unten"), this);
+    Left = namedEdit("Left", QStringLiteral("0"), this);
+    Top = namedEdit("Top", QStringLiteral("0"), this);
+    Right = namedEdit("Right", QStringLiteral("0"), this);
+    Bottom = namedEdit("Bottom", QStringLiteral("0"), this);
+    Alt = namedEdit("Alt", QStringLiteral("Comment"), this);
+    Title = namedEdit("Title", QStringLiteral("Title"), this);
+    LabelLink = namedLabel("LabelLink", QStringLiteral("Link"), this);
+    Href = namedEdit("Href", QStringLiteral("http://www.example.com/"), this);
+    CheckBoxShow = named<QRadioButton>(QStringLiteral("CheckBoxShow"), QStringLiteral("Optisch"), this);
     CheckBoxShow->setChecked(true);
-    RadioButton1 = new QRadioButton(QStringLiteral("Manuell"), this);
-    RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
-    TrackBar1 = new QSlider(Qt::Horizontal, this);
-    TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
+    RadioButton1 = named<QRadioButton>(QStringLiteral("RadioButton1"), QStringLiteral("Manuell"), this);
+    TrackBar1 = named<QSlider>(QStringLiteral("TrackBar1"), Qt::Horizontal, this);
     TrackBar1->setRange(0, 100);
-    EditX = makeEdit(this, "EditX", QStringLiteral("0"));
+    EditX = namedEdit("EditX", QStringLiteral("0"), this);
     EditX->setReadOnly(true);
-    EditY = makeEdit(this, "EditY", QStringLiteral("0"));
+    EditY = namedEdit("EditY", QStringLiteral("0"), this);
     EditY->setReadOnly(true);
-    BitBtn2 = new QPushButton(QStringLiteral("Clear"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn2 = named<QPushButton>(QStringLiteral("BitBtn2"), QStringLiteral("Clear"), this);
     BitBtn2->setAutoDefault(false);
-    ButtonOnly = new QPushButton(QStringLiteral("OK"), this);
-    ButtonOnly->setObjectName(QStringLiteral("ButtonOnly"));
-    ButtonOnly->setDefault(true);
-    BitBtn3 = new QPushButton(QStringLiteral("Abbrechen"), this);
-    BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
-    BitBtn3->setAutoDefault(false);
-    SpeedButton1 = new QToolButton(this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setText(QStringLiteral("?"));
+    const OkCancel buttons = okCancelRow(
+        {.okName = "ButtonOnly", .cancelName = "BitBtn3", .help = true, .parent = this, .cancelAutoDefault = false});
+    ButtonOnly = buttons.ok;
+    BitBtn3 = buttons.cancel;
+    SpeedButton1 = buttons.help;
 
     // Layout: the paths and the map on the left, the preview on the right.
     auto* paths = new QGridLayout;
@@ -170,27 +137,27 @@ TFormImage::TFormImage(AppContext& context) : QDialog(context.dialogParent()), c
     map->addWidget(Right, r, 1);
     map->addWidget(Label9, r, 2);
     map->addWidget(Bottom, r++, 3);
-    map->addWidget(makeLabel(this, "LabelAlt", QStringLiteral("Alt")), r, 0);
+    map->addWidget(namedLabel("LabelAlt", QStringLiteral("Alt"), this), r, 0);
     map->addWidget(Alt, r++, 1, 1, 3);
-    map->addWidget(makeLabel(this, "LabelTitle", QStringLiteral("Title")), r, 0);
+    map->addWidget(namedLabel("LabelTitle", QStringLiteral("Title"), this), r, 0);
     map->addWidget(Title, r++, 1, 1, 3);
     map->addWidget(LabelLink, r, 0);
     map->addWidget(Href, r++, 1, 1, 3);
     map->addWidget(CheckBoxShow, r, 0, 1, 2);
     map->addWidget(RadioButton1, r++, 2, 1, 2);
     map->addWidget(TrackBar1, r++, 0, 1, 4);
-    map->addWidget(makeLabel(this, "LabelPosX", QStringLiteral("Pos X:")), r, 0);
+    map->addWidget(namedLabel("LabelPosX", QStringLiteral("Pos X:"), this), r, 0);
     map->addWidget(EditX, r, 1);
-    map->addWidget(makeLabel(this, "LabelPosY", QStringLiteral("Pos Y:")), r, 2);
+    map->addWidget(namedLabel("LabelPosY", QStringLiteral("Pos Y:"), this), r, 2);
     map->addWidget(EditY, r++, 3);
     map->setRowStretch(r, 1);
 
     auto* info = new QGridLayout;
     info->addWidget(Label14, 0, 0);
-    info->addWidget(makeLabel(this, "LabelPixel", QStringLiteral("Pixel:")), 0, 1);
+    info->addWidget(namedLabel("LabelPixel", QStringLiteral("Pixel:"), this), 0, 1);
     auto* pixels = new QHBoxLayout;
     pixels->addWidget(LabelWidth);
-    pixels->addWidget(makeLabel(this, "LabelX", QStringLiteral("x")));
+    pixels->addWidget(namedLabel("LabelX", QStringLiteral("x"), this));
     pixels->addWidget(LabelHeight);
     pixels->addSpacing(12);
     pixels->addWidget(LabelFormat);
@@ -218,14 +185,9 @@ TFormImage::TFormImage(AppContext& context) : QDialog(context.dialogParent()), c
     body->addLayout(left);
     body->addLayout(right, 1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(SpeedButton1);
-    buttons->addStretch(1);
-    buttons->addWidget(ButtonOnly);
-    buttons->addWidget(BitBtn3);
     auto* main = new QVBoxLayout(this);
     main->addLayout(body, 1);
-    main->addLayout(buttons);
+    main->addLayout(buttons.row);
 
     connect(CheckComplete, &QCheckBox::toggled, this, [this](bool on) { CheckFileOnly->setChecked(!on); });
     connect(CheckFileOnly, &QCheckBox::toggled, this, [this](bool on) { CheckComplete->setChecked(!on); });
@@ -242,7 +204,8 @@ TFormImage::TFormImage(AppContext& context) : QDialog(context.dialogParent()), c
     connect(Image, &ImagePreview::released, this, &TFormImage::ImageMouseUp);
     connect(ButtonOnly, &QPushButton::clicked, this, &TFormImage::ButtonOnlyClick);
     connect(BitBtn3, &QPushButton::clicked, this, &QDialog::reject);
-    connect(SpeedButton1, &QToolButton::clicked, this, [this] { context_.showHelpTopic(200); });
+    connect(SpeedButton1, &QToolButton::clicked, this, &DialogBase::requestHelp);
+    connectHelp(this, context);
 }
 
 TFormImage& TFormImage::instance(AppContext& context)
@@ -259,6 +222,7 @@ QString TFormImage::rightWord() const
 
 void TFormImage::showEvent(QShowEvent* event)
 {
+    // Filled after the dialog is placed: FormShow sets its size.
     QDialog::showEvent(event);
     FormShow();
 }
@@ -270,30 +234,30 @@ void TFormImage::FormShow()
     auto tr2 = [de](const char* german, const char* english) {
         return de ? QString::fromUtf8(german) : QString::fromUtf8(english);
     };
-    Label1->setText(tr2("Pfad einschliessen", "Include path"));
-    Label1->setToolTip(tr2("Komplette Pfadangabe im Dateinamen angeben", "Include path in filename"));
-    Label2->setText(tr2("Nur Dateiname", "Filename only"));
-    Label2->setToolTip(tr2("Dateiname ohne Pfadangaben einfügen", "Filename only, no path included"));
-    Label5->setText(tr2("Koord.", "Coords"));
-    Label5->setToolTip(tr2("Koordinaten des Auswahlrahmens", "Coords of the active link borders"));
-    Label6->setText(tr2("Links", "Left"));
-    Label7->setText(tr2("Oben", "Top"));
+    setCaptions(!de, {{Label1, {"Pfad einschliessen", "Include path"}},
+                      {Label2, {"Nur Dateiname", "Filename only"}},
+                      {Label5, {"Koord.", "Coords"}},
+                      {Label6, {"Links", "Left"}},
+                      {Label7, {"Oben", "Top"}},
+                      {Label9, {"Unten", "Bottom"}},
+                      {Label14, {"Grafikinfo", "Image info"}},
+                      {Label17, {"Dateigrösse", "File size"}},
+                      {CheckMap, {"Image Map erstellen", "Create image map"}},
+                      {CheckBox1, {"Grafik strecken", "Stretch graphics"}},
+                      {GroupBox2, {"Vorschau Image Map", "Preview image map"}},
+                      {CheckBoxShow, {"Optisch", "Optical"}},
+                      {RadioButton1, {"Manuell", "Manual"}},
+                      {BitBtn1, {"Öffnen", "Open"}},
+                      {BitBtn3, kCancelCaption}});
     LabelRadius->setText(shape() == QLatin1String("circle") ? QStringLiteral("Radius") : rightWord());
-    Label9->setText(tr2("Unten", "Bottom"));
-    Label14->setText(tr2("Grafikinfo", "Image info"));
-    Label17->setText(tr2("Dateigrösse", "File size"));
+    Label1->setToolTip(tr2("Komplette Pfadangabe im Dateinamen angeben", "Include path in filename"));
+    Label2->setToolTip(tr2("Dateiname ohne Pfadangaben einfügen", "Filename only, no path included"));
+    Label5->setToolTip(tr2("Koordinaten des Auswahlrahmens", "Coords of the active link borders"));
     Alt->setToolTip(tr2("Alternativtext", "Alt text"));
     Title->setToolTip(tr2("Hinweistext", "title text"));
     Href->setToolTip(tr2("Url für den Link", "Enter Url"));
-    CheckMap->setText(tr2("Image Map erstellen", "Create image map"));
-    CheckBox1->setText(tr2("Grafik strecken", "Stretch graphics"));
-    GroupBox2->setTitle(tr2("Vorschau Image Map", "Preview image map"));
-    CheckBoxShow->setText(tr2("Optisch", "Optical"));
     CheckBoxShow->setToolTip(tr2("Mit Schieberegler Koordinaten optisch einstellen", "Use slider to set coords"));
-    RadioButton1->setText(tr2("Manuell", "Manual"));
     RadioButton1->setToolTip(tr2("Koordinaten manuell eingeben", "Enter coords manual"));
-    BitBtn1->setText(tr2("Öffnen", "Open"));
-    BitBtn3->setText(tr2("Abbrechen", "Cancel"));
     BitBtn2->setToolTip(tr2("Image Map entfernen", "Clear image map"));
 
     ImageSrc.clear();
@@ -674,13 +638,4 @@ void TFormImage::done(int result)
     EditFileonly->clear();
     TestPfad.clear();
     QDialog::done(result);
-}
-
-void TFormImage::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_F1) {
-        context_.showHelpTopic(200);
-        return;
-    }
-    QDialog::keyPressEvent(event);  // Escape cancels
 }

@@ -1,23 +1,15 @@
 #pragma once
 
-#include <QDialog>
 #include <QImage>
 #include <QList>
 #include <QPoint>
 #include <QString>
 
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
+#include "dialogs/dialog_parts.h"
+
 class QScrollArea;
 class QSlider;
-class QToolButton;
 class ImagePreview;
-class AppContext;
 
 // The image dialog: an image tag for a picture file, or an image tag with a
 // client-side image map of one area (rectangle, circle or polygon) set with the
@@ -25,7 +17,7 @@ class AppContext;
 // Caller protocol: set Sprache and DocumentFolder; optionally put a path into
 // EditComplete, or a page-relative name into EditFileonly together with TestPfad;
 // exec(); read ImageSrc.
-class TFormImage : public QDialog {
+class TFormImage : public DialogBase {
     Q_OBJECT
 
 public:
@@ -89,7 +81,7 @@ public:
     QToolButton* SpeedButton1;
 
     // Handlers.
-    void FormShow();
+    void FormShow() override;
     void BitBtn1Click();
     // Loads a picture into the preview; false (after the error box) when it cannot be read.
     bool loadPicture(const QString& path);
@@ -111,7 +103,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

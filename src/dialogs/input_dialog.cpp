@@ -3,82 +3,37 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "app/app_context.h"
-#include "dialogs/dialog_parts.h"
 #include "app/prompts.h"
 #include "dialogs/input_code.h"
 
 namespace {
-
 constexpr int kFormsHelpTopic = 150;
-
-QLabel* namedLabel(const QString& name, const QString& text)
-{
-    auto* l = new QLabel(text);
-    l->setObjectName(name);
-    return l;
-}
-
-QLineEdit* namedEdit(const QString& name, const QString& text)
-{
-    auto* e = new QLineEdit(text);
-    e->setObjectName(name);
-    return e;
-}
-
 }  // namespace
 
-TFormInput::TFormInput(Prompts* prompts, QWidget* parent) : QDialog(parent), prompts_(prompts)
+TFormInput::TFormInput(Prompts* prompts, QWidget* parent)
+    : DialogBase(parent, kFormsHelpTopic), prompts_(prompts)
 {
     setObjectName(QStringLiteral("FormInput"));
     setWindowTitle(QStringLiteral("Input"));
-    auto* g = new QGridLayout(this);
-    Label1 = namedLabel(QStringLiteral("Label1"), QStringLiteral("Name"));
-    Label2 = namedLabel(QStringLiteral("Label2"), QStringLiteral("Size"));
-    Label3 = namedLabel(QStringLiteral("Label3"), QStringLiteral("MaxLength"));
-    Label4 = namedLabel(QStringLiteral("Label4"), QStringLiteral("Type"));
-    Label5 = namedLabel(QStringLiteral("Label5"), QStringLiteral("Value/Alt"));
-    Label6 = namedLabel(QStringLiteral("Label6"), QStringLiteral("onclick"));
-    Label7 = namedLabel(QStringLiteral("Label7"), QStringLiteral("Grafik Schaltfläche"));
-    EditName = namedEdit(QStringLiteral("EditName"), QStringLiteral("Input1"));
-    EditSize = namedEdit(QStringLiteral("EditSize"), QStringLiteral("50"));
-    EditLength = namedEdit(QStringLiteral("EditLength"), QStringLiteral("50"));
-    ComboBoxType = new QComboBox;
-    ComboBoxType->setObjectName(QStringLiteral("ComboBoxType"));
-    ComboBoxType->setEditable(true);
-    ComboBoxType->addItems(InputTypeNames());
-    ComboBoxType->setCurrentIndex(0);
-    EditValue = namedEdit(QStringLiteral("EditValue"), QStringLiteral("Default text"));
-    EditClick = namedEdit(QStringLiteral("EditClick"), QStringLiteral("alert('Use JavaScript');"));
-    EditImage = namedEdit(QStringLiteral("EditImage"), QString());
-    BitBtn1 = new QPushButton(QStringLiteral("..."));
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-
-    g->addWidget(Label4, 0, 0);
-    g->addWidget(ComboBoxType, 0, 1, 1, 2);
-    g->addWidget(Label1, 1, 0);
-    g->addWidget(EditName, 1, 1, 1, 2);
-    g->addWidget(Label2, 2, 0);
-    g->addWidget(EditSize, 2, 1, 1, 2);
-    g->addWidget(Label3, 3, 0);
-    g->addWidget(EditLength, 3, 1, 1, 2);
-    g->addWidget(Label5, 4, 0);
-    g->addWidget(EditValue, 4, 1, 1, 2);
-    g->addWidget(Label6, 5, 0);
-    g->addWidget(EditClick, 5, 1, 1, 2);
-    g->addWidget(Label7, 6, 0);
-    g->addWidget(EditImage, 6, 1);
-    g->addWidget(BitBtn1, 6, 2);
-
-    auto* buttons = new QHBoxLayout;
-    addOkCancel(buttons, BitBtn2, "BitBtn2", BitBtn3, "BitBtn3", QStringLiteral("Abbrechen"));
-    g->addLayout(buttons, 7, 0, 1, 3);
+    GridRows rows(new QGridLayout(this), 3);
+    ComboBoxType = rows.add(Label4, QStringLiteral("Label4"), QStringLiteral("Type"),
+                            namedCombo(QStringLiteral("ComboBoxType"), InputTypeNames(), ComboEdit::Editable));
+    EditName = rows.addEdit(Label1, "Label1", "Name", "EditName", "Input1");
+    EditSize = rows.addEdit(Label2, "Label2", "Size", "EditSize", "50");
+    EditLength = rows.addEdit(Label3, "Label3", "MaxLength", "EditLength", "50");
+    EditValue = rows.addEdit(Label5, "Label5", "Value/Alt", "EditValue", "Default text");
+    EditClick = rows.addEdit(Label6, "Label6", "onclick", "EditClick", "alert('Use JavaScript');");
+    BitBtn1 = named<QPushButton>(QStringLiteral("BitBtn1"), QStringLiteral("..."));
+    EditImage = rows.addEdit(Label7, "Label7", "Grafik Schaltfläche", "EditImage", {}, BitBtn1);
+    const OkCancel buttons = okCancelRow({.okName = "BitBtn2", .cancelName = "BitBtn3"});
+    BitBtn2 = buttons.ok;
+    BitBtn3 = buttons.cancel;
+    rows.addWide(buttons.row);
 
     connect(BitBtn2, &QPushButton::clicked, this, [this] {
         MakeCode();
@@ -100,26 +55,9 @@ TFormInput::TFormInput(Prompts* prompts, QWidget* parent) : QDialog(parent), pro
 
 TFormInput* TFormInput::of(AppContext& context)
 {
-    return &context.dialog<TFormInput>([&context] {
-        auto* d = new TFormInput(&context.prompts(), context.dialogParent());
-        connect(d, &TFormInput::helpRequested, &context, &AppContext::showHelpTopic);
-        return d;
+    return contextDialog<TFormInput>(context, [&context] {
+        return new TFormInput(&context.prompts(), context.dialogParent());
     });
-}
-
-void TFormInput::showEvent(QShowEvent* event)
-{
-    FormShow();
-    QDialog::showEvent(event);
-}
-
-void TFormInput::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_F1) {
-        emit helpRequested(kFormsHelpTopic);
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void TFormInput::reject()
@@ -131,19 +69,15 @@ void TFormInput::reject()
 void TFormInput::FormShow()
 {
     const bool en = Sprache != 0;
-    applyHints(
-        {
-            {Label1, EditName, "Name des Feldes", "Name attribute"},
-            {Label2, EditSize, "Grösse", "Size"},
-            {Label3, EditLength, "Maximale Anzahl Zeichen", "Max length(number of characters)"},
-            {Label4, ComboBoxType, "Typ des Feldes", "Type attribute"},
-            {Label5, EditValue, "Wert", "Value"},
-            {Label6, EditClick, "OnClick Ereignis definieren", "Define OnClick event"},
-            {Label7, EditImage, "Bild für Schaltfläche verwenden (optional)", "Use button image (optional)"},
-        },
-        en);
-    Label7->setText(en ? QStringLiteral("Button graphics") : QStringLiteral("Grafik Schaltfläche"));
-    BitBtn3->setText(en ? QStringLiteral("Cancel") : QStringLiteral("Abbrechen"));
+    applyHints({{Label1, EditName, "Name des Feldes", "Name attribute"},
+                {Label2, EditSize, "Grösse", "Size"},
+                {Label3, EditLength, "Maximale Anzahl Zeichen", "Max length(number of characters)"},
+                {Label4, ComboBoxType, "Typ des Feldes", "Type attribute"},
+                {Label5, EditValue, "Wert", "Value"},
+                {Label6, EditClick, "OnClick Ereignis definieren", "Define OnClick event"},
+                {Label7, EditImage, "Bild für Schaltfläche verwenden (optional)", "Use button image (optional)"}},
+               en);
+    setCaptions(en, {{Label7, {"Grafik Schaltfläche", "Button graphics"}}, {BitBtn3, kCancelCaption}});
     HTMCode.clear();
     if (InpTyp >= 0 && InpTyp < ComboBoxType->count()) ComboBoxType->setCurrentIndex(InpTyp);
     ComboBoxTypeChange();

@@ -1,17 +1,13 @@
 #pragma once
 
-#include <QDialog>
 #include <QString>
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "dialogs/dialog_parts.h"
+
 class Prompts;
-class AppContext;
 
 // The form-field dialog: one field of a chosen type.
-class TFormInput : public QDialog {
+class TFormInput : public DialogBase {
     Q_OBJECT
 
 public:
@@ -26,13 +22,7 @@ public:
     void MakeCode();        // builds HTMCode from the boxes
     void ComboBoxTypeChange();
 
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QLabel* Label4;
-    QLabel* Label5;
-    QLabel* Label6;
-    QLabel* Label7;
+    QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7;
     QLineEdit* EditName;
     QLineEdit* EditSize;
     QLineEdit* EditLength;
@@ -44,17 +34,10 @@ public:
     QPushButton* BitBtn2;
     QPushButton* BitBtn3;
 
-signals:
-    void helpRequested(int topic);
-
 public slots:
     void reject() override;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
-    void FormShow();
+    void FormShow() override;
     Prompts* prompts_;
 };

@@ -13,63 +13,47 @@
 
 #include "app/app_context.h"
 
-TFormSettings::TFormSettings(AppContext& context) : QDialog(context.dialogParent()), context_(context), texts_(linkTexts(0))
+namespace {
+constexpr int kLinkHelpTopic = 140;
+}  // namespace
+
+TFormSettings::TFormSettings(AppContext& context)
+    : DialogBase(context.dialogParent(), kLinkHelpTopic), context_(context), texts_(linkTexts(0))
 {
     setObjectName(QStringLiteral("FormSettings"));
     setWindowTitle(QStringLiteral("HTML Link erstellen"));
     setModal(true);
 
-    GroupBox1 = new QGroupBox(QStringLiteral("Protokoll"), this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    auto makeRadio = [this](const char* name, const char* text) {
-        auto* r = new QRadioButton(QString::fromUtf8(text), GroupBox1);
-        r->setObjectName(QLatin1String(name));
-        return r;
-    };
-    RadioButton1 = makeRadio("RadioButton1", "http");
-    RadioButton2 = makeRadio("RadioButton2", "mailto");
-    RadioButton3 = makeRadio("RadioButton3", "anchor");
-    RadioButton4 = makeRadio("RadioButton4", "ohne");
+    GroupBox1 = named<QGroupBox>(QStringLiteral("GroupBox1"), QStringLiteral("Protokoll"), this);
+    RadioButton1 = named<QRadioButton>(QStringLiteral("RadioButton1"), QStringLiteral("http"), GroupBox1);
+    RadioButton2 = named<QRadioButton>(QStringLiteral("RadioButton2"), QStringLiteral("mailto"), GroupBox1);
+    RadioButton3 = named<QRadioButton>(QStringLiteral("RadioButton3"), QStringLiteral("anchor"), GroupBox1);
+    RadioButton4 = named<QRadioButton>(QStringLiteral("RadioButton4"), QStringLiteral("ohne"), GroupBox1);
     RadioButton1->setChecked(true);
     auto* radios = new QHBoxLayout(GroupBox1);
     for (QRadioButton* r : {RadioButton1, RadioButton2, RadioButton3, RadioButton4}) radios->addWidget(r);
 
-    Label1 = new QLabel(QStringLiteral("Url"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    EditName = new QLineEdit(this);
-    EditName->setObjectName(QStringLiteral("EditName"));
-    Label2 = new QLabel(QStringLiteral("Description"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    EditColor = new QLineEdit(this);
-    EditColor->setObjectName(QStringLiteral("EditColor"));
-    EditMyTitle = new QLineEdit(this);
-    EditMyTitle->setObjectName(QStringLiteral("EditMyTitle"));
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->setEditable(true);
-    ComboBox1->setInsertPolicy(QComboBox::NoInsert);
-    ComboBox1->addItems({"_blank", "_self", "_top", "_parent"});
+    Label1 = namedLabel(QStringLiteral("Label1"), QStringLiteral("Url"), this);
+    EditName = namedEdit(QStringLiteral("EditName"), {}, this);
+    Label2 = namedLabel(QStringLiteral("Label2"), QStringLiteral("Description"), this);
+    EditColor = namedEdit(QStringLiteral("EditColor"), {}, this);
+    EditMyTitle = namedEdit(QStringLiteral("EditMyTitle"), {}, this);
+    ComboBox1 = namedCombo(QStringLiteral("ComboBox1"), {"_blank", "_self", "_top", "_parent"},
+                           ComboEdit::EditableUnlisted, this);
 
-    BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(QStringLiteral("Abbrechen"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn2->setAutoDefault(false);
+    const OkCancel buttons = okCancelRow({.parent = this, .cancelAutoDefault = false});
+    BitBtn1 = buttons.ok;
+    BitBtn2 = buttons.cancel;
 
     auto* fields = new QFormLayout;
     fields->addRow(Label1, EditName);
     fields->addRow(Label2, EditColor);
     fields->addRow(QStringLiteral("Title"), EditMyTitle);
     fields->addRow(QStringLiteral("Target"), ComboBox1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
     auto* main = new QVBoxLayout(this);
     main->addWidget(GroupBox1);
     main->addLayout(fields);
-    main->addLayout(buttons);
+    main->addLayout(buttons.row);
 
     connect(RadioButton1, &QRadioButton::clicked, this, &TFormSettings::RadioButton1Click);
     connect(RadioButton2, &QRadioButton::clicked, this, &TFormSettings::RadioButton2Click);
@@ -77,6 +61,7 @@ TFormSettings::TFormSettings(AppContext& context) : QDialog(context.dialogParent
     connect(RadioButton4, &QRadioButton::clicked, this, &TFormSettings::RadioButton4Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TFormSettings::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TFormSettings::BitBtn2Click);
+    connectHelp(this, context);
 }
 
 TFormSettings& TFormSettings::instance(AppContext& context)
@@ -84,21 +69,15 @@ TFormSettings& TFormSettings::instance(AppContext& context)
     return context.dialog<TFormSettings>([&context] { return new TFormSettings(context); });
 }
 
-void TFormSettings::showEvent(QShowEvent* event)
-{
-    FormShow();
-    QDialog::showEvent(event);
-}
-
 void TFormSettings::FormShow()
 {
     LinkStart.clear();
     const bool de = DLanguage == 0;
     texts_ = linkTexts(DLanguage);
-    setWindowTitle(de ? QStringLiteral("HTML Link erstellen") : QStringLiteral("Create link"));
-    GroupBox1->setTitle(de ? QStringLiteral("Protokoll") : QStringLiteral("Protocol"));
-    RadioButton4->setText(de ? QStringLiteral("ohne") : QStringLiteral("none"));
-    BitBtn2->setText(de ? QStringLiteral("Abbrechen") : QStringLiteral("Cancel"));
+    setCaptions(!de, {{this, {"HTML Link erstellen", "Create link"}},
+                      {GroupBox1, {"Protokoll", "Protocol"}},
+                      {RadioButton4, {"ohne", "none"}},
+                      {BitBtn2, kCancelCaption}});
     RadioButton1->setToolTip(de ? QStringLiteral("Verlinken auf URL") : QStringLiteral("Link to URL"));
     RadioButton2->setToolTip(de ? QStringLiteral("Maillink") : QStringLiteral("Mail link"));
     RadioButton3->setToolTip(de ? QStringLiteral("Kapitel/Abschnitt der aktuellen Seite verlinken")
@@ -216,13 +195,9 @@ void TFormSettings::done(int result)
 
 void TFormSettings::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_F1) {
-        context_.showHelpTopic(140);
-        return;
-    }
     if (event->key() == Qt::Key_Escape) {
         BitBtn2Click();
         return;
     }
-    QDialog::keyPressEvent(event);
+    DialogBase::keyPressEvent(event);
 }

@@ -1,23 +1,15 @@
 #pragma once
 
-#include <QDialog>
 #include <QString>
 
+#include "dialogs/dialog_parts.h"
 #include "dialogs/link_code.h"
-
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class AppContext;
 
 // The link dialog ("HTML Link erstellen"): one link from an address, a link text, an
 // optional title and target; web, mail, chapter (with its named anchor) or plain.
 // Caller protocol: set LinkTyp (and fill EditName / EditColor, select a type button),
 // DLanguage and FromBrowser, exec(), read LinkStart (empty: cancelled).
-class TFormSettings : public QDialog {
+class TFormSettings : public DialogBase {
     Q_OBJECT
 
 public:
@@ -43,7 +35,7 @@ public:
     QPushButton* BitBtn1;        // OK
     QPushButton* BitBtn2;        // Cancel
 
-    void FormShow();
+    void FormShow() override;
     void BitBtn1Click();
     void BitBtn2Click();
     void RadioButton1Click();
@@ -54,7 +46,6 @@ public:
     void done(int result) override;
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

@@ -2,8 +2,6 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -11,26 +9,11 @@
 #include <QToolButton>
 
 #include "app/app_context.h"
-#include "dialogs/dialog_parts.h"
 #include "dialogs/object_code.h"
 
 namespace {
 
 constexpr int kObjectHelpTopic = 140;
-
-QLabel* namedLabel(const QString& name, const QString& text)
-{
-    auto* l = new QLabel(text);
-    l->setObjectName(name);
-    return l;
-}
-
-QLineEdit* namedEdit(const QString& name, const QString& text = {})
-{
-    auto* e = new QLineEdit(text);
-    e->setObjectName(name);
-    return e;
-}
 
 // The memo holds "\n" line breaks; generated code uses CR LF like every other snippet.
 QString toCrLf(QString text)
@@ -42,79 +25,57 @@ QString toCrLf(QString text)
 
 }  // namespace
 
-TFormObject::TFormObject(QWidget* parent) : QDialog(parent)
+TFormObject::TFormObject(QWidget* parent) : DialogBase(parent, kObjectHelpTopic, Escape::Ignored)
 {
     setObjectName(QStringLiteral("FormObject"));
     setWindowTitle(QStringLiteral("Object"));
     auto* g = new QGridLayout(this);
 
     Label7 = namedLabel(QStringLiteral("Label7"), QStringLiteral("Objecttyp auswählen"));
-    ComboBox1 = new QComboBox;
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->addItems(ObjectTypeNames());
+    ComboBox1 = namedCombo(QStringLiteral("ComboBox1"), ObjectTypeNames(), ComboEdit::Fixed);
     ComboBox1->setCurrentIndex(-1);
     ComboBox1->setMinimumWidth(110);
     Label12 = namedLabel(QStringLiteral("Label12"), QStringLiteral("MIME types"));
-    ComboBox2 = new QComboBox;
-    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    ComboBox2->addItems(ObjectMimeTypes());
+    ComboBox2 = namedCombo(QStringLiteral("ComboBox2"), ObjectMimeTypes(), ComboEdit::Fixed);
     ComboBox2->setCurrentIndex(-1);
+    g->addWidget(Label7, 0, 0);
+    g->addWidget(ComboBox1, 0, 1);
+    g->addWidget(Label12, 0, 2);
+    g->addWidget(ComboBox2, 0, 3);
 
-    Label1 = namedLabel(QStringLiteral("Label1"), QStringLiteral("classid"));
-    EditClass = namedEdit(QStringLiteral("EditClass"));
-    Label2 = namedLabel(QStringLiteral("Label2"), QStringLiteral("codebase"));
-    EditCode = namedEdit(QStringLiteral("EditCode"));
-    Label11 = namedLabel(QStringLiteral("Label11"), QStringLiteral("name"));
-    EditName = namedEdit(QStringLiteral("EditName"));
-    Label8 = namedLabel(QStringLiteral("Label8"), QStringLiteral("usemap"));
-    EditMap = namedEdit(QStringLiteral("EditMap"), QStringLiteral("#"));
+    GridRows rows(g, 4, 1);
+    EditClass = rows.addEdit(Label1, "Label1", "classid", "EditClass");
+    EditCode = rows.addEdit(Label2, "Label2", "codebase", "EditCode");
+    EditName = rows.addEdit(Label11, "Label11", "name", "EditName");
+    EditMap = rows.addEdit(Label8, "Label8", "usemap", "EditMap", "#");
     EditMap->setEnabled(false);
-    Label10 = namedLabel(QStringLiteral("Label10"), QStringLiteral("border"));
-    EditBorder = namedEdit(QStringLiteral("EditBorder"));
-    Label3 = namedLabel(QStringLiteral("Label3"), QStringLiteral("width"));
-    EditWidth = namedEdit(QStringLiteral("EditWidth"), QStringLiteral("300"));
-    Label4 = namedLabel(QStringLiteral("Label4"), QStringLiteral("height"));
-    EditHeight = namedEdit(QStringLiteral("EditHeight"), QStringLiteral("300"));
+    EditBorder = rows.addEdit(Label10, "Label10", "border", "EditBorder");
+    EditWidth = rows.addEdit(Label3, "Label3", "width", "EditWidth", "300");
+    EditHeight = rows.addEdit(Label4, "Label4", "height", "EditHeight", "300");
+    int row = rows.row();
     Label5 = namedLabel(QStringLiteral("Label5"), QStringLiteral("param name"));
     EditPName = namedEdit(QStringLiteral("EditPName"));
     Label6 = namedLabel(QStringLiteral("Label6"), QStringLiteral("value"));
     EditPValue = namedEdit(QStringLiteral("EditPValue"));
-    ButtonAdd = new QPushButton(QStringLiteral("Hinzufügen"));
-    ButtonAdd->setObjectName(QStringLiteral("ButtonAdd"));
-    Label9 = namedLabel(QStringLiteral("Label9"), QStringLiteral("Parameter"));
-    Memo1 = new QPlainTextEdit;
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Button1 = new QPushButton(QStringLiteral("Löschen"));
-    Button1->setObjectName(QStringLiteral("Button1"));
-
-    int row = 0;
-    g->addWidget(Label7, row, 0);
-    g->addWidget(ComboBox1, row, 1);
-    g->addWidget(Label12, row, 2);
-    g->addWidget(ComboBox2, row++, 3);
-    const std::pair<QLabel*, QLineEdit*> boxes[] = {{Label1, EditClass}, {Label2, EditCode},  {Label11, EditName},
-                                                    {Label8, EditMap},   {Label10, EditBorder}, {Label3, EditWidth},
-                                                    {Label4, EditHeight}};
-    for (const auto& [label, edit] : boxes) {
-        g->addWidget(label, row, 0);
-        g->addWidget(edit, row++, 1, 1, 3);
-    }
+    ButtonAdd = named<QPushButton>(QStringLiteral("ButtonAdd"), QStringLiteral("Hinzufügen"));
     g->addWidget(Label5, row, 0);
     g->addWidget(EditPName, row, 1);
     g->addWidget(Label6, row, 2);
     g->addWidget(EditPValue, row++, 3);
     g->addWidget(ButtonAdd, row++, 3);
+    Label9 = namedLabel(QStringLiteral("Label9"), QStringLiteral("Parameter"));
+    Memo1 = named<QPlainTextEdit>(QStringLiteral("Memo1"));
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     g->addWidget(Label9, row, 0);
     g->addWidget(Memo1, row++, 1, 1, 3);
+    Button1 = named<QPushButton>(QStringLiteral("Button1"), QStringLiteral("Löschen"));
     g->addWidget(Button1, row++, 3);
 
-    auto* buttons = new QHBoxLayout;
-    SpeedButton1 = new QToolButton;
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setText(QStringLiteral("?"));
-    addOkCancel(buttons, BitBtn1, "BitBtn1", BitBtn2, "BitBtn2", QStringLiteral("Schliessen"), SpeedButton1);
-    g->addLayout(buttons, row, 0, 1, 4);
+    const OkCancel buttons = okCancelRow({.cancelText = QStringLiteral("Schliessen"), .help = true});
+    BitBtn1 = buttons.ok;
+    BitBtn2 = buttons.cancel;
+    SpeedButton1 = buttons.help;
+    g->addLayout(buttons.row, row, 0, 1, 4);
 
     connect(BitBtn1, &QPushButton::clicked, this, [this] {
         MakeTag();
@@ -124,7 +85,7 @@ TFormObject::TFormObject(QWidget* parent) : QDialog(parent)
         ObjectTag.clear();
         reject();
     });
-    connect(SpeedButton1, &QToolButton::clicked, this, [this] { emit helpRequested(kObjectHelpTopic); });
+    connect(SpeedButton1, &QToolButton::clicked, this, &DialogBase::requestHelp);
     connect(ComboBox1, &QComboBox::activated, this, &TFormObject::ComboBox1Change);
     connect(ComboBox2, &QComboBox::activated, this, &TFormObject::ComboBox2Change);
     connect(ButtonAdd, &QPushButton::clicked, this, [this] {
@@ -135,54 +96,26 @@ TFormObject::TFormObject(QWidget* parent) : QDialog(parent)
 
 TFormObject* TFormObject::of(AppContext& context)
 {
-    return &context.dialog<TFormObject>([&context] {
-        auto* d = new TFormObject(context.dialogParent());
-        connect(d, &TFormObject::helpRequested, &context, &AppContext::showHelpTopic);
-        return d;
-    });
-}
-
-void TFormObject::showEvent(QShowEvent* event)
-{
-    FormShow();
-    QDialog::showEvent(event);
-}
-
-void TFormObject::keyPressEvent(QKeyEvent* event)
-{
-    switch (event->key()) {
-    case Qt::Key_F1:
-        emit helpRequested(kObjectHelpTopic);
-        return;
-    case Qt::Key_Escape:
-        // The dialog has no cancel button; only "Schliessen" closes it.
-        event->accept();
-        return;
-    default:
-        QDialog::keyPressEvent(event);
-    }
+    return contextDialog<TFormObject>(context, [&context] { return new TFormObject(context.dialogParent()); });
 }
 
 void TFormObject::FormShow()
 {
     const bool en = Sprache != 0;
-    applyHints(
-        {
-            {Label1, EditClass, "Eindeutige ID der Objektklasse", "Unique ID of the object class"},
-            {Label2, EditCode, "Codebasis", "Code base"},
-            {Label8, EditMap, "Imagemap Name", "Image map name"},
-            {Label3, EditWidth, "Breite", "Width"},
-            {Label4, EditHeight, "Höhe", "Height"},
-            {Label5, EditPName, "Parametername", "Parameter name"},
-            {Label6, EditPValue, "Wert", "Value"},
-            {Label10, EditBorder, "Rahmen", "Border"},
-            {Label9, Memo1, "Liste Parameter", "List of parameters"},
-        },
-        en);
-    Label7->setText(en ? QStringLiteral("Select object type") : QStringLiteral("Objecttyp auswählen"));
-    ButtonAdd->setText(en ? QStringLiteral("Add") : QStringLiteral("Hinzufügen"));
-    Button1->setText(en ? QStringLiteral("Delete") : QStringLiteral("Löschen"));
-    BitBtn2->setText(en ? QStringLiteral("Quit") : QStringLiteral("Schliessen"));
+    applyHints({{Label1, EditClass, "Eindeutige ID der Objektklasse", "Unique ID of the object class"},
+                {Label2, EditCode, "Codebasis", "Code base"},
+                {Label8, EditMap, "Imagemap Name", "Image map name"},
+                {Label3, EditWidth, "Breite", "Width"},
+                {Label4, EditHeight, "Höhe", "Height"},
+                {Label5, EditPName, "Parametername", "Parameter name"},
+                {Label6, EditPValue, "Wert", "Value"},
+                {Label10, EditBorder, "Rahmen", "Border"},
+                {Label9, Memo1, "Liste Parameter", "List of parameters"}},
+               en);
+    setCaptions(en, {{Label7, {"Objecttyp auswählen", "Select object type"}},
+                     {ButtonAdd, {"Hinzufügen", "Add"}},
+                     {Button1, {"Löschen", "Delete"}},
+                     {BitBtn2, {"Schliessen", "Quit"}}});
 
     ComboBox1->setCurrentIndex(-1);
     ComboBox2->setCurrentIndex(-1);

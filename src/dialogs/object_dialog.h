@@ -1,19 +1,12 @@
 #pragma once
 
-#include <QDialog>
 #include <QString>
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-class QToolButton;
-class AppContext;
+#include "dialogs/dialog_parts.h"
 
 // The object dialog: an object element for a Flash movie, a data file, a Java applet
 // or an ActiveX control. The attribute names are the captions of the labels.
-class TFormObject : public QDialog {
+class TFormObject : public DialogBase {
     Q_OBJECT
 
 public:
@@ -30,18 +23,8 @@ public:
 
     QComboBox* ComboBox1;
     QComboBox* ComboBox2;
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QLabel* Label4;
-    QLabel* Label5;
-    QLabel* Label6;
-    QLabel* Label7;
-    QLabel* Label8;
-    QLabel* Label9;
-    QLabel* Label10;
-    QLabel* Label11;
-    QLabel* Label12;
+    QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9, *Label10, *Label11,
+        *Label12;
     QLineEdit* EditClass;
     QLineEdit* EditCode;
     QLineEdit* EditName;
@@ -58,13 +41,6 @@ public:
     QPushButton* BitBtn2;
     QToolButton* SpeedButton1;
 
-signals:
-    void helpRequested(int topic);
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
-    void FormShow();
+    void FormShow() override;
 };

@@ -2,7 +2,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -13,7 +12,6 @@
 #include <QVBoxLayout>
 
 #include "app/app_context.h"
-#include "dialogs/dialog_parts.h"
 #include "dialogs/special_code.h"
 
 namespace {
@@ -21,19 +19,16 @@ constexpr int kSpecialHelpTopic = 140;
 constexpr int kFirstBarButtons = 9;
 }  // namespace
 
-TFormSpecial::TFormSpecial(QWidget* parent) : QDialog(parent)
+TFormSpecial::TFormSpecial(QWidget* parent) : DialogBase(parent, kSpecialHelpTopic)
 {
     setObjectName(QStringLiteral("FormSpecial"));
     setWindowTitle(QStringLiteral("Sonderzeichen"));
     auto* v = new QVBoxLayout(this);
-    ToolBar1 = new QToolBar;
-    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-    ToolBar2 = new QToolBar;
-    ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
+    ToolBar1 = named<QToolBar>(QStringLiteral("ToolBar1"));
+    ToolBar2 = named<QToolBar>(QStringLiteral("ToolBar2"));
     const QList<EntityButton>& entities = ::EntityButtons();
     for (int i = 0; i < entities.size(); ++i) {
-        auto* b = new QToolButton;
-        b->setObjectName(QStringLiteral("EntityButton%1").arg(i + 1));
+        auto* b = named<QToolButton>(QStringLiteral("EntityButton%1").arg(i + 1));
         // "&" would be read as a mnemonic marker and vanish from the caption.
         b->setText(QString(entities[i].caption).replace(QLatin1Char('&'), QStringLiteral("&&")));
         b->setToolTip(entities[i].code);
@@ -46,16 +41,13 @@ TFormSpecial::TFormSpecial(QWidget* parent) : QDialog(parent)
     v->addWidget(ToolBar2);
 
     auto* codeRow = new QHBoxLayout;
-    Label1 = new QLabel(QStringLiteral("Zeichencode"));
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Edit1 = new QLineEdit;
-    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Label1 = named<QLabel>(QStringLiteral("Label1"), QStringLiteral("Zeichencode"));
+    Edit1 = named<QLineEdit>(QStringLiteral("Edit1"));
     codeRow->addWidget(Label1);
     codeRow->addWidget(Edit1);
     v->addLayout(codeRow);
 
-    SynMemo1 = new QPlainTextEdit;
-    SynMemo1->setObjectName(QStringLiteral("SynMemo1"));
+    SynMemo1 = named<QPlainTextEdit>(QStringLiteral("SynMemo1"));
     SynMemo1->setPlainText(SpecialSampleText());
     SynMemo1->setReadOnly(true);
     SynMemo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -65,12 +57,13 @@ TFormSpecial::TFormSpecial(QWidget* parent) : QDialog(parent)
     SynMemo1->setMaximumHeight(90);
     v->addWidget(SynMemo1);
 
-    auto* buttons = new QHBoxLayout;
-    BitBtn3 = new QPushButton(QStringLiteral("Zeichencode"));
-    BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
+    BitBtn3 = named<QPushButton>(QStringLiteral("BitBtn3"), QStringLiteral("Zeichencode"));
     BitBtn3->setToolTip(QStringLiteral("Create character"));
-    addOkCancel(buttons, BitBtnOk, "BitBtnOk", BitBtn2, "BitBtn2", QStringLiteral("Schliessen"), BitBtn3);
-    v->addLayout(buttons);
+    const OkCancel buttons =
+        okCancelRow({.okName = "BitBtnOk", .cancelText = QStringLiteral("Schliessen"), .left = BitBtn3});
+    BitBtnOk = buttons.ok;
+    BitBtn2 = buttons.cancel;
+    v->addLayout(buttons.row);
 
     connect(BitBtn3, &QPushButton::clicked, this, &TFormSpecial::MakeCharCode);
     connect(BitBtnOk, &QPushButton::clicked, this, [this] {
@@ -82,26 +75,7 @@ TFormSpecial::TFormSpecial(QWidget* parent) : QDialog(parent)
 
 TFormSpecial* TFormSpecial::of(AppContext& context)
 {
-    return &context.dialog<TFormSpecial>([&context] {
-        auto* d = new TFormSpecial(context.dialogParent());
-        connect(d, &TFormSpecial::helpRequested, &context, &AppContext::showHelpTopic);
-        return d;
-    });
-}
-
-void TFormSpecial::showEvent(QShowEvent* event)
-{
-    FormShow();
-    QDialog::showEvent(event);
-}
-
-void TFormSpecial::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_F1) {
-        emit helpRequested(kSpecialHelpTopic);
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    return contextDialog<TFormSpecial>(context, [&context] { return new TFormSpecial(context.dialogParent()); });
 }
 
 void TFormSpecial::FormShow()
@@ -109,10 +83,10 @@ void TFormSpecial::FormShow()
     sCode.clear();
     Edit1->clear();
     const bool en = Language != 0;
-    setWindowTitle(en ? QStringLiteral("Special character") : QStringLiteral("Sonderzeichen"));
-    BitBtn3->setText(en ? QStringLiteral("Key code") : QStringLiteral("Zeichencode"));
-    Label1->setText(en ? QStringLiteral("Key code") : QStringLiteral("Zeichencode"));
-    BitBtn2->setText(en ? QStringLiteral("Close") : QStringLiteral("Schliessen"));
+    setCaptions(en, {{this, {"Sonderzeichen", "Special character"}},
+                     {BitBtn3, {"Zeichencode", "Key code"}},
+                     {Label1, {"Zeichencode", "Key code"}},
+                     {BitBtn2, {"Schliessen", "Close"}}});
 }
 
 void TFormSpecial::MakeCharCode()

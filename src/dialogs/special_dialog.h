@@ -1,19 +1,14 @@
 #pragma once
 
-#include <QDialog>
 #include <QList>
 #include <QString>
 
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
+#include "dialogs/dialog_parts.h"
+
 class QToolBar;
-class QToolButton;
-class AppContext;
 
 // The special character dialog: an entity or a numeric character reference.
-class TFormSpecial : public QDialog {
+class TFormSpecial : public DialogBase {
     Q_OBJECT
 
 public:
@@ -35,13 +30,6 @@ public:
     QPushButton* BitBtnOk;
     QPushButton* BitBtn2;
 
-signals:
-    void helpRequested(int topic);
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
-    void FormShow();
+    void FormShow() override;
 };

@@ -5,9 +5,9 @@
 #include "app/controllers.h"
 #include "app/main_form.h"
 #include "app/source_editor.h"
-#include "commands/format_text.h"
 #include "dialogs/table_code.h"
 #include "dialogs/table_dialog.h"
+#include "text/text_ops.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ public:
             dlg.NewTable = true;
             dlg.exec();
             if (dlg.Tabelle.trimmed().isEmpty()) return;
-            form_.editor()->setSelText(asciiLower(dlg.Tabelle));
+            form_.editor()->setSelText(TextOps::asciiLower(dlg.Tabelle));
             return;
         }
         // Browser view, with or without design mode.

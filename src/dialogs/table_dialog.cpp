@@ -6,7 +6,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,23 +17,7 @@
 
 namespace {
 
-QLineEdit* makeEdit(QWidget* parent, const char* name, const QString& text = {})
-{
-    auto* e = new QLineEdit(text, parent);
-    e->setObjectName(QLatin1String(name));
-    return e;
-}
-
-QComboBox* makeCombo(QWidget* parent, const char* name, const QStringList& items, const QString& text)
-{
-    auto* c = new QComboBox(parent);
-    c->setObjectName(QLatin1String(name));
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->addItems(items);
-    c->setEditText(text);
-    return c;
-}
+constexpr int kTableHelpTopic = 150;
 
 // Hints by label, in the order the labels are made: German, English.
 const char* const kHints[][2] = {
@@ -56,107 +39,81 @@ const char* const kHints[][2] = {
 
 }  // namespace
 
-TFormTable::TFormTable(AppContext& context) : QDialog(context.dialogParent()), context_(context)
+TFormTable::TFormTable(AppContext& context)
+    : DialogBase(context.dialogParent(), kTableHelpTopic, Escape::Ignored), context_(context)
 {
     setObjectName(QStringLiteral("FormTable"));
     setModal(true);
     Prompts* prompts = &context.prompts();
 
-    GroupTable = new QGroupBox(QStringLiteral("Table"), this);
-    GroupTable->setObjectName(QStringLiteral("GroupBox1"));
-    EditZeile = makeEdit(GroupTable, "EditZeile", QStringLiteral("1"));
-    EditSpalte = makeEdit(GroupTable, "EditSpalte", QStringLiteral("1"));
-    EditBreite = makeEdit(GroupTable, "EditBreite");
-    EditHoehe = makeEdit(GroupTable, "EditHoehe");
-    EditBorder = makeEdit(GroupTable, "EditBorder", QStringLiteral("0"));
-    EditPadding = makeEdit(GroupTable, "EditPadding", QStringLiteral("0"));
-    EditSpacing = makeEdit(GroupTable, "EditSpacing", QStringLiteral("0"));
-    ComboBox1 = makeCombo(GroupTable, "ComboBox1", {"center", "left", "right", "bleedleft", "bleedright"}, {});
+    GroupTable = named<QGroupBox>(QStringLiteral("GroupBox1"), QStringLiteral("Table"), this);
+    EditZeile = namedEdit("EditZeile", QStringLiteral("1"), GroupTable);
+    EditSpalte = namedEdit("EditSpalte", QStringLiteral("1"), GroupTable);
+    EditBreite = namedEdit("EditBreite", {}, GroupTable);
+    EditHoehe = namedEdit("EditHoehe", {}, GroupTable);
+    EditBorder = namedEdit("EditBorder", QStringLiteral("0"), GroupTable);
+    EditPadding = namedEdit("EditPadding", QStringLiteral("0"), GroupTable);
+    EditSpacing = namedEdit("EditSpacing", QStringLiteral("0"), GroupTable);
+    ComboBox1 = namedEditCombo("ComboBox1", {"center", "left", "right", "bleedleft", "bleedright"}, {}, GroupTable);
     TableColor = new ColorChoice(GroupTable, QStringLiteral("EditFarbe"), QStringLiteral("Panel2"),
                                  QStringLiteral("Button2"), prompts);
 
-    GroupCell = new QGroupBox(QStringLiteral("TR/TD"), this);
-    GroupCell->setObjectName(QStringLiteral("GroupBox2"));
-    EditWidth = makeEdit(GroupCell, "EditWidth");
-    EditHeight = makeEdit(GroupCell, "EditHeight");
-    ComboBox2 = makeCombo(GroupCell, "ComboBox2", {"center", "left", "right", "justify"}, QStringLiteral("left"));
-    ComboBox3 = makeCombo(GroupCell, "ComboBox3", {"top", "middle", "bottom", "baseline"}, QStringLiteral("top"));
+    GroupCell = named<QGroupBox>(QStringLiteral("GroupBox2"), QStringLiteral("TR/TD"), this);
+    EditWidth = namedEdit("EditWidth", {}, GroupCell);
+    EditHeight = namedEdit("EditHeight", {}, GroupCell);
+    ComboBox2 = namedEditCombo("ComboBox2", {"center", "left", "right", "justify"}, QStringLiteral("left"), GroupCell);
+    ComboBox3 = namedEditCombo("ComboBox3", {"top", "middle", "bottom", "baseline"}, QStringLiteral("top"), GroupCell);
     CellColor = new ColorChoice(GroupCell, QStringLiteral("EditColor"), QStringLiteral("Panel1"),
                                 QStringLiteral("Button1"), prompts);
-    EditColspan = makeEdit(GroupCell, "EditColspan");
-    EditRowspan = makeEdit(GroupCell, "EditRowspan");
-    CheckBoxBehind = new QCheckBox(QStringLiteral("Hinter Auswahl einfügen"), GroupCell);
-    CheckBoxBehind->setObjectName(QStringLiteral("CheckBoxBehind"));
-    CheckBoxBehind->setChecked(true);
+    EditColspan = namedEdit("EditColspan", {}, GroupCell);
+    EditRowspan = namedEdit("EditRowspan", {}, GroupCell);
+    CheckBoxBehind = namedCheck("CheckBoxBehind", QStringLiteral("Hinter Auswahl einfügen"), true, GroupCell);
 
-    // Table group: label, box.
-    const QList<QPair<const char*, QWidget*>> tableRows = {
-        {"Rows", EditZeile},       {"Cols", EditSpalte},         {"Width", EditBreite},
-        {"Height", EditHoehe},     {"Border", EditBorder},       {"Cellpadding", EditPadding},
-        {"Cellspacing", EditSpacing}, {"Align", ComboBox1},
-    };
-    auto* tg = new QGridLayout(GroupTable);
+    // Rows of label and box; the labels carry the hints, in the order of kHints.
     int hint = 0;
-    int row = 0;
-    for (const auto& [text, box] : tableRows) {
-        auto* l = new QLabel(QLatin1String(text), GroupTable);
-        l->setBuddy(box);
-        hintLabels_[hint++] = l;
-        tg->addWidget(l, row, 0);
-        tg->addWidget(box, row++, 1);
-    }
-    tg->addLayout(TableColor->layout(), row, 0, 1, 2);
-
-    auto* cg = new QGridLayout(GroupCell);
-    const QList<QPair<const char*, QWidget*>> cellRows = {
-        {"Width", EditWidth}, {"Height", EditHeight}, {"Align", ComboBox2}, {"Valign", ComboBox3},
+    auto addRows = [this, &hint](GridRows& rows, QGroupBox* group,
+                                 std::initializer_list<std::pair<const char*, QWidget*>> list) {
+        for (const auto& [text, box] : list) {
+            auto* l = new QLabel(QLatin1String(text), group);
+            l->setBuddy(box);
+            hintLabels_[hint++] = l;
+            rows.add(l, box);
+        }
     };
-    row = 0;
-    for (const auto& [text, box] : cellRows) {
-        auto* l = new QLabel(QLatin1String(text), GroupCell);
-        l->setBuddy(box);
-        hintLabels_[hint++] = l;
-        cg->addWidget(l, row, 0);
-        cg->addWidget(box, row++, 1);
-    }
-    cg->addLayout(CellColor->layout(), row++, 0, 1, 2);
-    LabelColspan = new QLabel(QStringLiteral("Colspan"), GroupCell);
-    LabelColspan->setObjectName(QStringLiteral("LabelColspan"));
-    LabelRowspan = new QLabel(QStringLiteral("Rowspan"), GroupCell);
-    LabelRowspan->setObjectName(QStringLiteral("LabelRowspan"));
+    GridRows tableRows(new QGridLayout(GroupTable), 2);
+    addRows(tableRows, GroupTable,
+            {{"Rows", EditZeile}, {"Cols", EditSpalte}, {"Width", EditBreite}, {"Height", EditHoehe},
+             {"Border", EditBorder}, {"Cellpadding", EditPadding}, {"Cellspacing", EditSpacing}, {"Align", ComboBox1}});
+    tableRows.addWide(TableColor->layout());
+
+    GridRows cellRows(new QGridLayout(GroupCell), 2);
+    addRows(cellRows, GroupCell,
+            {{"Width", EditWidth}, {"Height", EditHeight}, {"Align", ComboBox2}, {"Valign", ComboBox3}});
+    cellRows.addWide(CellColor->layout());
+    LabelColspan = namedLabel("LabelColspan", QStringLiteral("Colspan"), GroupCell);
+    LabelRowspan = namedLabel("LabelRowspan", QStringLiteral("Rowspan"), GroupCell);
     hintLabels_[hint++] = LabelColspan;
     hintLabels_[hint++] = LabelRowspan;
-    cg->addWidget(LabelColspan, row, 0);
-    cg->addWidget(EditColspan, row++, 1);
-    cg->addWidget(LabelRowspan, row, 0);
-    cg->addWidget(EditRowspan, row++, 1);
-    cg->addWidget(CheckBoxBehind, row, 0, 1, 2);
+    cellRows.add(LabelColspan, EditColspan);
+    cellRows.add(LabelRowspan, EditRowspan);
+    cellRows.addWide(CheckBoxBehind);
 
-    BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(QStringLiteral("Abbrechen"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn2->setAutoDefault(false);
-    SpeedButton1 = new QToolButton(this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setText(QStringLiteral("?"));
+    const OkCancel buttons = okCancelRow({.help = true, .parent = this, .cancelAutoDefault = false});
+    BitBtn1 = buttons.ok;
+    BitBtn2 = buttons.cancel;
+    SpeedButton1 = buttons.help;
 
     auto* groups = new QHBoxLayout;
     groups->addWidget(GroupTable);
     groups->addWidget(GroupCell);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(SpeedButton1);
-    buttons->addStretch(1);
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
     auto* main = new QVBoxLayout(this);
     main->addLayout(groups);
-    main->addLayout(buttons);
+    main->addLayout(buttons.row);
 
     connect(BitBtn1, &QPushButton::clicked, this, &TFormTable::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(SpeedButton1, &QToolButton::clicked, this, [this] { context_.showHelpTopic(150); });
+    connect(SpeedButton1, &QToolButton::clicked, this, &DialogBase::requestHelp);
+    connectHelp(this, context);
 }
 
 TFormTable& TFormTable::instance(AppContext& context)
@@ -164,19 +121,12 @@ TFormTable& TFormTable::instance(AppContext& context)
     return context.dialog<TFormTable>([&context] { return new TFormTable(context); });
 }
 
-void TFormTable::showEvent(QShowEvent* event)
-{
-    FormShow();
-    QDialog::showEvent(event);
-}
-
 void TFormTable::FormShow()
 {
     const int lang = TLanguage == 0 ? 0 : 1;
-    setWindowTitle(lang == 0 ? QStringLiteral("Tabelle") : QStringLiteral("Table"));
-    CheckBoxBehind->setText(lang == 0 ? QStringLiteral("Hinter Auswahl einfügen")
-                                      : QStringLiteral("Insert behind selection"));
-    BitBtn2->setText(lang == 0 ? QStringLiteral("Abbrechen") : QStringLiteral("Cancel"));
+    setCaptions(lang != 0, {{this, {"Tabelle", "Table"}},
+                            {CheckBoxBehind, {"Hinter Auswahl einfügen", "Insert behind selection"}},
+                            {BitBtn2, kCancelCaption}});
     for (int i = 0; i < 14; ++i) {
         const QString h = QString::fromUtf8(kHints[i][lang]);
         hintLabels_[i]->setToolTip(h);
@@ -236,14 +186,4 @@ void TFormTable::BitBtn1Click()
     put(EditRowspan, t.rowspan);
     Tabelle = buildTableHtml(t);
     accept();
-}
-
-void TFormTable::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_F1) {
-        context_.showHelpTopic(150);
-        return;
-    }
-    if (event->key() == Qt::Key_Escape) return;  // only the cancel button closes without a result
-    QDialog::keyPressEvent(event);
 }

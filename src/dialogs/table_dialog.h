@@ -1,24 +1,16 @@
 #pragma once
 
-#include <QDialog>
 #include <QString>
 
+#include "dialogs/dialog_parts.h"
 #include "dialogs/table_code.h"
 
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QToolButton;
 class ColorChoice;
-class AppContext;
 
 // The new-table dialog: builds a whole table from a few numbers and attributes.
 // Caller protocol: set TLanguage and NewTable, exec(), read Tabelle (empty: cancelled).
 // Every box keeps what the user left in it from one showing to the next.
-class TFormTable : public QDialog {
+class TFormTable : public DialogBase {
     Q_OBJECT
 
 public:
@@ -30,7 +22,7 @@ public:
     int TLanguage = 0;      // 0 German, every other value English
 
     TableSpec currentSpec() const;
-    void FormShow();
+    void FormShow() override;
     void BitBtn1Click();
 
     // Group "Table".
@@ -59,10 +51,6 @@ public:
     QPushButton* BitBtn1;  // OK
     QPushButton* BitBtn2;  // Cancel
     QToolButton* SpeedButton1;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     AppContext& context_;

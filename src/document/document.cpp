@@ -8,6 +8,7 @@
 #include "app/app_context.h"
 #include "app/designer_host.h"
 #include "app/source_editor.h"
+#include "text/text_ops.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ Document::Document(SourceEditor& editor, AppContext& context, QObject* parent)
 
 bool Document::hasFileName() const
 {
-    return !isBlankText(fileName_) && fileName_.toLower() != QLatin1String("untitled");
+    return !TextOps::isBlank(fileName_) && fileName_.toLower() != QLatin1String("untitled");
 }
 
 void Document::setFileName(const QString& path)
@@ -189,7 +190,7 @@ void Document::save()
 {
     SaveCancelled = false;
     if (editor_.isBlank()) return;
-    if (isBlankText(fileName_) || fileName_ == context_.msg(MsgUntitled)) {
+    if (TextOps::isBlank(fileName_) || fileName_ == context_.msg(MsgUntitled)) {
         saveAs();
         return;
     }
@@ -208,7 +209,7 @@ void Document::save()
             }
             // The document-type line goes back in front, with the document's own line break.
             const QString html = docTypeLine_.trimmed() + lineBreakText(format_.lineBreak) + *page;
-            if (isBlankText(html)) return;
+            if (TextOps::isBlank(html)) return;
             editor_.setText(html);
         }
     }
@@ -265,7 +266,7 @@ void Document::querySaveChanges()
 {
     if (activeView() == 0 && editor_.isBlank()) return;
     QString name = QFileInfo(fileName_).fileName();
-    if (isBlankText(name)) name = QStringLiteral("untitled.html");
+    if (TextOps::isBlank(name)) name = QStringLiteral("untitled.html");
     const Prompts::Answer answer = context_.prompts().message(context_.msg(MsgSaveChangesTo) + name, kCaption,
                                                               Prompts::Icon::Confirmation,
                                                               Prompts::Buttons::YesNoCancel);

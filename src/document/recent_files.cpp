@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "document/text_file.h"
+#include "text/text_ops.h"
 
 bool RecentFiles::isEmpty(int index) const
 {
-    return isBlankText(slots_[index].name);
+    return TextOps::isBlank(slots_[index].name);
 }
 
 bool RecentFiles::anyVisible() const
@@ -51,9 +52,9 @@ void RecentFiles::load(const QStringList& lines, const std::function<bool(const 
         Entry e{lineAt(i), lineAt(i + kSlots)};
         // A slot without an existing file is empty, whatever its name line says: an item
         // that opens nothing would only confuse.
-        if (isBlankText(e.path) || !fileExists(e.path)) {
+        if (TextOps::isBlank(e.path) || !fileExists(e.path)) {
             e = {};
-        } else if (isBlankText(e.name)) {
+        } else if (TextOps::isBlank(e.name)) {
             e.name = fileNamePart(e.path);
         }
         slots_[i] = e;

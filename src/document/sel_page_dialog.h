@@ -1,14 +1,10 @@
 #pragma once
 
-#include <QDialog>
-
-class QGroupBox;
-class QPushButton;
-class QRadioButton;
+#include "dialogs/dialog_parts.h"
 
 // File > New: the choice between the two built-in pages. The dialog is kept, so it
 // offers the last choice again next time.
-class TFormSelPage : public QDialog {
+class TFormSelPage : public DialogBase {
     Q_OBJECT
 
 public:
@@ -26,9 +22,6 @@ public:
     QPushButton* OKBtn;
     QPushButton* CancelBtn;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
-    void FormShow();
+    void FormShow() override;
 };

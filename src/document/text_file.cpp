@@ -476,10 +476,3 @@ bool makeBackupOnce(const QString& path)
     if (!hasBackupSibling(path, backup) || sameBytes(path, backup)) return true;
     return QFile::copy(path, own);
 }
-
-bool isBlankText(const QString& text)
-{
-    for (QChar c : text)
-        if (c.unicode() > 0x20) return false;
-    return true;
-}

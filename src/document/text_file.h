@@ -75,5 +75,3 @@ QString ownBackupPathFor(const QString& path);
 // that already holds the backup of another file with the same base name (a.htm beside
 // a.html), ownBackupPathFor(path). False when the copy failed.
 bool makeBackupOnce(const QString& path);
-// Text empty after removing leading and trailing blanks and control characters.
-bool isBlankText(const QString& text);

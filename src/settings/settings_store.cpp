@@ -8,6 +8,7 @@
 
 #include "document/recent_files.h"
 #include "document/text_file.h"
+#include "text/text_ops.h"
 
 #ifndef TAVRINO_SETTINGS_KEY
 #error "TAVRINO_SETTINGS_KEY must be defined by the build"
@@ -25,8 +26,6 @@ QString lineAt(const QStringList& lines, int index)
 {
     return index < lines.size() ? lines.at(index) : QString();
 }
-
-bool isBlankChar(QChar c) { return c.unicode() <= 32; }
 
 }  // namespace
 
@@ -74,27 +73,10 @@ bool IsEnciphered(const QString& text)
     return kept != plain && (n == 0 || double(n) < r);
 }
 
-bool isBlank(const QString& text)
-{
-    for (QChar c : text) {
-        if (!isBlankChar(c)) return false;
-    }
-    return true;
-}
-
-QString trimmed(const QString& text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && isBlankChar(text.at(start))) ++start;
-    while (end > start && isBlankChar(text.at(end - 1))) --end;
-    return text.mid(start, end - start);
-}
-
 std::optional<int> toInt(const QString& text)
 {
     bool ok = false;
-    const int value = trimmed(text).toInt(&ok, 10);
+    const int value = TextOps::trimmed(text).toInt(&ok, 10);
     if (!ok) return std::nullopt;
     return value;
 }
@@ -141,9 +123,9 @@ LoadedSettings loadSettings(const std::optional<QStringList>& file, const AppSet
     const QStringList& lines = *file;
 
     const QString fontName = lineAt(lines, EditorFontName);
-    if (!isBlank(fontName)) out.fontName = fontName;
+    if (!TextOps::isBlank(fontName)) out.fontName = fontName;
     const QString fontSize = lineAt(lines, EditorFontSize);
-    if (!isBlank(fontSize)) {
+    if (!TextOps::isBlank(fontSize)) {
         const std::optional<int> size = toInt(fontSize);
         if (size && *size > 0) out.fontSize = size;
     }
@@ -154,25 +136,25 @@ LoadedSettings loadSettings(const std::optional<QStringList>& file, const AppSet
     s.FtpServer = lineAt(lines, FtpServer);
     s.FtpLoginMode = lineAt(lines, FtpLoginMode);
     const QString charset = lineAt(lines, HtmlCharset);
-    s.HtmlCharset = isBlank(charset) ? QStringLiteral("ISO-8859-1") : charset;
+    s.HtmlCharset = TextOps::isBlank(charset) ? QStringLiteral("ISO-8859-1") : charset;
     s.ExternalBrowser = lineAt(lines, ExternalBrowser);
 
     // Colours in order; the first value that is no integer ends the step.
     [&] {
         const QString keyword = lineAt(lines, KeywordColor);
-        if (!isBlank(keyword)) {
+        if (!TextOps::isBlank(keyword)) {
             const std::optional<int> v = toInt(keyword);
             if (!v) return;
             out.colors[0] = v;
         }
         const QString parameter = lineAt(lines, ParameterColor);
-        if (!isBlank(parameter)) {
+        if (!TextOps::isBlank(parameter)) {
             const std::optional<int> v = toInt(parameter);
             if (!v) return;
             out.colors[1] = v;
         }
         const QString triple = lineAt(lines, ValueCommentEntityColors);
-        if (isBlank(triple)) return;
+        if (TextOps::isBlank(triple)) return;
         const QStringList fields = triple.split(QLatin1Char(';'));
         for (int i = 0; i < 3; ++i) {
             const std::optional<int> v = toInt(lineAt(fields, i));
@@ -181,15 +163,15 @@ LoadedSettings loadSettings(const std::optional<QStringList>& file, const AppSet
         }
     }();
 
-    s.Reserved12 = trimmed(lineAt(lines, Reserved12));
-    s.Reserved13 = trimmed(lineAt(lines, Reserved13));
-    s.Reserved14 = trimmed(lineAt(lines, Reserved14));
+    s.Reserved12 = TextOps::trimmed(lineAt(lines, Reserved12));
+    s.Reserved13 = TextOps::trimmed(lineAt(lines, Reserved13));
+    s.Reserved14 = TextOps::trimmed(lineAt(lines, Reserved14));
 
     const std::optional<int> language = toInt(lineAt(lines, UiLanguage));
     out.uiLanguage = language ? (*language == 0 ? 0 : 1) : systemLanguage;
 
     const QString size = lineAt(lines, WindowSize);
-    if (!isBlank(size)) {
+    if (!TextOps::isBlank(size)) {
         const QStringList fields = size.split(QLatin1Char(';'));
         [&] {
             std::optional<int> height = toInt(lineAt(fields, 0));
@@ -203,7 +185,7 @@ LoadedSettings loadSettings(const std::optional<QStringList>& file, const AppSet
         }();
     }
 
-    const QString client = trimmed(lineAt(lines, FtpClient));
+    const QString client = TextOps::trimmed(lineAt(lines, FtpClient));
     s.FtpClient = client.isEmpty() ? QStringLiteral("explorer.exe") : client;
 
     s.Reserved18 = lines.size() > Reserved18 && lines.at(Reserved18) == QLatin1String("false")
@@ -217,8 +199,8 @@ QStringList sessionSettingsLines(const QStringList& fileLines, const AppSettings
 {
     QStringList lines = fileLines;
     while (lines.size() <= Reserved18) lines.append(QStringLiteral(" "));
-    lines[Reserved12] = trimmed(current.Reserved12);
-    lines[Reserved13] = trimmed(current.Reserved13);
+    lines[Reserved12] = TextOps::trimmed(current.Reserved12);
+    lines[Reserved13] = TextOps::trimmed(current.Reserved13);
     lines[UiLanguage] = QString::number(uiLanguage);
     lines[WindowSize] = QString::number(outerHeight) + QLatin1Char(';') + QString::number(outerWidth);
     lines[Reserved18] = current.Reserved18 == QLatin1String("false") ? QStringLiteral("false")

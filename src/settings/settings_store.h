@@ -52,10 +52,6 @@ QByteArray decipher(const QByteArray& enciphered, const QByteArray& key = cipher
 // fewer than about five in seven of its non-blank characters are printable ASCII.
 bool IsEnciphered(const QString& text);
 
-// Text empty after removing leading and trailing blanks and control characters.
-bool isBlank(const QString& text);
-// Leading and trailing blanks and control characters removed.
-QString trimmed(const QString& text);
 // A decimal integer (optionally signed, surrounding blanks allowed); empty when it is none.
 std::optional<int> toInt(const QString& text);
 
@@ -93,12 +89,6 @@ LoadedSettings loadSettings(const std::optional<QStringList>& lines, const AppSe
 // line 18, with the kept reserved lines, the language and the window size put in.
 QStringList sessionSettingsLines(const QStringList& fileLines, const AppSettings& current,
                                  int uiLanguage, int outerHeight, int outerWidth);
-
-// A display colour value (red in the lowest byte, then green, then blue).
-inline int colorValue(int red, int green, int blue)
-{
-    return (red & 0xFF) | ((green & 0xFF) << 8) | ((blue & 0xFF) << 16);
-}
 
 // On first start: when dataFolder has no settings file but programFolder has one,
 // copy it over unchanged. True when a copy was made.

@@ -7,7 +7,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,13 +20,7 @@
 
 namespace {
 
-template <typename W, typename... Args>
-W* named(const char* name, Args&&... args)
-{
-    W* w = new W(std::forward<Args>(args)...);
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
+constexpr int kSetupHelpTopic = 90;
 
 #ifdef Q_OS_WIN
 const char* const kProgramFilter = "EXE(*.exe)|*.exe|Alle(*.*)|*.*";
@@ -38,7 +31,7 @@ const char* const kProgramFilter = "Alle(*)|*|EXE(*.exe)|*.exe";
 
 }  // namespace
 
-TFormSetup::TFormSetup(AppContext& context) : QDialog(context.dialogParent()), context_(context)
+TFormSetup::TFormSetup(AppContext& context) : DialogBase(context.dialogParent(), kSetupHelpTopic), context_(context)
 {
     setObjectName(QStringLiteral("FormSetup"));
     setModal(true);
@@ -128,12 +121,12 @@ TFormSetup::TFormSetup(AppContext& context) : QDialog(context.dialogParent()), c
         connect(colorButtons[i], &QPushButton::clicked, this, [this, i] { colorButtonClick(i); });
     }
 
-    BitBtn1 = named<QPushButton>("BitBtn1", QStringLiteral("OK"));
-    BitBtn2 = named<QPushButton>("BitBtn2");
-    SpeedButton1 = named<QToolButton>("SpeedButton1", this);
-    SpeedButton1->setText(QStringLiteral("?"));
-    BitBtn1->setDefault(true);
-    for (QPushButton* b : {BitBtn3, BitBtn4, BitBtn10, BitBtn2}) b->setAutoDefault(false);
+    // The help button is made with the dialog as its parent, so it comes first in the tab order.
+    SpeedButton1 = helpButton(this);
+    const OkCancel buttons = okCancelRow({.cancelText = QString(), .left = SpeedButton1, .cancelAutoDefault = false});
+    BitBtn1 = buttons.ok;
+    BitBtn2 = buttons.cancel;
+    for (QPushButton* b : {BitBtn3, BitBtn4, BitBtn10}) b->setAutoDefault(false);
     for (QPushButton* b : {BitBtn3, BitBtn4, BitBtn10, BitBtn5, BitBtn6, BitBtn7, BitBtn8, BitBtn9})
         b->setFixedWidth(32);
     EditFontName->setMinimumWidth(160);
@@ -173,15 +166,9 @@ TFormSetup::TFormSetup(AppContext& context) : QDialog(context.dialogParent()), c
     columns->addLayout(left, 1);
     columns->addWidget(GroupBox3, 1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(SpeedButton1);
-    buttons->addStretch(1);
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
-
     auto* main = new QVBoxLayout(this);
     main->addLayout(columns);
-    main->addLayout(buttons);
+    main->addLayout(buttons.row);
 
     connect(BitBtn1, &QPushButton::clicked, this, &TFormSetup::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TFormSetup::BitBtn2Click);
@@ -191,6 +178,7 @@ TFormSetup::TFormSetup(AppContext& context) : QDialog(context.dialogParent()), c
     connect(SpeedButton1, &QToolButton::clicked, this, &TFormSetup::SpeedButton1Click);
     connect(ComboISO, &QComboBox::currentIndexChanged, this, &TFormSetup::ComboISOChange);
     connect(CheckAnonym, &QCheckBox::toggled, this, &TFormSetup::CheckAnonymClick);
+    connectHelp(this, context);
     setCaptions();
 }
 
@@ -220,19 +208,19 @@ void TFormSetup::setFontBoxes(const QString& name, const QString& size)
 void TFormSetup::setCaptions()
 {
     const bool en = PLanguage != 0;
-    setWindowTitle(en ? QStringLiteral("Settings") : QStringLiteral("Einstellungen"));
-    Label2->setText(en ? QStringLiteral("Font size") : QStringLiteral("Schriftgrösse"));
-    GroupBox1->setTitle(en ? QStringLiteral("Line numbering") : QStringLiteral("Zeilennummerierung"));
-    RadioButton1->setText(en ? QStringLiteral("On") : QStringLiteral("An"));
-    RadioButton2->setText(en ? QStringLiteral("Off") : QStringLiteral("Aus"));
-    GroupBox3->setTitle(en ? QStringLiteral("Colors") : QStringLiteral("Farben"));
-    Label8->setText(en ? QStringLiteral("Keyword") : QStringLiteral("Schlüsselwort"));
-    Label10->setText(en ? QStringLiteral("Values") : QStringLiteral("Werte"));
-    Label12->setText(en ? QStringLiteral("Comment") : QStringLiteral("Kommentar"));
-    Label5->setText(en ? QStringLiteral("Password") : QStringLiteral("Passwort"));
-    CheckAnonym->setText(en ? QStringLiteral("Anonymous") : QStringLiteral("Anonym"));
-    Label6->setText(en ? QStringLiteral("External browser") : QStringLiteral("Externer Browser"));
-    BitBtn2->setText(en ? QStringLiteral("Cancel") : QStringLiteral("Abbrechen"));
+    ::setCaptions(en, {{this, {"Einstellungen", "Settings"}},
+                       {Label2, {"Schriftgrösse", "Font size"}},
+                       {GroupBox1, {"Zeilennummerierung", "Line numbering"}},
+                       {RadioButton1, {"An", "On"}},
+                       {RadioButton2, {"Aus", "Off"}},
+                       {GroupBox3, {"Farben", "Colors"}},
+                       {Label8, {"Schlüsselwort", "Keyword"}},
+                       {Label10, {"Werte", "Values"}},
+                       {Label12, {"Kommentar", "Comment"}},
+                       {Label5, {"Passwort", "Password"}},
+                       {CheckAnonym, {"Anonym", "Anonymous"}},
+                       {Label6, {"Externer Browser", "External browser"}},
+                       {BitBtn2, kCancelCaption}});
     BitBtn4->setToolTip(en ? QStringLiteral("Open path") : QStringLiteral("Durchsuchen"));
 }
 
@@ -280,6 +268,7 @@ void TFormSetup::showValues(const SetupValues& v)
 
 void TFormSetup::showEvent(QShowEvent* event)
 {
+    // The boxes are filled after the dialog is placed.
     QDialog::showEvent(event);
     FormShow();
 }
@@ -367,10 +356,10 @@ void TFormSetup::colorButtonClick(int index)
     if (const std::optional<int> v = SettingsStore::toInt(colorBox(index)->text())) initial = toQColor(*v);
     const std::optional<QColor> color = context_.prompts().chooseColor(initial);
     if (!color || !color->isValid()) return;
-    colorBox(index)->setText(
-        QString::number(fromQColor(*color)));
+    const TColor value = fromQColor(*color);
+    colorBox(index)->setText(QString::number(value));
     QPalette p = swatch(index)->palette();
-    p.setColor(QPalette::Window, QColor(color->red(), color->green(), color->blue()));
+    p.setColor(QPalette::Window, toQColor(value));
     swatch(index)->setPalette(p);
 }
 
@@ -387,13 +376,4 @@ void TFormSetup::CheckAnonymClick()
     MaskEditPass->setEnabled(named);
 }
 
-void TFormSetup::SpeedButton1Click() { context_.showHelpTopic(90); }
-
-void TFormSetup::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_F1) {
-        SpeedButton1Click();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
+void TFormSetup::SpeedButton1Click() { requestHelp(); }

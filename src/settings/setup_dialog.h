@@ -1,24 +1,15 @@
 #pragma once
 
-#include <QDialog>
 #include <QString>
 
+#include "dialogs/dialog_parts.h"
 #include "settings/setup_values.h"
 
-class QCheckBox;
-class QComboBox;
 class QFrame;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QToolButton;
-class AppContext;
 
 // Extras > Settings: edits the settings file. Every showing reads the file afresh;
 // OK writes lines 0 to 17 of it, enciphered.
-class TFormSetup : public QDialog {
+class TFormSetup : public DialogBase {
     Q_OBJECT
 
 public:
@@ -37,7 +28,7 @@ public:
     void setFontBoxes(const QString& name, const QString& size);
 
     // Handlers.
-    void FormShow();
+    void FormShow() override;
     void BitBtn1Click();  // OK: write the file, then close
     void BitBtn2Click();  // Cancel
     void BitBtn3Click();  // font dialog
@@ -69,16 +60,8 @@ public:
     QLineEdit* EditValue;
     QLineEdit* EditComment;
     QLineEdit* EditAnd;
-    QFrame* Panel1;
-    QFrame* Panel2;
-    QFrame* Panel3;
-    QFrame* Panel4;
-    QFrame* Panel5;
-    QPushButton* BitBtn5;
-    QPushButton* BitBtn6;
-    QPushButton* BitBtn7;
-    QPushButton* BitBtn8;
-    QPushButton* BitBtn9;
+    QFrame *Panel1, *Panel2, *Panel3, *Panel4, *Panel5;  // colour swatches
+    QPushButton *BitBtn5, *BitBtn6, *BitBtn7, *BitBtn8, *BitBtn9;  // colour choices
     QLineEdit* EditClient;
     QPushButton* BitBtn10;
     QPushButton* BitBtn1;
@@ -93,7 +76,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void setCaptions();

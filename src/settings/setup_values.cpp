@@ -1,6 +1,7 @@
 #include "settings/setup_values.h"
 
 #include "settings/settings_store.h"
+#include "text/text_ops.h"
 
 using namespace SettingsStore;
 
@@ -35,7 +36,7 @@ void readSetupLines(const QStringList& lines, SetupValues& v)
 {
     auto take = [&](int line, QString& target) {
         const QString text = lineAt(lines, line);
-        if (!isBlank(text)) target = text;
+        if (!TextOps::isBlank(text)) target = text;
     };
     take(EditorFontName, v.fontName);
     take(EditorFontSize, v.fontSize);
@@ -47,7 +48,7 @@ void readSetupLines(const QStringList& lines, SetupValues& v)
 
     v.charsetIndex = 0;
     const QString charset = lineAt(lines, HtmlCharset);
-    if (!isBlank(charset)) {
+    if (!TextOps::isBlank(charset)) {
         const QList<CharsetEntry>& list = charsetList();
         for (int i = 0; i < list.size(); ++i) {
             if (list.at(i).name == charset) v.charsetIndex = i;
@@ -57,14 +58,14 @@ void readSetupLines(const QStringList& lines, SetupValues& v)
     take(KeywordColor, v.colors[0]);
     take(ParameterColor, v.colors[1]);
     const QString triple = lineAt(lines, ValueCommentEntityColors);
-    if (!isBlank(triple)) {
+    if (!TextOps::isBlank(triple)) {
         const QStringList fields = triple.split(QLatin1Char(';'));
-        for (int i = 0; i < 3; ++i) v.colors[2 + i] = trimmed(lineAt(fields, i));
+        for (int i = 0; i < 3; ++i) v.colors[2 + i] = TextOps::trimmed(lineAt(fields, i));
     }
-    v.reserved12 = trimmed(lineAt(lines, Reserved12));
-    v.reserved13 = trimmed(lineAt(lines, Reserved13));
-    v.reserved14 = trimmed(lineAt(lines, Reserved14));
-    const QString client = trimmed(lineAt(lines, FtpClient));
+    v.reserved12 = TextOps::trimmed(lineAt(lines, Reserved12));
+    v.reserved13 = TextOps::trimmed(lineAt(lines, Reserved13));
+    v.reserved14 = TextOps::trimmed(lineAt(lines, Reserved14));
+    const QString client = TextOps::trimmed(lineAt(lines, FtpClient));
     v.client = client.isEmpty() ? QStringLiteral("explorer.exe") : client;
 }
 
@@ -84,13 +85,13 @@ QStringList setupLines(const SetupValues& v)
         v.browser,
         v.colors[0],
         v.colors[1],
-        trimmed(v.colors[2]) + QLatin1Char(';') + trimmed(v.colors[3]) + QLatin1Char(';') + trimmed(v.colors[4]),
+        TextOps::trimmed(v.colors[2]) + QLatin1Char(';') + TextOps::trimmed(v.colors[3]) + QLatin1Char(';') + TextOps::trimmed(v.colors[4]),
         v.reserved12,
         v.reserved13,
         v.reserved14,
         QString::number(v.language),
         v.resolution,
-        trimmed(v.client),
+        TextOps::trimmed(v.client),
     };
 }
 
@@ -98,7 +99,7 @@ std::array<std::optional<int>, 5> swatchColors(const std::array<QString, 5>& box
 {
     std::array<std::optional<int>, 5> out;
     for (int i = 0; i < 5; ++i) {
-        if (isBlank(boxes[i])) continue;
+        if (TextOps::isBlank(boxes[i])) continue;
         const std::optional<int> v = toInt(boxes[i]);
         if (!v) break;
         out[i] = v;

@@ -22,25 +22,19 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("AboutBox"));
     setModal(true);
-    ProgramIcon = new QLabel(this);
-    ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
+    ProgramIcon = named<QLabel>(QStringLiteral("ProgramIcon"), this);
     QIcon icon = QApplication::windowIcon();
     if (icon.isNull()) icon = style()->standardIcon(QStyle::SP_ComputerIcon);
     ProgramIcon->setPixmap(icon.pixmap(48, 48));
-    ProductName = new QLabel(QStringLiteral("Tavrino"), this);
-    ProductName->setObjectName(QStringLiteral("ProductName"));
+    ProductName = namedLabel(QStringLiteral("ProductName"), QStringLiteral("Tavrino"), this);
     QFont big = ProductName->font();
     big.setPointSizeF(big.pointSizeF() * 1.6);
     big.setBold(true);
     ProductName->setFont(big);
-    LabelRelease = new QLabel(this);
-    LabelRelease->setObjectName(QStringLiteral("LabelRelease"));
-    LabelVersion = new QLabel(this);
-    LabelVersion->setObjectName(QStringLiteral("LabelVersion"));
-    LinkLabel = new QLabel(this);
-    LinkLabel->setObjectName(QStringLiteral("LinkLabel"));
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
-    OKButton->setObjectName(QStringLiteral("OKButton"));
+    LabelRelease = named<QLabel>(QStringLiteral("LabelRelease"), this);
+    LabelVersion = named<QLabel>(QStringLiteral("LabelVersion"), this);
+    LinkLabel = named<QLabel>(QStringLiteral("LinkLabel"), this);
+    OKButton = named<QPushButton>(QStringLiteral("OKButton"), QStringLiteral("OK"), this);
     OKButton->setDefault(true);
     for (QLabel* l : {ProgramIcon, LinkLabel}) {
         l->setCursor(Qt::PointingHandCursor);

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <QDialog>
 #include <QString>
 
-class QLabel;
-class QPushButton;
+#include "dialogs/dialog_parts.h"
 
 // The About box: product name, version and a link to the maker's web site.
 class TAboutBox : public QDialog {

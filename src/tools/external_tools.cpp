@@ -1,6 +1,7 @@
 #include "tools/external_tools.h"
 
 #include "document/text_file.h"
+#include "text/text_ops.h"
 
 #include <QUrl>
 
@@ -22,7 +23,7 @@ QString ftpAddress(const FtpSettings& settings)
 ExternalLaunch ftpLaunch(const FtpSettings& settings)
 {
     ExternalLaunch launch;
-    if (isBlankText(settings.server)) return launch;
+    if (TextOps::isBlank(settings.server)) return launch;
     launch.none = false;
     const QString address = ftpAddress(settings);
     const QString client = settings.client.trimmed();
@@ -43,7 +44,7 @@ ExternalLaunch browserLaunch(const QString& documentPath, const QString& externa
     const QString path = documentPath.trimmed();
     if (path.isEmpty() || path.toLower() == QLatin1String("untitled")) return launch;
     launch.none = false;
-    if (isBlankText(externalBrowser)) {
+    if (TextOps::isBlank(externalBrowser)) {
         launch.desktop = true;
         launch.target = path;
         return launch;

@@ -5,6 +5,7 @@
 #include "document/document.h"
 #include "app/source_editor.h"
 #include "document/text_file.h"
+#include "text/text_ops.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -50,13 +51,6 @@ bool sameFile(const QString& a, const QString& b)
     return fa.absoluteFilePath() == fb.absoluteFilePath();
 }
 
-template <typename W>
-W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
 }  // namespace
 
 TFormFiles::TFormFiles(AppContext& context, Document& document, std::function<void()> showEditorView,
@@ -67,21 +61,21 @@ TFormFiles::TFormFiles(AppContext& context, Document& document, std::function<vo
     setModal(false);
     setWindowTitle(QStringLiteral("Suchen/Ersetzen"));
 
-    GroupBox1 = named(new QGroupBox(this), "GroupBox1");
-    Label1 = named(new QLabel(GroupBox1), "Label1");
-    Label2 = named(new QLabel(GroupBox1), "Label2");
-    EditSearch = named(new QLineEdit(GroupBox1), "EditSearch");
-    EditReplace = named(new QLineEdit(GroupBox1), "EditReplace");
-    CheckBoxCase = named(new QCheckBox(GroupBox1), "CheckBoxCase");
-    CheckBoxWord = named(new QCheckBox(GroupBox1), "CheckBoxWord");
-    CheckBoxSearch = named(new QCheckBox(GroupBox1), "CheckBoxSearch");
-    CheckBoxAll = named(new QCheckBox(GroupBox1), "CheckBoxAll");
-    LabelTreffer = named(new QLabel(GroupBox1), "LabelTreffer");
-    EditTreffer = named(new QLineEdit(GroupBox1), "EditTreffer");
+    GroupBox1 = named<QGroupBox>(QStringLiteral("GroupBox1"), this);
+    Label1 = named<QLabel>(QStringLiteral("Label1"), GroupBox1);
+    Label2 = named<QLabel>(QStringLiteral("Label2"), GroupBox1);
+    EditSearch = named<QLineEdit>(QStringLiteral("EditSearch"), GroupBox1);
+    EditReplace = named<QLineEdit>(QStringLiteral("EditReplace"), GroupBox1);
+    CheckBoxCase = named<QCheckBox>(QStringLiteral("CheckBoxCase"), GroupBox1);
+    CheckBoxWord = named<QCheckBox>(QStringLiteral("CheckBoxWord"), GroupBox1);
+    CheckBoxSearch = named<QCheckBox>(QStringLiteral("CheckBoxSearch"), GroupBox1);
+    CheckBoxAll = named<QCheckBox>(QStringLiteral("CheckBoxAll"), GroupBox1);
+    LabelTreffer = named<QLabel>(QStringLiteral("LabelTreffer"), GroupBox1);
+    EditTreffer = named<QLineEdit>(QStringLiteral("EditTreffer"), GroupBox1);
     EditTreffer->setReadOnly(true);
-    BitBtn3 = named(new QPushButton(GroupBox1), "BitBtn3");
+    BitBtn3 = named<QPushButton>(QStringLiteral("BitBtn3"), GroupBox1);
     BitBtn3->setDefault(true);
-    ButtonStop = named(new QPushButton(GroupBox1), "ButtonStop");
+    ButtonStop = named<QPushButton>(QStringLiteral("ButtonStop"), GroupBox1);
     ButtonStop->setEnabled(false);
 
     auto* options = new QGridLayout(GroupBox1);
@@ -98,24 +92,24 @@ TFormFiles::TFormFiles(AppContext& context, Document& document, std::function<vo
     options->addWidget(BitBtn3, 4, 2);
     options->addWidget(ButtonStop, 4, 3);
 
-    StaticText1 = named(new QLabel(this), "StaticText1");
-    StaticText2 = named(new QLabel(this), "StaticText2");
-    ListBox1 = named(new QListWidget(this), "ListBox1");
+    StaticText1 = named<QLabel>(QStringLiteral("StaticText1"), this);
+    StaticText2 = named<QLabel>(QStringLiteral("StaticText2"), this);
+    ListBox1 = named<QListWidget>(QStringLiteral("ListBox1"), this);
     ListBox1->setVisible(false);
-    ListBoxSearch = named(new QListWidget(this), "ListBoxSearch");
+    ListBoxSearch = named<QListWidget>(QStringLiteral("ListBoxSearch"), this);
     ListBoxSearch->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    ListBoxResult = named(new QListWidget(this), "ListBoxResult");
+    ListBoxResult = named<QListWidget>(QStringLiteral("ListBoxResult"), this);
     ListBoxResult->setSelectionMode(QAbstractItemView::SingleSelection);
-    LabelFiles1 = named(new QLabel(this), "LabelFiles1");
-    LabelFiles2 = named(new QLabel(this), "LabelFiles2");
-    Edit1 = named(new QLineEdit(this), "Edit1");
-    Edit2 = named(new QLineEdit(this), "Edit2");
+    LabelFiles1 = named<QLabel>(QStringLiteral("LabelFiles1"), this);
+    LabelFiles2 = named<QLabel>(QStringLiteral("LabelFiles2"), this);
+    Edit1 = named<QLineEdit>(QStringLiteral("Edit1"), this);
+    Edit2 = named<QLineEdit>(QStringLiteral("Edit2"), this);
     Edit1->setReadOnly(true);
     Edit2->setReadOnly(true);
-    ButtonSearchOpen = named(new QPushButton(this), "ButtonSearchOpen");
-    ButtonResultOpen = named(new QPushButton(this), "ButtonResultOpen");
-    BitBtn5 = named(new QPushButton(QStringLiteral("-"), this), "BitBtn5");
-    BtnBackToSearch = named(new QPushButton(QStringLiteral("<<"), this), "BtnBackToSearch");
+    ButtonSearchOpen = named<QPushButton>(QStringLiteral("ButtonSearchOpen"), this);
+    ButtonResultOpen = named<QPushButton>(QStringLiteral("ButtonResultOpen"), this);
+    BitBtn5 = named<QPushButton>(QStringLiteral("BitBtn5"), QStringLiteral("-"), this);
+    BtnBackToSearch = named<QPushButton>(QStringLiteral("BtnBackToSearch"), QStringLiteral("<<"), this);
 
     auto* lists = new QGridLayout;
     lists->addWidget(StaticText1, 0, 0);
@@ -139,16 +133,16 @@ TFormFiles::TFormFiles(AppContext& context, Document& document, std::function<vo
     lists->addLayout(count1, 2, 0);
     lists->addLayout(count2, 2, 2);
 
-    ProgressBar1 = named(new QProgressBar(this), "ProgressBar1");
+    ProgressBar1 = named<QProgressBar>(QStringLiteral("ProgressBar1"), this);
     ProgressBar1->setRange(0, 0);
     ProgressBar1->setMaximum(1);
     ProgressBar1->setValue(0);
 
-    BitBtn1 = named(new QPushButton(this), "BitBtn1");
-    ButtonLoadFolder = named(new QPushButton(this), "ButtonLoadFolder");
-    BitBtn4 = named(new QPushButton(this), "BitBtn4");
-    BitBtn2 = named(new QPushButton(this), "BitBtn2");
-    SpeedButton1 = named(new QPushButton(QStringLiteral("?"), this), "SpeedButton1");
+    BitBtn1 = named<QPushButton>(QStringLiteral("BitBtn1"), this);
+    ButtonLoadFolder = named<QPushButton>(QStringLiteral("ButtonLoadFolder"), this);
+    BitBtn4 = named<QPushButton>(QStringLiteral("BitBtn4"), this);
+    BitBtn2 = named<QPushButton>(QStringLiteral("BitBtn2"), this);
+    SpeedButton1 = named<QPushButton>(QStringLiteral("SpeedButton1"), QStringLiteral("?"), this);
     for (QPushButton* b : {ButtonStop, ButtonSearchOpen, ButtonResultOpen, BitBtn5, BtnBackToSearch, BitBtn1,
                            ButtonLoadFolder, BitBtn4, BitBtn2, SpeedButton1})
         b->setAutoDefault(false);
@@ -360,7 +354,7 @@ void TFormFiles::BitBtn1Click()
     if (running()) return;
     Prompts::FileRequest request;
     request.caption = t("Dateien laden", "Load files");
-    if (!isBlankText(CurDir)) request.folder = CurDir;
+    if (!TextOps::isBlank(CurDir)) request.folder = CurDir;
     request.filter = QStringLiteral("All|*.*");
     setLoadedFiles(selectRunFiles(context_.prompts().openFiles(request)), QString());
 }
@@ -375,7 +369,7 @@ void TFormFiles::ButtonLoadFolderClick()
                               t("Dateimuster (mehrere durch ; getrennt):", "File pattern (separate several by ;):"),
                               folderPattern);
     if (!pattern) return;
-    if (!isBlankText(*pattern)) folderPattern = pattern->trimmed();
+    if (!TextOps::isBlank(*pattern)) folderPattern = pattern->trimmed();
     const FileSelection files = filesBelow(folder, folderPattern);
     setLoadedFiles(files, folder);
     if (files.files.isEmpty() && files.skipped.isEmpty())
@@ -468,7 +462,7 @@ void TFormFiles::BitBtn3Click()
     if (fileCount(ListBoxSearch) == 0)
         message(t("Bitte Dateien laden, um die Suche zu starten.", "Please load files to start operation."));
     ProgressBar1->setMaximum(std::max(1, ListBox1->count()));
-    if (isBlankText(EditSearch->text())) {
+    if (TextOps::isBlank(EditSearch->text())) {
         message(t("Bitte Suchtext angeben.", "Please enter a search string."));
         return;
     }

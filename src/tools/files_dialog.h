@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QDialog>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -10,18 +9,13 @@
 #include <map>
 #include <utility>
 
+#include "dialogs/dialog_parts.h"
 #include "tools/multi_replace.h"
 
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QProgressBar;
-class QPushButton;
 class QThread;
-class AppContext;
 class Document;
 
 // Multi-file search and replace: a non-modal window that searches a text in the loaded

@@ -1,6 +1,7 @@
 #include "tools/multi_replace.h"
 
 #include "document/text_file.h"
+#include "text/text_ops.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -24,20 +25,6 @@ bool isWordCharacter(QChar c)
 {
     const char16_t u = c.unicode();
     return (u >= 48 && u <= 57) || (u >= 65 && u <= 122);
-}
-
-// Letters A-Z become a-z; every other character keeps its case (so "Ä" stays "Ä").
-static QString foldAsciiLetters(QStringView text)
-{
-    QString out(text.size(), Qt::Uninitialized);
-    const char16_t* src = text.utf16();
-    char16_t* dst = reinterpret_cast<char16_t*>(out.data());
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t u = src[i];
-        dst[i] = (u >= u'A' && u <= u'Z') ? char16_t(u + 32) : u;
-    }
-    return out;
 }
 
 namespace {
@@ -145,8 +132,8 @@ TextFinder::TextFinder(QStringView text, QStringView needle, bool caseSensitive,
         text_ = text;
         needle_ = needle;
     } else {
-        foldedText_ = foldAsciiLetters(text);
-        foldedNeedle_ = foldAsciiLetters(needle);
+        foldedText_ = TextOps::asciiLower(text);
+        foldedNeedle_ = TextOps::asciiLower(needle);
         text_ = foldedText_;
         needle_ = foldedNeedle_;
     }
@@ -166,8 +153,8 @@ QList<int> findMatchPositions(QStringView text, const MultiReplaceOptions& optio
 {
     if (options.search.isEmpty()) return {};
     if (options.caseSensitive) return loopPositions(text, QStringView(options.search), options.wholeWord, options.all);
-    const QString folded = foldAsciiLetters(text);
-    const QString needle = foldAsciiLetters(options.search);
+    const QString folded = TextOps::asciiLower(text);
+    const QString needle = TextOps::asciiLower(options.search);
     return loopPositions(QStringView(folded), QStringView(needle), options.wholeWord, options.all);
 }
 

@@ -3,6 +3,7 @@
 #include "app/app_context.h"
 #include "app/platform.h"
 #include "document/text_file.h"
+#include "text/text_ops.h"
 #include "tools/flow_layout.h"
 #include "tools/sitemap_code.h"
 
@@ -27,13 +28,6 @@ namespace {
 constexpr int kHelpTopic = 230;
 const QString kCaption = QStringLiteral("Sitemap Generator");
 
-template <typename W>
-W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
 // The memo shows the text with plain line feeds; the files get CR LF after every line.
 QByteArray fileBytes(const QString& memoText)
 {
@@ -57,23 +51,20 @@ TFormSelMap::TFormSelMap(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("FormSelMap"));
     setWindowTitle(QStringLiteral("Sitemap"));
     setModal(true);
-    RadioGroup1 = named(new QGroupBox(this), "RadioGroup1");
-    RadioGzip = named(new QRadioButton(QStringLiteral("google_sitemap.xml.gz"), RadioGroup1), "RadioGzip");
-    RadioXml = named(new QRadioButton(QStringLiteral("sitemap.xml"), RadioGroup1), "RadioXml");
+    RadioGroup1 = named<QGroupBox>(QStringLiteral("RadioGroup1"), this);
+    RadioGzip = named<QRadioButton>(QStringLiteral("RadioGzip"), QStringLiteral("google_sitemap.xml.gz"), RadioGroup1);
+    RadioXml = named<QRadioButton>(QStringLiteral("RadioXml"), QStringLiteral("sitemap.xml"), RadioGroup1);
     RadioGzip->setChecked(true);
     auto* group = new QVBoxLayout(RadioGroup1);
     group->addWidget(RadioGzip);
     group->addWidget(RadioXml);
-    ButtonOk = named(new QPushButton(QStringLiteral("OK"), this), "ButtonOk");
-    ButtonCancel = named(new QPushButton(this), "ButtonCancel");
-    ButtonOk->setDefault(true);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ButtonOk);
-    buttons->addWidget(ButtonCancel);
+    const OkCancel buttons =
+        okCancelRow({.okName = "ButtonOk", .cancelName = "ButtonCancel", .cancelText = QString(), .parent = this});
+    ButtonOk = buttons.ok;
+    ButtonCancel = buttons.cancel;
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(RadioGroup1);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.row);
     connect(ButtonOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(ButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
     ApplyLanguage();
@@ -81,9 +72,7 @@ TFormSelMap::TFormSelMap(QWidget* parent) : QDialog(parent)
 
 void TFormSelMap::ApplyLanguage()
 {
-    const bool en = Language != 0;
-    RadioGroup1->setTitle(en ? QStringLiteral("Select File") : QStringLiteral("Datei wählen"));
-    ButtonCancel->setText(en ? QStringLiteral("Cancel") : QStringLiteral("Abbrechen"));
+    setCaptions(Language != 0, {{RadioGroup1, {"Datei wählen", "Select File"}}, {ButtonCancel, kCancelCaption}});
 }
 
 void TFormSelMap::showEvent(QShowEvent* event)
@@ -106,7 +95,7 @@ TFormMap::TFormMap(AppContext& context, QWidget* parent) : QDialog(parent), cont
     setModal(true);
 
     auto tool = [this](const char* name, const char* icon) {
-        auto* b = named(new QToolButton(this), name);
+        auto* b = named<QToolButton>(QString::fromLatin1(name), this);
         b->setIcon(QIcon::fromTheme(QString::fromLatin1(icon)));
         b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         b->setAutoRaise(true);
@@ -127,15 +116,15 @@ TFormMap::TFormMap(AppContext& context, QWidget* parent) : QDialog(parent), cont
                            ButtonHelp, ButtonQuit})
         toolbar->addWidget(b);
 
-    LabelUrl = named(new QLabel(this), "LabelUrl");
-    EditUrl = named(new QLineEdit(this), "EditUrl");
-    LabelFolders = named(new QLabel(this), "LabelFolders");
-    ListBox1 = named(new QListWidget(this), "ListBox1");
-    FileList = named(new QListWidget(this), "FileList");
-    LabelXml = named(new QLabel(this), "LabelXml");
-    Memo1 = named(new QPlainTextEdit(this), "Memo1");
-    LabelHtml = named(new QLabel(this), "LabelHtml");
-    MemoHtml = named(new QPlainTextEdit(this), "MemoHtml");
+    LabelUrl = named<QLabel>(QStringLiteral("LabelUrl"), this);
+    EditUrl = named<QLineEdit>(QStringLiteral("EditUrl"), this);
+    LabelFolders = named<QLabel>(QStringLiteral("LabelFolders"), this);
+    ListBox1 = named<QListWidget>(QStringLiteral("ListBox1"), this);
+    FileList = named<QListWidget>(QStringLiteral("FileList"), this);
+    LabelXml = named<QLabel>(QStringLiteral("LabelXml"), this);
+    Memo1 = named<QPlainTextEdit>(QStringLiteral("Memo1"), this);
+    LabelHtml = named<QLabel>(QStringLiteral("LabelHtml"), this);
+    MemoHtml = named<QPlainTextEdit>(QStringLiteral("MemoHtml"), this);
     for (QPlainTextEdit* m : {Memo1, MemoHtml}) {
         m->setLineWrapMode(QPlainTextEdit::NoWrap);
         m->setFont(QFont(QStringLiteral("Monospace")));
@@ -366,7 +355,7 @@ bool TFormMap::writeFile(const QString& path, const QByteArray& bytes)
 
 void TFormMap::ButtonSaveClick()
 {
-    if (isBlankText(Memo1->toPlainText())) return;
+    if (TextOps::isBlank(Memo1->toPlainText())) return;
     Prompts::FileRequest request;
     request.caption = t("Sitemap speichern", "Save sitemap");
     if (ListBox1->count() > 0) request.folder = ListBox1->item(0)->text();
@@ -378,7 +367,7 @@ void TFormMap::ButtonSaveClick()
 
     const QByteArray xml = fileBytes(Memo1->toPlainText());
     if (!writeFile(path, xml)) return;
-    if (!isBlankText(MemoHtml->toPlainText())) {
+    if (!TextOps::isBlank(MemoHtml->toPlainText())) {
         if (!writeFile(sitemapHtmlPath(path), fileBytes(MemoHtml->toPlainText()))) return;
     }
     const QByteArray gz = gzipBytes(xml);

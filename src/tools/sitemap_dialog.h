@@ -1,20 +1,13 @@
 #pragma once
 
 #include <QDateTime>
-#include <QDialog>
 #include <QString>
 
 #include <functional>
 
-class QGroupBox;
-class QLabel;
-class QLineEdit;
+#include "dialogs/dialog_parts.h"
+
 class QListWidget;
-class QPlainTextEdit;
-class QPushButton;
-class QRadioButton;
-class QToolButton;
-class AppContext;
 
 // The choice of the sitemap file that is submitted to the search engine.
 class TFormSelMap : public QDialog {

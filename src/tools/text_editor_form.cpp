@@ -4,7 +4,6 @@
 #include <QClipboard>
 #include <QFileInfo>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QToolBar>
 #include <QToolButton>
@@ -37,10 +36,11 @@ constexpr Hint kHints[] = {
 };
 
 const QString kCaption = QStringLiteral("Simple text");
+constexpr int kTextHelpTopic = 70;
 
 }  // namespace
 
-TFormText::TFormText(Prompts& prompts, QWidget* parent) : QDialog(parent), prompts_(prompts)
+TFormText::TFormText(Prompts& prompts, QWidget* parent) : DialogBase(parent, kTextHelpTopic), prompts_(prompts)
 {
     setObjectName(QStringLiteral("TFormText"));
     setWindowTitle(kCaption);
@@ -48,11 +48,9 @@ TFormText::TFormText(Prompts& prompts, QWidget* parent) : QDialog(parent), promp
     resize(640, 480);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* bar = new QToolBar(this);
-    bar->setObjectName(QStringLiteral("ToolBar1"));
+    auto* bar = named<QToolBar>(QStringLiteral("ToolBar1"), this);
     layout->addWidget(bar);
-    Memo = new QPlainTextEdit(this);
-    Memo->setObjectName(QStringLiteral("Memo"));
+    Memo = named<QPlainTextEdit>(QStringLiteral("Memo"), this);
     Memo->setFont(QFont(QStringLiteral("Arial"), 10));
     layout->addWidget(Memo);
     // As designed: word wrap on, both scroll bars.
@@ -81,8 +79,7 @@ TFormText::TFormText(Prompts& prompts, QWidget* parent) : QDialog(parent), promp
 
 QToolButton* TFormText::addButton(const char* name, const char* icon)
 {
-    auto* button = new QToolButton(this);
-    button->setObjectName(QLatin1String(name));
+    auto* button = named<QToolButton>(QLatin1String(name), this);
     button->setIcon(QIcon::fromTheme(QLatin1String(icon)));
     button->setAutoRaise(true);
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -103,6 +100,7 @@ void TFormText::setWordWrap(bool on)
 
 void TFormText::showEvent(QShowEvent* event)
 {
+    // Filled after the dialog appears, and only when the program shows it.
     QDialog::showEvent(event);
     if (!event->spontaneous()) FormShow();
 }
@@ -122,15 +120,6 @@ void TFormText::FormShow()
     format_ = TextFileFormat();
     Memo->setPlainText(QApplication::clipboard()->text());
     ToolButton13Click();
-}
-
-void TFormText::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_F1) {
-        emit helpRequested(70);
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void TFormText::ToolButton1Click()

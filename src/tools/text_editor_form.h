@@ -1,18 +1,16 @@
 #pragma once
 
-#include <QDialog>
 #include <QString>
 
+#include "dialogs/dialog_parts.h"
 #include "document/text_file.h"
 
 class Prompts;
-class QPlainTextEdit;
-class QToolButton;
 
 // The simple text editor: a plain text box with a toolbar, shown without blocking.
 // Each showing starts with the clipboard's text (how the page-text extraction hands
 // its result over) and alternates the word wrap.
-class TFormText : public QDialog {
+class TFormText : public DialogBase {
     Q_OBJECT
 
 public:
@@ -37,19 +35,15 @@ public:
 
     bool wordWrap() const;
 
-    void FormShow();
+    void FormShow() override;
     void ToolButton1Click();
     void ToolButton2Click();
     void ToolButton3Click();
     void ToolButton12Click();
     void ToolButton13Click();
 
-signals:
-    void helpRequested(int topic);
-
 protected:
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QToolButton* addButton(const char* name, const char* icon);

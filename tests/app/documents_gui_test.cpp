@@ -52,6 +52,7 @@ TEST_F(Documents, ANewLineTypedGetsTheFilesFirstLineBreak)
     for (const auto& c : cases) {
         const QString path = tempFile(QStringLiteral("eol%1.html").arg(n++), c.bytes);
         ASSERT_TRUE(form.PerformFileOpen(path));
+        EXPECT_EQ(form.editor()->lineBreak(), QString::fromLatin1(c.typed)) << n;
         QsciScintilla* sci = form.editor()->scintilla();
         sci->SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
         sci->SendScintilla(QsciScintillaBase::SCI_NEWLINE);

@@ -1,6 +1,5 @@
 #include "dialogs/table_code.h"
-
-#include "commands/format_text.h"
+#include "text/text_ops.h"
 
 #include <gtest/gtest.h>
 
@@ -122,7 +121,7 @@ TEST(TableCode, CapAtMaximum)
 
 TEST(TableCode, AsciiLowerKeepsUmlauts)
 {
-    EXPECT_EQ(asciiLower(QStringLiteral("<TD bgcolor=\"#FF0000\">ÄÖÜ Größe</TD>")),
+    EXPECT_EQ(TextOps::asciiLower(QStringLiteral("<TD bgcolor=\"#FF0000\">ÄÖÜ Größe</TD>")),
               QStringLiteral("<td bgcolor=\"#ff0000\">ÄÖÜ größe</td>"));
 }
 

@@ -223,13 +223,6 @@ TEST(TextFile, FailedWritesLeaveTheOldFileAndUnreadablePathsFail)
     EXPECT_FALSE(readTextFile(dir.path()).has_value());
 }
 
-TEST(TextFile, BlankText)
-{
-    EXPECT_TRUE(isBlankText(QString()));
-    EXPECT_TRUE(isBlankText(QStringLiteral(" \r\n\t ")));
-    EXPECT_FALSE(isBlankText(QStringLiteral("  x ")));
-}
-
 TEST(TextFile, DocTypeLineOnUtf8BytesMatchesTheTextVersion)
 {
     for (const char* text : {"<!DOCTYPE html>\n<html>", "x <!doctype HTML PUBLIC \"-//W3C//DTD\">y>", "<html>", "<!DOCTYPE html",

@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include "app/source_editor.h"
+#include "dialogs/color_code.h"
 #include "settings/settings_commands.h"
 #include "settings/settings_store.h"
 #include "settings/setup_dialog.h"
@@ -208,7 +209,7 @@ TEST_F(Settings, DialogWithoutColourLineShowsTheEditorColoursAndKeepsOddLines)
         EXPECT_EQ(d.windowTitle(), "Settings");
         EXPECT_EQ(d.RadioButton1->text(), "On");
         EXPECT_EQ(d.EditIdentifier->text(),
-                  QString::number(colorValue(colors[0].red(), colors[0].green(), colors[0].blue())));
+                  QString::number(rgbColor(colors[0].red(), colors[0].green(), colors[0].blue())));
         EXPECT_EQ(d.ComboISO->currentText(), "ISO-8859-1");
         EXPECT_EQ(d.EditAnd->text(), "");
         EXPECT_TRUE(d.CheckAnonym->isChecked());
