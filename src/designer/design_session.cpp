@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QRegularExpression>
 #include <QTabWidget>
-#include <Qsci/qsciscintilla.h>
 
 #include "app/main_form.h"
 #include "app/source_editor.h"
@@ -351,6 +350,6 @@ void DesignSession::PlaceEditorCaret()
     editor->setFocus();
     // The line ten lines below the selection (or the last line) goes to the middle.
     const int line = std::min(editor->lineFromPosition(spot->start) + 10, editor->lineCount() - 1);
-    const int onScreen = static_cast<int>(editor->scintilla()->SendScintilla(QsciScintillaBase::SCI_LINESONSCREEN));
+    const int onScreen = editor->linesOnScreen();
     editor->setFirstVisibleLine(std::max(0, line - onScreen / 2));
 }

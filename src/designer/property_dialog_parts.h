@@ -1,8 +1,7 @@
 #pragma once
 
-// Row pieces of the property and page dialogs of the Browser view: named boxes and
-// labels in a grid. Kept in this one place so that they can give way to the shared
-// dialog row builders later.
+// Row pieces of the property and page dialogs of the Browser view, on the shared dialog
+// parts: the tag heading, icon buttons beside a box and label-and-box grid rows.
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -15,30 +14,27 @@
 
 #include <initializer_list>
 
+#include "dialogs/dialog_parts.h"
+
 namespace property_parts {
 
 inline QLabel* label(QWidget* owner, const char* name, const QString& text)
 {
-    auto* l = new QLabel(text, owner);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
+    return namedLabel(QString::fromLatin1(name), text, owner);
 }
 
 inline QLineEdit* edit(QWidget* owner, const char* name)
 {
-    auto* e = new QLineEdit(owner);
-    e->setObjectName(QString::fromLatin1(name));
-    return e;
+    return namedEdit(QString::fromLatin1(name), {}, owner);
 }
 
-// An editable combo box: it also shows values that are not among its items.
+// An editable combo box with nothing chosen: it also shows values that are not among its items.
 inline QComboBox* combo(QWidget* owner, const char* name, std::initializer_list<const char*> items,
                         bool editable = true)
 {
-    auto* c = new QComboBox(owner);
-    c->setObjectName(QString::fromLatin1(name));
-    c->setEditable(editable);
-    for (const char* item : items) c->addItem(QString::fromLatin1(item));
+    QStringList list;
+    for (const char* item : items) list << QString::fromLatin1(item);
+    QComboBox* c = namedCombo(QString::fromLatin1(name), list, editable ? ComboEdit::Editable : ComboEdit::Fixed, owner);
     c->setCurrentIndex(-1);
     return c;
 }
