@@ -32,7 +32,3 @@ std::optional<QString> OutdentText(const QString& selection);
 
 // Removes the first occurrence of what (ASCII letters compared without case); true when found.
 bool removeFirstNoCase(QString& text, const QString& what);
-
-// The shared ASCII lower-casing, for the designer's table text that still reaches it
-// through this header.
-using TextOps::asciiLower;

@@ -1,4 +1,5 @@
 #include "designer/engine.h"
+#include "dialogs/color_code.h"
 
 #include <QColor>
 #include <QContextMenuEvent>
@@ -712,7 +713,7 @@ bool Engine::execCommand(const QString& name, bool showUi, const QVariant& value
         bool isNumber = false;
         const qlonglong n = value.toLongLong(&isNumber);
         if (isNumber && value.typeId() != QMetaType::QString) {
-            arg = QColor(int(n & 0xFF), int((n >> 8) & 0xFF), int((n >> 16) & 0xFF)).name().toUpper();
+            arg = Color2HTML(TColor(n));
         }
     }
     if (!arg.isValid() || arg.isNull()) arg = QString();

@@ -7,24 +7,16 @@
 
 #include "commands/format_text.h"
 #include "commands/tag_text.h"
+#include "text/text_ops.h"
 
 namespace designer {
 
 namespace {
 
-inline char16_t lowerAscii(char16_t c)
-{
-    return (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c;
-}
-
 // needle (ASCII letters without case) lies at pos of text, wholly inside [0, limit).
 bool matchesAt(QStringView text, qsizetype pos, QStringView needle, qsizetype limit)
 {
-    if (pos < 0 || pos + needle.size() > limit) return false;
-    for (qsizetype i = 0; i < needle.size(); ++i) {
-        if (lowerAscii(text[pos + i].unicode()) != lowerAscii(needle[i].unicode())) return false;
-    }
-    return true;
+    return pos >= 0 && pos + needle.size() <= limit && TextOps::matchesAt(text, pos, needle);
 }
 
 // First start of needle at or after from whose start lies before limit; -1 when none.
@@ -32,12 +24,8 @@ qsizetype findNoCase(QStringView text, QStringView needle, qsizetype from, qsize
 {
     if (limit < 0 || limit > text.size()) limit = text.size();
     if (needle.isEmpty() || from < 0) return -1;
-    const char16_t first = lowerAscii(needle[0].unicode());
-    const qsizetype last = text.size() - needle.size();
-    for (qsizetype i = from; i < limit && i <= last; ++i) {
-        if (lowerAscii(text[i].unicode()) == first && matchesAt(text, i, needle, text.size())) return i;
-    }
-    return -1;
+    const qsizetype at = TextOps::find(text, needle, from);
+    return at >= 0 && at < limit ? at : -1;
 }
 
 // Last start of needle at or before pos; -1 when none.
@@ -161,7 +149,7 @@ MergeResult MergeCellsInSource(const QString& selection)
         result.error = MsgSelectTwoTds;
         return result;
     }
-    const QString t = asciiLower(sel);
+    const QString t = TextOps::asciiLower(sel);
     const QStringView v(t);
     const qsizetype g = v.indexOf(u'>', 0);
     if (g < 0) {
