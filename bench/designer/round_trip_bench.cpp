@@ -240,7 +240,7 @@ void BM_RoundTripVersusBareEngine(benchmark::State& state)
     TMainForm& form = *s.form;
     const QByteArray page = makePage(1 << 20);
     BareEngine bare;
-    double bareMs = 0, oursMs = 0, backMs = 0;
+    double bareMs = 0, oursMs = 0, backMs = 0, editMs = 0;
     for (auto _ : state) {
         {
             QFile f(s.path);
@@ -258,8 +258,11 @@ void BM_RoundTripVersusBareEngine(benchmark::State& state)
         timer.restart();
         form.PageControl1->setCurrentIndex(1);
         form.action(QStringLiteral("BrowserEditmode1"))->trigger();
+        QElapsedTimer edit;
+        edit.start();
         selectLastParagraph(engineOf(form));
         form.designer().execCommand(QStringLiteral("Bold"));
+        editMs += double(edit.elapsed());
         QElapsedTimer back;
         back.start();
         form.PageControl1->setCurrentIndex(0);
@@ -270,6 +273,7 @@ void BM_RoundTripVersusBareEngine(benchmark::State& state)
     state.counters["bare_ms"] = bareMs / n;
     state.counters["ours_ms"] = oursMs / n;
     state.counters["back_ms"] = backMs / n;
+    state.counters["edit_ms"] = editMs / n;
     state.counters["ratio"] = oursMs / bareMs;
 }
 BENCHMARK(BM_RoundTripVersusBareEngine)->Unit(benchmark::kMillisecond)->Iterations(5);
