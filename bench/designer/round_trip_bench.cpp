@@ -240,7 +240,7 @@ void BM_RoundTripVersusBareEngine(benchmark::State& state)
     TMainForm& form = *s.form;
     const QByteArray page = makePage(1 << 20);
     BareEngine bare;
-    double bareMs = 0, oursMs = 0, backMs = 0, editMs = 0;
+    double bareMs = 0, oursMs = 0, backMs = 0, editMs = 0, browserMs = 0, designMs = 0;
     for (auto _ : state) {
         {
             QFile f(s.path);
@@ -257,7 +257,9 @@ void BM_RoundTripVersusBareEngine(benchmark::State& state)
         form.PerformFileOpen(s.path);
         timer.restart();
         form.PageControl1->setCurrentIndex(1);
+        browserMs += double(timer.elapsed());
         form.action(QStringLiteral("BrowserEditmode1"))->trigger();
+        designMs += double(timer.elapsed());
         QElapsedTimer edit;
         edit.start();
         selectLastParagraph(engineOf(form));
@@ -274,6 +276,8 @@ void BM_RoundTripVersusBareEngine(benchmark::State& state)
     state.counters["ours_ms"] = oursMs / n;
     state.counters["back_ms"] = backMs / n;
     state.counters["edit_ms"] = editMs / n;
+    state.counters["to_browser_ms"] = browserMs / n;
+    state.counters["design_on_ms"] = (designMs - browserMs) / n;
     state.counters["ratio"] = oursMs / bareMs;
 }
 BENCHMARK(BM_RoundTripVersusBareEngine)->Unit(benchmark::kMillisecond)->Iterations(5);
