@@ -116,17 +116,17 @@ void GridRows::addWide(QLayout* layout) { grid_->addLayout(layout, row_++, 0, 1,
 namespace {
 
 // Fills row with [help] [left] stretch OK cancel; the buttons are made first.
-OkCancel fillOkCancel(QHBoxLayout* row, const OkCancelSpec& spec)
+OkCancel fillOkCancel(QHBoxLayout* row, const OkCancelParts& parts)
 {
     OkCancel b;
-    b.ok = named<QPushButton>(QString::fromLatin1(spec.okName), QStringLiteral("OK"), spec.parent);
+    b.ok = named<QPushButton>(QString::fromLatin1(parts.okName), QStringLiteral("OK"), parts.parent);
     b.ok->setDefault(true);
-    b.cancel = named<QPushButton>(QString::fromLatin1(spec.cancelName), spec.cancelText, spec.parent);
-    if (!spec.cancelAutoDefault) b.cancel->setAutoDefault(false);
-    b.help = spec.help ? helpButton(spec.parent) : nullptr;
+    b.cancel = named<QPushButton>(QString::fromLatin1(parts.cancelName), parts.cancelText, parts.parent);
+    if (!parts.cancelAutoDefault) b.cancel->setAutoDefault(false);
+    b.help = parts.help ? helpButton(parts.parent) : nullptr;
     b.row = row;
     if (b.help) row->addWidget(b.help);
-    if (spec.left) row->addWidget(spec.left);
+    if (parts.left) row->addWidget(parts.left);
     row->addStretch(1);
     row->addWidget(b.ok);
     row->addWidget(b.cancel);
@@ -135,7 +135,7 @@ OkCancel fillOkCancel(QHBoxLayout* row, const OkCancelSpec& spec)
 
 }  // namespace
 
-OkCancel okCancelRow(const OkCancelSpec& spec) { return fillOkCancel(new QHBoxLayout, spec); }
+OkCancel okCancelRow(const OkCancelParts& parts) { return fillOkCancel(new QHBoxLayout, parts); }
 
 void addOkCancel(QHBoxLayout* row, QPushButton*& ok, const char* okName, QPushButton*& cancel,
                  const char* cancelName, const QString& cancelText, QWidget* left)

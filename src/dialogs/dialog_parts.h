@@ -146,7 +146,7 @@ private:
 };
 
 // The bottom row of a dialog: [help] [left] stretch OK cancel. OK is the default button.
-struct OkCancelSpec {
+struct OkCancelParts {
     const char* okName = "BitBtn1";
     const char* cancelName = "BitBtn2";
     QString cancelText = QStringLiteral("Abbrechen");
@@ -158,10 +158,10 @@ struct OkCancelSpec {
 struct OkCancel {
     QPushButton* ok;
     QPushButton* cancel;
-    QToolButton* help;  // null without spec.help
+    QToolButton* help;  // null without parts.help
     QHBoxLayout* row;
 };
-OkCancel okCancelRow(const OkCancelSpec& spec = {});
+OkCancel okCancelRow(const OkCancelParts& parts = {});
 // The same two buttons, made without a parent, into a row the caller made: [left]
 // stretch OK cancel.
 void addOkCancel(QHBoxLayout* row, QPushButton*& ok, const char* okName, QPushButton*& cancel,

@@ -2,6 +2,7 @@
 // leaves every byte of the source as it was (the generator element aside), and an edit
 // rewrites only the lines it touches.
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -59,10 +60,17 @@ protected:
 
 class Corpus : public Visits, public ::testing::WithParamInterface<QString> {};
 
+// The pages as paths below the test data: this corpus, and two real pages the cleanup
+// corpus holds already.
 QStringList corpusPages()
 {
     const QDir dir(testDataPath(QStringLiteral("designer/corpus")));
-    return dir.entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name);
+    QStringList pages;
+    for (const QString& name : dir.entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name))
+        pages << QStringLiteral("designer/corpus/") + name;
+    pages << QStringLiteral("analysis/corpus/real-libffi-closure-example.html")
+          << QStringLiteral("analysis/corpus/real-zlib-usage-example.html");
+    return pages;
 }
 
 // Bolds the first word of five letters or more in the body's text that is not bold yet,
@@ -123,8 +131,8 @@ QStringList lines(const QString& text)
 
 TEST_P(Corpus, VisitWithoutAnEditKeepsTheSourceAndAnEditOnlyItsLines)
 {
-    const QString name = GetParam();
-    const QByteArray original = readTestData(QStringLiteral("designer/corpus/") + name);
+    const QString name = QFileInfo(GetParam()).fileName();
+    const QByteArray original = readTestData(GetParam());
     const QString path = sharedForm().pages.write(name, original);
     const DecodedText decoded = decodeText(original);
     const QString lineBreak = lineBreakText(decoded.format.lineBreak);
@@ -166,7 +174,7 @@ TEST_P(Corpus, VisitWithoutAnEditKeepsTheSourceAndAnEditOnlyItsLines)
 
 INSTANTIATE_TEST_SUITE_P(Pages, Corpus, ::testing::ValuesIn(corpusPages()),
                          [](const ::testing::TestParamInfo<QString>& info) {
-                             QString n = info.param;
+                             QString n = QFileInfo(info.param).fileName();
                              n.chop(5);
                              return n.replace(QLatin1Char('-'), QLatin1Char('_')).toStdString();
                          });
