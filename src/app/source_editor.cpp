@@ -1,6 +1,7 @@
 #include "app/source_editor.h"
 
 #include <QEvent>
+#include <algorithm>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
@@ -69,6 +70,9 @@ SourceEditor::SourceEditor(QWidget* parent)
     sci_->setEdgeMode(QsciScintilla::EdgeLine);
     sci_->setEdgeColor(QColor(0xd0, 0xd0, 0xd0));
     sci_->setBraceMatching(QsciScintilla::NoBraceMatch);
+    // The whole text is highlighted while the user reads or is away in the Browser view,
+    // so a jump far down (a search hit, the spot the Designer changed) shows at once.
+    sci_->SendScintilla(QsciScintillaBase::SCI_SETIDLESTYLING, long(QsciScintillaBase::SC_IDLESTYLING_ALL));
     sci_->setAutoIndent(true);
     setLineNumbersVisible(true);
     applyLexer();
@@ -138,6 +142,27 @@ void SourceEditor::setText(const QString& text)
     sci_->SendScintilla(QsciScintillaBase::SCI_REPLACETARGET, long(utf8.size()), utf8.constData());
     sci_->SendScintilla(QsciScintillaBase::SCI_ENDUNDOACTION);
     sci_->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, 0L);
+}
+
+void SourceEditor::replaceChangedPart(const QString& text)
+{
+    const QString old = this->text();
+    const qsizetype limit = std::min(old.size(), text.size());
+    qsizetype prefix = 0;
+    while (prefix < limit && old[prefix] == text[prefix]) ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < limit - prefix && old[old.size() - 1 - suffix] == text[text.size() - 1 - suffix]) ++suffix;
+    if (prefix == old.size() && prefix == text.size()) return;
+    // Never between the halves of a surrogate pair.
+    if (prefix > 0 && old[prefix - 1].isHighSurrogate()) --prefix;
+    if (suffix > 0 && old[old.size() - suffix].isLowSurrogate()) --suffix;
+    const long from = toBytePos(int(prefix));
+    const long to = toBytePos(int(old.size() - suffix));
+    const QByteArray utf8 = QStringView(text).mid(prefix, text.size() - suffix - prefix).toUtf8();
+    sci_->SendScintilla(QsciScintillaBase::SCI_BEGINUNDOACTION);
+    sci_->SendScintilla(QsciScintillaBase::SCI_SETTARGETRANGE, from, to);
+    sci_->SendScintilla(QsciScintillaBase::SCI_REPLACETARGET, long(utf8.size()), utf8.constData());
+    sci_->SendScintilla(QsciScintillaBase::SCI_ENDUNDOACTION);
 }
 
 void SourceEditor::loadText(const QString& text)

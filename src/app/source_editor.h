@@ -27,6 +27,10 @@ public:
     QString text() const;
     // Replaces the text as one undo step; the modified flag is left to the caller.
     void setText(const QString& text);
+    // Makes the text equal to text by replacing only the stretch that differs, as one undo
+    // step: the lines around it keep their bookmarks and highlighting, and a large text is
+    // not laid out again. The modified flag is left to the caller.
+    void replaceChangedPart(const QString& text);
     // Replaces the text, clears the undo history and the modified flag (reading a file).
     void loadText(const QString& text);
     // The same from UTF-8 bytes, without a UTF-16 copy (large files).

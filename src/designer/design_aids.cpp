@@ -87,7 +87,7 @@ void DesignSession::RemoveBorderStyle()
     engine->post(QStringLiteral("removeBorderStyle"));
     SourceEditor* editor = form.editor();
     if (editor->text().contains(QLatin1String("tmpie8style"), Qt::CaseInsensitive)) {
-        editor->setText(designer::StripBorderStyleFromSource(editor->text()));
+        editor->replaceChangedPart(designer::StripBorderStyleFromSource(editor->text()));
     }
 }
 

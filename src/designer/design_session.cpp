@@ -325,7 +325,7 @@ bool DesignSession::InsertBesideElement(const ElementHandle& element, bool after
     SourceEditor* editor = form.editor();
     QString text = editor->text();
     text.replace(mark, elementClipboard, Qt::CaseInsensitive);
-    editor->setText(text);
+    editor->replaceChangedPart(text);
     if (!form.document().writeEditorToFile()) return false;
     const bool design = designFlag_;
     if (design)

@@ -94,7 +94,7 @@ bool ViewSwitch::leaveView(int from)
             QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             const QString source = editor->text();
             if (source.contains(QLatin1String("<frameset"), Qt::CaseInsensitive)) {
-                editor->setText(designer::insertLineFeedsOutsideHead(source));
+                editor->replaceChangedPart(designer::insertLineFeedsOutsideHead(source));
             }
             session.ToggleDesignMode();
         }
@@ -231,7 +231,7 @@ void ViewSwitch::SyncSourceFromView()
         }
     }
     if (session.borderStyleFlag()) session.RemoveBorderStyle();
-    if (text && *text != editor->text()) editor->setText(*text);
+    if (text) editor->replaceChangedPart(*text);
     if (!text) d_.say(MsgNoPageLoaded, Prompts::Icon::None);
     editor->setModified(true);
     // A page that is not the document's file becomes an untitled document.

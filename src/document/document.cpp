@@ -199,7 +199,7 @@ void Document::save()
         // A page of the source hands back the source with its changes; only another
         // page gives its whole HTML.
         if (const std::optional<QString> source = designer_->TakeBackSource()) {
-            if (*source != editor_.text()) editor_.setText(*source);
+            editor_.replaceChangedPart(*source);
         } else {
             std::optional<QString> page = designer_->EngineDocumentHtml(true);
             if (!page) {

@@ -236,3 +236,37 @@ TEST_F(MainForm, TheActionTableNamesEachControlOnceAndEveryHandlerFindsItsAction
     TMainForm& form = makeForm();
     EXPECT_TRUE(form.unknownActionNames().isEmpty()) << form.unknownActionNames().join(u' ').toStdString();
 }
+
+// Taking a Designer visit back rewrites only the changed stretch of a large source: the
+// lines around it keep their bookmarks, and one undo gives the text before.
+TEST(SourceEditorParts, ReplacingTheChangedPartTouchesNothingElse)
+{
+    struct Case {
+        const char* name;
+        QString before;
+        QString after;
+    } cases[] = {
+        {"middle word", QStringLiteral("a\r\nb <b>c</b>\r\nd\r\n"), QStringLiteral("a\r\nb <i>c</i>\r\nd\r\n")},
+        {"grows at the end", QStringLiteral("a\nb\n"), QStringLiteral("a\nb\n<meta>\n")},
+        {"shrinks at the start", QStringLiteral("<x>a\nb\n"), QStringLiteral("a\nb\n")},
+        {"whole text", QStringLiteral("abc"), QStringLiteral("xyz")},
+        // The pairs differ only in their second half: no half pair may be left behind.
+        {"surrogate pairs", QStringLiteral("x\U0001F600y\nz"), QStringLiteral("x\U0001F601y\nz")},
+        {"to empty", QStringLiteral("a\nb"), QString()},
+        {"same", QStringLiteral("a\nb"), QStringLiteral("a\nb")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SourceEditor editor;
+        editor.loadText(c.before + QStringLiteral("\nkeep\n"));
+        const int keepLine = editor.lineCount() - 2;
+        editor.setBookmark(3, keepLine);
+        editor.replaceChangedPart(c.after + QStringLiteral("\nkeep\n"));
+        EXPECT_EQ(editor.text(), c.after + QStringLiteral("\nkeep\n"));
+        EXPECT_EQ(editor.bookmarkLine(3), editor.lineCount() - 2);
+        if (c.before != c.after) {
+            editor.undo();
+            EXPECT_EQ(editor.text(), c.before + QStringLiteral("\nkeep\n"));
+        }
+    }
+}
