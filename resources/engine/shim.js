@@ -27,7 +27,25 @@ var TavrinoShim = (function () {
     }
 
     function sourceIndex(el) {
-        return allElements().indexOf(el);
+        return countAndIndex(el).index;
+    }
+
+    // How many elements allElements() would give, and where el stands among them (-1 when
+    // not there), without building the list: a page of a megabyte holds tens of thousands.
+    function countAndIndex(el) {
+        var list = document.getElementsByTagName('*');
+        if (!document.querySelector('[' + AID + ']')) {
+            return { count: list.length, index: el ? Array.prototype.indexOf.call(list, el) : -1 };
+        }
+        var count = 0;
+        var index = -1;
+        for (var i = 0; i < list.length; i++) {
+            var e = list[i];
+            if (isAid(e) || (e.parentElement && isAid(e.parentElement))) continue;
+            if (e === el) index = count;
+            count++;
+        }
+        return { count: count, index: index };
     }
 
     function editable() {
@@ -118,20 +136,23 @@ var TavrinoShim = (function () {
     }
 
     function selectionInfo() {
-        var info = { count: allElements().length, type: selectionType(), text: '', html: '',
+        var info = { count: 0, type: selectionType(), text: '', html: '',
                      parentHtml: '', parentIndex: 0, controlHtml: '' };
         var range = currentRange();
+        var place;
         if (info.type === 'Control') {
             var control = controlOf(range);
-            info.parentIndex = sourceIndex(control.parentElement);
+            place = countAndIndex(control.parentElement);
             info.controlHtml = control.outerHTML;
         } else {
             var parent = parentElementOf(range);
             info.text = rangeText(range);
             info.html = fragmentHtml(range);
             info.parentHtml = parent.outerHTML;
-            info.parentIndex = sourceIndex(parent);
+            place = countAndIndex(parent);
         }
+        info.count = place.count;
+        info.parentIndex = place.index;
         return info;
     }
 
@@ -397,7 +418,7 @@ var TavrinoShim = (function () {
             return true;
         },
         sourceIndexOfSelection: function () { return sourceIndex(parentElementOf(currentRange())); },
-        elementCount: function () { return allElements().length; },
+        elementCount: function () { return countAndIndex(null).count; },
         elementHtml: function (index) {
             var el = allElements()[index];
             return el ? el.outerHTML : null;

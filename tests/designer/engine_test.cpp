@@ -50,6 +50,13 @@ TEST(Engine, SelectionTypesAndTextRanges)
     EXPECT_EQ(info->parentIndex, 5);
     EXPECT_EQ(info->count, 11);
     EXPECT_EQ(e.rangeText().value_or("?"), "word");
+    // The design aids (here the border style in the head) are not counted.
+    ASSERT_TRUE(e.createBorderStyle());
+    info = e.selectionInfo();
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->parentIndex, 5);
+    EXPECT_EQ(info->count, 11);
+    ASSERT_TRUE(e.removeBorderStyle());
 
     selectElement(e, "i");
     EXPECT_EQ(e.selectionType(), "Control");
