@@ -116,6 +116,8 @@ void DesignSession::ToggleDesignMode()
     // The page is loaded again from the source, without running its scripts.
     enterDesignLoad();
     switchOnDesign();
+    // Made while the engine lays the editable page out.
+    if (valid()) sourceMap();
 }
 
 void DesignSession::switchOnDesign()
@@ -212,7 +214,7 @@ void DesignSession::pageLoaded()
 bool DesignSession::valid() const
 {
     const Engine* e = d_.engineIfCreated();
-    return e && e->isDesignLoad() && load_.map && load_.loadCount == e->loadCount();
+    return e && e->isDesignLoad() && load_.ready && load_.loadCount == e->loadCount();
 }
 
 bool DesignSession::enterDesignLoad()
@@ -237,11 +239,18 @@ bool DesignSession::enterDesignLoad()
         return false;
     }
     load_.loadCount = e.loadCount();
-    // Where the page's elements lie in the text: made once, so taking changes back is quick.
-    const bool quirks = e.evaluate(QStringLiteral("document.compatMode")).value_or(QVariant()).toString() ==
-                        QLatin1String("BackCompat");
-    load_.map = std::make_shared<const designer::SourceMap>(load_.design.text, quirks);
+    // Asked now: once design mode is on, every call waits for the engine's new layout.
+    load_.quirks = e.evaluate(QStringLiteral("document.compatMode")).value_or(QVariant()).toString() ==
+                   QLatin1String("BackCompat");
+    load_.ready = true;
     return true;
+}
+
+const designer::SourceMap& DesignSession::sourceMap()
+{
+    // Made once per design load, so taking changes back is quick.
+    if (!load_.map) load_.map = std::make_shared<const designer::SourceMap>(load_.design.text, load_.quirks);
+    return *load_.map;
 }
 
 std::optional<QString> DesignSession::takeBackChanges(bool withGenerator)
@@ -259,7 +268,7 @@ std::optional<QString> DesignSession::takeBackChanges(bool withGenerator)
             return engine.contentAt(paths);
         };
         const std::optional<QString> spliced =
-            designer::spliceEdits(load_.design.text, *load_.map, edits, fetch, lineBreak);
+            designer::spliceEdits(load_.design.text, sourceMap(), edits, fetch, lineBreak);
         if (!spliced) return std::nullopt;
         text = designer::restorePieces(*spliced, load_.design.pieces);
     }
@@ -337,6 +346,7 @@ bool DesignSession::InsertBesideElement(const ElementHandle& element, bool after
     if (design) {
         borderStyleFlag_ = false;
         switchOnDesign();
+        if (valid()) sourceMap();
     }
     return true;
 }

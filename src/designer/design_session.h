@@ -88,6 +88,8 @@ private:
     std::optional<bool> withEditableSelection(const std::function<bool(Engine&)>& edit);
     void setDesignFlag(bool on);
     bool enterDesignLoad();
+    // Where the page's elements lie in the text of the design load, made on first use.
+    const designer::SourceMap& sourceMap();
     // Design mode, change tracking and the borders on the page just loaded for design.
     void switchOnDesign();
     void createBorderStyle();
@@ -109,6 +111,8 @@ private:
         QString source;
         designer::DesignText design;
         std::shared_ptr<const designer::SourceMap> map;
+        bool quirks = false;
+        bool ready = false;
         int loadCount = -1;
     };
     DesignLoad load_;
