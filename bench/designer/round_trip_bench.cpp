@@ -217,18 +217,43 @@ struct BareEngine {
         page->setHtml(QString());
         loop.exec();
     }
-    // The same five border rules the Designer adds, and a forced layout with them.
-    void bordersAndLayout()
+    // Runs a script in the page and waits for its answer.
+    QVariant run(const QString& script)
     {
-        static const QString borders = QStringLiteral(
-            "(function(){var e=document.createElement('style');e.textContent="
-            "'TABLE,TD,FORM,DIV{border-width:1px;border-style:dotted;border-color:gray}"
-            "IMG{border-width:1px;border-style:solid;border-color:gray}';"
-            "document.head.appendChild(e);return document.body.offsetHeight;})()");
+        QVariant answer;
         QEventLoop loop;
-        page->runJavaScript(borders, [&loop](const QVariant&) { loop.quit(); });
+        page->runJavaScript(script, [&](const QVariant& v) {
+            answer = v;
+            loop.quit();
+        });
         QTimer::singleShot(30000, &loop, &QEventLoop::quit);
         loop.exec();
+        return answer;
+    }
+    // The same five border rules the Designer adds, and a forced layout with them.
+    void bordersAndLayout() { run(withBorders(QString())); }
+    // What the engine itself has to do for our round trip after the load, each step one
+    // call into the page as ours are: design mode and the border rules with a layout, the
+    // selection, the bold command, reading the changed paragraph and design mode off.
+    void designBoldAndBack()
+    {
+        run(withBorders(QStringLiteral("document.designMode='on';")));
+        run(QStringLiteral("(function(){var t=document.getElementById('last').firstChild;"
+                           "var r=document.createRange();r.setStart(t,4);r.setEnd(t,7);"
+                           "getSelection().removeAllRanges();getSelection().addRange(r);})()"));
+        run(QStringLiteral("document.execCommand('bold')"));
+        run(QStringLiteral("(function(){var p=document.getElementById('last').outerHTML;"
+                           "document.designMode='off';return p;})()"));
+    }
+
+private:
+    static QString withBorders(const QString& before)
+    {
+        return QStringLiteral("(function(){") + before +
+               QStringLiteral("var e=document.createElement('style');e.textContent="
+                              "'TABLE,TD,FORM,DIV{border-width:1px;border-style:dotted;border-color:gray}"
+                              "IMG{border-width:1px;border-style:solid;border-color:gray}';"
+                              "document.head.appendChild(e);return document.body.offsetHeight;})()");
     }
 };
 
@@ -255,6 +280,8 @@ void BM_RoundTripVersusBareEngine(benchmark::State& state)
         bare.unload();
         form.PageControl1->setCurrentIndex(0);
         form.PerformFileOpen(s.path);
+        // The user sees the file before switching.
+        QApplication::processEvents();
         timer.restart();
         form.PageControl1->setCurrentIndex(1);
         browserMs += double(timer.elapsed());
@@ -281,6 +308,54 @@ void BM_RoundTripVersusBareEngine(benchmark::State& state)
     state.counters["ratio"] = oursMs / bareMs;
 }
 BENCHMARK(BM_RoundTripVersusBareEngine)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The same round trip against the bare engine doing the same work for it: the load, design
+// mode with the border rules, the selection, the bold command, reading the changed paragraph
+// and design mode off, with nothing of ours in the view. What design mode and an editing
+// command cost on a large page is the engine's own (a bold word on this page lays out the
+// whole body again several times), so this ratio is what the program adds to it.
+void BM_RoundTripVersusBareEngineSameSteps(benchmark::State& state)
+{
+    Setup& s = setup();
+    TMainForm& form = *s.form;
+    const QByteArray page = makePage(1 << 20);
+    BareEngine bare;
+    double bareMs = 0, bareLoadMs = 0, oursMs = 0, oursLoadMs = 0;
+    for (auto _ : state) {
+        {
+            QFile f(s.path);
+            f.open(QIODevice::WriteOnly);
+            f.write(page);
+        }
+        QElapsedTimer timer;
+        timer.start();
+        bare.load(s.path);
+        bareLoadMs += double(timer.elapsed());
+        bare.designBoldAndBack();
+        bareMs += double(timer.elapsed());
+        bare.unload();
+        form.PageControl1->setCurrentIndex(0);
+        form.PerformFileOpen(s.path);
+        // The user sees the file before switching.
+        QApplication::processEvents();
+        timer.restart();
+        form.PageControl1->setCurrentIndex(1);
+        oursLoadMs += double(timer.elapsed());
+        form.action(QStringLiteral("BrowserEditmode1"))->trigger();
+        selectLastParagraph(engineOf(form));
+        form.designer().execCommand(QStringLiteral("Bold"));
+        form.PageControl1->setCurrentIndex(0);
+        oursMs += double(timer.elapsed());
+    }
+    const double n = double(state.iterations());
+    state.counters["bare_ms"] = bareMs / n;
+    state.counters["bare_load_ms"] = bareLoadMs / n;
+    state.counters["ours_ms"] = oursMs / n;
+    state.counters["ours_load_ms"] = oursLoadMs / n;
+    state.counters["ratio"] = oursMs / bareMs;
+    state.counters["ratio_after_load"] = (oursMs - oursLoadMs) / (bareMs - bareLoadMs);
+}
+BENCHMARK(BM_RoundTripVersusBareEngineSameSteps)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // The floor: a bare engine view of the same size, nothing of ours in it, loading the same
 // 1 MB page file until it reports the page loaded.
