@@ -253,8 +253,8 @@ std::optional<SourceSpot> PlaceEditorCaretSpot(const QString& source, SelectionM
         // From the flattened text back to the source: the same share of its length,
         // then the needle searched again from there.
         const int q = roundEven(roundEven(double(pos) / lf * 100.0) - 1);
-        const int r = roundEven(lr / 100.0 * q);
-        const QString tail = FlattenWhitespace(source.mid(std::max(0, r)));
+        const int r = std::max(0, roundEven(lr / 100.0 * q));
+        const QString tail = FlattenWhitespace(source.mid(r));
         const int s = r + FindTextNoCase(needle, tail, 1);
         if (s > 0) {
             pos = s;

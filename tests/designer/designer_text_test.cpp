@@ -161,6 +161,19 @@ TEST(DesignerText, PlaceEditorCaretFindsTheSelectedSpot)
     bold.parentIndex = count - 1;
     EXPECT_EQ(selected(source, bold), "word");
 
+    // The spot in the first hundredth of a large page: the word's own occurrence, not an
+    // earlier one of the same word.
+    QString large = "<html><head><title>One line</title></head><body><p>Lorem word one</p>"
+                    "<p>Lorem <b>word</b> two</p>";
+    while (large.size() < 200000) large += "<p>Filler paragraph</p>";
+    large += "</body></html>";
+    SelectionMemory early = bold;
+    early.parentIndex = 4 + 1 + 1;
+    early.elementCount = 4 + int(large.count("<p>")) + 1;
+    const auto earlySpot = PlaceEditorCaretSpot(large, early);
+    ASSERT_TRUE(earlySpot);
+    EXPECT_EQ(earlySpot->start, large.indexOf("<b>word</b>") + 3);
+
     // Nothing remembered: nothing selected.
     SelectionMemory empty;
     EXPECT_FALSE(PlaceEditorCaretSpot(source, empty));
