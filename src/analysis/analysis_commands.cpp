@@ -166,7 +166,7 @@ TFormSEO* AnalysisCommands::seoDialog()
 {
     if (!seo_) {
         seo_ = new TFormSEO(&form_);
-        connect(seo_, &TFormSEO::helpRequested, this, [this](int topic) { form_.showHelpTopic(topic); });
+        connectHelp(seo_, form_.context());
     }
     return seo_;
 }

@@ -110,11 +110,7 @@ TfrmPageProp::TfrmPageProp(AppContext& context, QWidget* parent)
 
 TfrmPageProp& TfrmPageProp::of(AppContext& context)
 {
-    return context.dialog<TfrmPageProp>([&context] {
-        auto* d = new TfrmPageProp(context, context.dialogParent());
-        connect(d, &ElementPropertyDialog::helpRequested, &context, &AppContext::showHelpTopic);
-        return d;
-    });
+    return *contextDialog<TfrmPageProp>(context, [&context] { return new TfrmPageProp(context, context.dialogParent()); });
 }
 
 void TfrmPageProp::showEvent(QShowEvent* event)

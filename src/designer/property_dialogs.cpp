@@ -27,24 +27,13 @@ namespace {
 constexpr int kPropertiesHelpTopic = 80;
 constexpr int kImageHelpTopic = 200;
 
-// The one instance of a dialog for the run, its F1 going to the help pages.
-template <typename D, typename Make>
-D& kept(AppContext& context, Make make)
-{
-    return context.dialog<D>([&context, &make] {
-        D* d = make();
-        QObject::connect(d, &ElementPropertyDialog::helpRequested, &context, &AppContext::showHelpTopic);
-        return d;
-    });
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------
 
 ElementPropertyDialog::ElementPropertyDialog(const QString& objectName, const QString& caption, int helpTopic,
                                              QWidget* parent)
-    : QDialog(parent), helpTopic_(helpTopic)
+    : DialogBase(parent, helpTopic)
 {
     setObjectName(objectName);
     setWindowTitle(caption);
@@ -53,9 +42,10 @@ ElementPropertyDialog::ElementPropertyDialog(const QString& objectName, const QS
 
 void ElementPropertyDialog::addButtons(QGridLayout* grid, int row, int columns)
 {
-    auto* buttons = new QHBoxLayout;
-    addOkCancel(buttons, BitBtn1, "BitBtn1", BitBtn2, "BitBtn2", QStringLiteral("Abbrechen"));
-    grid->addLayout(buttons, row, 0, 1, columns);
+    const OkCancel buttons = okCancelRow();
+    BitBtn1 = buttons.ok;
+    BitBtn2 = buttons.cancel;
+    grid->addLayout(buttons.row, row, 0, 1, columns);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -63,21 +53,6 @@ void ElementPropertyDialog::addButtons(QGridLayout* grid, int row, int columns)
 void ElementPropertyDialog::applyLanguage(bool english)
 {
     BitBtn2->setText(english ? QStringLiteral("Cancel") : QStringLiteral("Abbrechen"));
-}
-
-void ElementPropertyDialog::showEvent(QShowEvent* event)
-{
-    applyLanguage(english());
-    QDialog::showEvent(event);
-}
-
-void ElementPropertyDialog::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_F1) {
-        emit helpRequested(helpTopic_);
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -110,7 +85,7 @@ TFormTable2::TFormTable2(AppContext& context, QWidget* parent)
 
 TFormTable2& TFormTable2::of(AppContext& context)
 {
-    return kept<TFormTable2>(context, [&context] { return new TFormTable2(context, context.dialogParent()); });
+    return *contextDialog<TFormTable2>(context, [&context] { return new TFormTable2(context, context.dialogParent()); });
 }
 
 void TFormTable2::applyLanguage(bool english)
@@ -161,19 +136,11 @@ TFormTD::TFormTD(AppContext& context, QWidget* parent)
 
 TFormTD& TFormTD::of(AppContext& context)
 {
-    return kept<TFormTD>(context, [&context] {
+    return *contextDialog<TFormTD>(context, [&context] {
         auto* d = new TFormTD(context, context.dialogParent());
-        // The rules are read in a simple text editor of the dialog's own, shown modally so
-        // that it works while the dialog is open; it opens with the clipboard text.
+        // The rules are read in a simple text editor of the dialog's own.
         AppContext* c = &context;
-        d->showTextEditor = [c, d] {
-            if (!d->textEditor_) {
-                d->textEditor_ = new TFormText(c->prompts(), d);
-                connect(d->textEditor_, &TFormText::helpRequested, c, &AppContext::showHelpTopic);
-            }
-            d->textEditor_->AppLanguage = c->UiLanguage;
-            d->textEditor_->exec();
-        };
+        d->showTextEditor = [c, d] { showOwnTextEditor(*c, d, d->textEditor_); };
         return d;
     });
 }
@@ -237,7 +204,7 @@ TFormImgInfo::TFormImgInfo(QWidget* parent)
 
 TFormImgInfo& TFormImgInfo::of(AppContext& context)
 {
-    return kept<TFormImgInfo>(context, [&context] { return new TFormImgInfo(context.dialogParent()); });
+    return *contextDialog<TFormImgInfo>(context, [&context] { return new TFormImgInfo(context.dialogParent()); });
 }
 
 // ---------------------------------------------------------------------------------------
@@ -272,7 +239,7 @@ TFormPropInp::TFormPropInp(QWidget* parent)
 
 TFormPropInp& TFormPropInp::of(AppContext& context)
 {
-    return kept<TFormPropInp>(context, [&context] { return new TFormPropInp(context.dialogParent()); });
+    return *contextDialog<TFormPropInp>(context, [&context] { return new TFormPropInp(context.dialogParent()); });
 }
 
 void TFormPropInp::setTag(const QString& tag)
@@ -330,7 +297,7 @@ TFormPropFont::TFormPropFont(AppContext& context, QWidget* parent)
 
 TFormPropFont& TFormPropFont::of(AppContext& context)
 {
-    return kept<TFormPropFont>(context, [&context] { return new TFormPropFont(context, context.dialogParent()); });
+    return *contextDialog<TFormPropFont>(context, [&context] { return new TFormPropFont(context, context.dialogParent()); });
 }
 
 void TFormPropFont::showEvent(QShowEvent* event)
@@ -376,7 +343,7 @@ TFormFInfo::TFormFInfo(AppContext& context, QWidget* parent)
 
 TFormFInfo& TFormFInfo::of(AppContext& context)
 {
-    return kept<TFormFInfo>(context, [&context] { return new TFormFInfo(context, context.dialogParent()); });
+    return *contextDialog<TFormFInfo>(context, [&context] { return new TFormFInfo(context, context.dialogParent()); });
 }
 
 void TFormFInfo::setTag(const QString& tag)
@@ -435,7 +402,7 @@ TFormProperty::TFormProperty(QWidget* parent)
 
 TFormProperty& TFormProperty::of(AppContext& context)
 {
-    return kept<TFormProperty>(context, [&context] { return new TFormProperty(context.dialogParent()); });
+    return *contextDialog<TFormProperty>(context, [&context] { return new TFormProperty(context.dialogParent()); });
 }
 
 void TFormProperty::applyLanguage(bool english)

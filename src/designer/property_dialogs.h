@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "dialogs/dialog_parts.h"
 #include <QString>
 
 #include <functional>
@@ -21,15 +21,12 @@ class TFormText;
 // (BitBtn2) buttons, the words of the current language applied on every showing, and
 // F1 asking for the dialog's help topic. Each dialog is made once per run (of()) and
 // keeps its boxes between uses; the caller fills them before showing.
-class ElementPropertyDialog : public QDialog {
+class ElementPropertyDialog : public DialogBase {
     Q_OBJECT
 
 public:
     QPushButton* BitBtn1 = nullptr;  // OK
     QPushButton* BitBtn2 = nullptr;  // Cancel
-
-signals:
-    void helpRequested(int topic);
 
 protected:
     ElementPropertyDialog(const QString& objectName, const QString& caption, int helpTopic, QWidget* parent);
@@ -39,11 +36,7 @@ protected:
     virtual void applyLanguage(bool english);
     virtual bool english() const = 0;
 
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    int helpTopic_;
+    void FormShow() override { applyLanguage(english()); }
 };
 
 // TABLE: OK sets NeueTabelle; cancel and the close box leave it false.

@@ -83,7 +83,7 @@ TFormCss::TFormCss(AppContext& context)
         LinkEdits[i] = namedEdit(QStringLiteral("Edit%1").arg(i + 1), cssDefaultLinkStyle(i), GroupLinks);
 
     const OkCancel buttons =
-        okCancelRow({.cancelText = QString(), .help = true, .parent = this, .cancelAutoDefault = false});
+        okCancelRow({.cancelText = QString(), .helpOf = this, .parent = this, .cancelAutoDefault = false});
     BitBtn1 = buttons.ok;
     BitBtn2 = buttons.cancel;
     SpeedButton1 = buttons.help;
@@ -135,7 +135,6 @@ TFormCss::TFormCss(AppContext& context)
 
     connect(BitBtn1, &QPushButton::clicked, this, &TFormCss::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(SpeedButton1, &QToolButton::clicked, this, &DialogBase::requestHelp);
     connectHelp(this, context);
 }
 

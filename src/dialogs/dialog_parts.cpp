@@ -123,7 +123,8 @@ OkCancel fillOkCancel(QHBoxLayout* row, const OkCancelParts& parts)
     b.ok->setDefault(true);
     b.cancel = named<QPushButton>(QString::fromLatin1(parts.cancelName), parts.cancelText, parts.parent);
     if (!parts.cancelAutoDefault) b.cancel->setAutoDefault(false);
-    b.help = parts.help ? helpButton(parts.parent) : nullptr;
+    b.help = parts.helpOf ? helpButton(parts.parent) : nullptr;
+    if (b.help) QObject::connect(b.help, &QToolButton::clicked, parts.helpOf, &DialogBase::requestHelp);
     b.row = row;
     if (b.help) row->addWidget(b.help);
     if (parts.left) row->addWidget(parts.left);
@@ -136,15 +137,6 @@ OkCancel fillOkCancel(QHBoxLayout* row, const OkCancelParts& parts)
 }  // namespace
 
 OkCancel okCancelRow(const OkCancelParts& parts) { return fillOkCancel(new QHBoxLayout, parts); }
-
-void addOkCancel(QHBoxLayout* row, QPushButton*& ok, const char* okName, QPushButton*& cancel,
-                 const char* cancelName, const QString& cancelText, QWidget* left)
-{
-    const OkCancel b =
-        fillOkCancel(row, {.okName = okName, .cancelName = cancelName, .cancelText = cancelText, .left = left});
-    ok = b.ok;
-    cancel = b.cancel;
-}
 
 RadioGroupBox::RadioGroupBox(const QString& caption, const QStringList& items, QWidget* parent)
     : QGroupBox(caption, parent), group_(new QButtonGroup(this))
@@ -164,8 +156,6 @@ void RadioGroupBox::setItemIndex(int index)
 {
     if (QAbstractButton* b = group_->button(index)) b->setChecked(true);
 }
-
-int RadioGroupBox::count() const { return int(group_->buttons().size()); }
 
 ChoiceDialog::ChoiceDialog(QWidget* parent, const QString& caption, const QStringList& items) : DialogBase(parent)
 {

@@ -43,7 +43,6 @@ public:
     enum class Escape { Closes, Ignored };
     explicit DialogBase(QWidget* parent = nullptr, int helpTopic = 0, Escape escape = Escape::Closes);
 
-    int helpTopic() const { return helpTopic_; }
     // Asks for the help topic, as F1 does (for the dialog's "?" button).
     void requestHelp() { emit helpRequested(helpTopic_); }
 
@@ -150,7 +149,7 @@ struct OkCancelParts {
     const char* okName = "BitBtn1";
     const char* cancelName = "BitBtn2";
     QString cancelText = QStringLiteral("Abbrechen");
-    bool help = false;             // a "?" help button first in the row
+    DialogBase* helpOf = nullptr;  // a "?" help button first in the row, asking this dialog's help
     QWidget* left = nullptr;       // another control left of the stretch
     QWidget* parent = nullptr;     // the buttons are made with this parent (OK, cancel, help)
     bool cancelAutoDefault = true;  // false: Enter on a focused cancel button still means OK
@@ -158,14 +157,10 @@ struct OkCancelParts {
 struct OkCancel {
     QPushButton* ok;
     QPushButton* cancel;
-    QToolButton* help;  // null without parts.help
+    QToolButton* help;  // null without parts.helpOf
     QHBoxLayout* row;
 };
 OkCancel okCancelRow(const OkCancelParts& parts = {});
-// The same two buttons, made without a parent, into a row the caller made: [left]
-// stretch OK cancel.
-void addOkCancel(QHBoxLayout* row, QPushButton*& ok, const char* okName, QPushButton*& cancel,
-                 const char* cancelName, const QString& cancelText, QWidget* left = nullptr);
 
 // ---- Choices -------------------------------------------------------------------
 
@@ -178,7 +173,6 @@ public:
     RadioGroupBox(const QString& caption, const QStringList& items, QWidget* parent = nullptr);
     int itemIndex() const;
     void setItemIndex(int index);
-    int count() const;
 
 private:
     QButtonGroup* group_;

@@ -85,16 +85,8 @@ TFormDIV* TFormDIV::of(AppContext& context, SourceEditor* editor)
         auto* d = new TFormDIV(&context.prompts(), context.dialogParent());
         AppContext* c = &context;
         d->styleLine = [c](int sprache) { return TFormCss::styleLine(*c, sprache); };
-        // The found rules are read in a simple text editor of the dialog's own, shown modally
-        // so that it can be used while the dialog is open; it opens with the clipboard text.
-        d->showTextEditor = [c, d] {
-            if (!d->textEditor_) {
-                d->textEditor_ = new TFormText(c->prompts(), d);
-                connect(d->textEditor_, &TFormText::helpRequested, c, &AppContext::showHelpTopic);
-            }
-            d->textEditor_->AppLanguage = c->UiLanguage;
-            d->textEditor_->exec();
-        };
+        // The found rules are read in a simple text editor of the dialog's own.
+        d->showTextEditor = [c, d] { showOwnTextEditor(*c, d, d->textEditor_); };
         return d;
     });
     d.sourceText = [editor] { return editor ? editor->text() : QString(); };

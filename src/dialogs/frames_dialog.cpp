@@ -100,7 +100,7 @@ TFormFrames::TFormFrames(Prompts* prompts, QWidget* parent)
     }
     main->addLayout(groups);
 
-    const OkCancel buttons = okCancelRow({.help = true});
+    const OkCancel buttons = okCancelRow({.helpOf = this});
     BitBtn1 = buttons.ok;
     BitBtn2 = buttons.cancel;
     SpeedButton1 = buttons.help;
@@ -111,7 +111,6 @@ TFormFrames::TFormFrames(Prompts* prompts, QWidget* parent)
         accept();
     });
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(SpeedButton1, &QToolButton::clicked, this, &DialogBase::requestHelp);
     for (QRadioButton* r : {Frames2, Frames3, Frames4})
         connect(r, &QRadioButton::toggled, this, &TFormFrames::updateFrameGroups);
     updateFrameGroups();
@@ -188,7 +187,7 @@ TFormIFrame::TFormIFrame(Prompts* prompts, QWidget* parent)
     EditHohe = rows.addEdit(Label3, "Label3", "Height", "EditHohe", "400");
     BitBtn3 = named<QPushButton>(QStringLiteral("BitBtn3"), QStringLiteral("..."));
     EditSource = rows.addEdit(Label4, "Label4", "Quelle/URL", "EditSource", "Seite.htm", BitBtn3);
-    const OkCancel buttons = okCancelRow({.help = true});
+    const OkCancel buttons = okCancelRow({.helpOf = this});
     BitBtn1 = buttons.ok;
     BitBtn2 = buttons.cancel;
     SpeedButton1 = buttons.help;
@@ -199,7 +198,6 @@ TFormIFrame::TFormIFrame(Prompts* prompts, QWidget* parent)
         accept();
     });
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(SpeedButton1, &QToolButton::clicked, this, &DialogBase::requestHelp);
     connect(BitBtn3, &QPushButton::clicked, this, [this] {
         if (!prompts_) return;
         Prompts::FileRequest request;

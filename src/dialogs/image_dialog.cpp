@@ -106,7 +106,7 @@ TFormImage::TFormImage(AppContext& context) : DialogBase(context.dialogParent(),
     BitBtn2 = named<QPushButton>(QStringLiteral("BitBtn2"), QStringLiteral("Clear"), this);
     BitBtn2->setAutoDefault(false);
     const OkCancel buttons = okCancelRow(
-        {.okName = "ButtonOnly", .cancelName = "BitBtn3", .help = true, .parent = this, .cancelAutoDefault = false});
+        {.okName = "ButtonOnly", .cancelName = "BitBtn3", .helpOf = this, .parent = this, .cancelAutoDefault = false});
     ButtonOnly = buttons.ok;
     BitBtn3 = buttons.cancel;
     SpeedButton1 = buttons.help;
@@ -204,7 +204,6 @@ TFormImage::TFormImage(AppContext& context) : DialogBase(context.dialogParent(),
     connect(Image, &ImagePreview::released, this, &TFormImage::ImageMouseUp);
     connect(ButtonOnly, &QPushButton::clicked, this, &TFormImage::ButtonOnlyClick);
     connect(BitBtn3, &QPushButton::clicked, this, &QDialog::reject);
-    connect(SpeedButton1, &QToolButton::clicked, this, &DialogBase::requestHelp);
     connectHelp(this, context);
 }
 

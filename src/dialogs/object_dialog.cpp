@@ -71,7 +71,7 @@ TFormObject::TFormObject(QWidget* parent) : DialogBase(parent, kObjectHelpTopic,
     Button1 = named<QPushButton>(QStringLiteral("Button1"), QStringLiteral("Löschen"));
     g->addWidget(Button1, row++, 3);
 
-    const OkCancel buttons = okCancelRow({.cancelText = QStringLiteral("Schliessen"), .help = true});
+    const OkCancel buttons = okCancelRow({.cancelText = QStringLiteral("Schliessen"), .helpOf = this});
     BitBtn1 = buttons.ok;
     BitBtn2 = buttons.cancel;
     SpeedButton1 = buttons.help;
@@ -85,7 +85,6 @@ TFormObject::TFormObject(QWidget* parent) : DialogBase(parent, kObjectHelpTopic,
         ObjectTag.clear();
         reject();
     });
-    connect(SpeedButton1, &QToolButton::clicked, this, &DialogBase::requestHelp);
     connect(ComboBox1, &QComboBox::activated, this, &TFormObject::ComboBox1Change);
     connect(ComboBox2, &QComboBox::activated, this, &TFormObject::ComboBox2Change);
     connect(ButtonAdd, &QPushButton::clicked, this, [this] {

@@ -98,7 +98,7 @@ TFormTable::TFormTable(AppContext& context)
     cellRows.add(LabelRowspan, EditRowspan);
     cellRows.addWide(CheckBoxBehind);
 
-    const OkCancel buttons = okCancelRow({.help = true, .parent = this, .cancelAutoDefault = false});
+    const OkCancel buttons = okCancelRow({.helpOf = this, .parent = this, .cancelAutoDefault = false});
     BitBtn1 = buttons.ok;
     BitBtn2 = buttons.cancel;
     SpeedButton1 = buttons.help;
@@ -112,7 +112,6 @@ TFormTable::TFormTable(AppContext& context)
 
     connect(BitBtn1, &QPushButton::clicked, this, &TFormTable::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(SpeedButton1, &QToolButton::clicked, this, &DialogBase::requestHelp);
     connectHelp(this, context);
 }
 

@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/app_context.h"
 #include "app/prompts.h"
 #include "i18n/messages.h"
 
@@ -172,4 +173,14 @@ void TFormText::ToolButton12Click()
 void TFormText::ToolButton13Click()
 {
     setWordWrap(!wordWrap());
+}
+
+void showOwnTextEditor(AppContext& context, QWidget* owner, TFormText*& slot)
+{
+    if (!slot) {
+        slot = new TFormText(context.prompts(), owner);
+        connectHelp(slot, context);
+    }
+    slot->AppLanguage = context.UiLanguage;
+    slot->exec();
 }

@@ -5,6 +5,7 @@
 #include "dialogs/dialog_parts.h"
 #include "document/text_file.h"
 
+class AppContext;
 class Prompts;
 
 // The simple text editor: a plain text box with a toolbar, shown without blocking.
@@ -52,3 +53,7 @@ private:
     Prompts& prompts_;
     TextFileFormat format_;
 };
+
+// The simple text editor a dialog keeps for itself in slot (made on first use), shown
+// modally so that it works while the dialog is open; it opens with the clipboard text.
+void showOwnTextEditor(AppContext& context, QWidget* owner, TFormText*& slot);

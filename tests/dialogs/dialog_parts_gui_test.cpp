@@ -38,14 +38,14 @@ protected:
 TEST(DialogParts, RowsAndButtonsComeInTheOrderTheyArePlaced)
 {
     // Made without a parent: the tab order is the order of placing.
-    QDialog plain;
+    DialogBase plain;
     GridRows rows(new QGridLayout(&plain), 3);
     QLabel* first = nullptr;
     QLabel* second = nullptr;
     auto* more = named<QPushButton>(QStringLiteral("More1"), QStringLiteral("..."));
     QLineEdit* edit1 = rows.addEdit(first, "Label1", "Name", "Edit1", "x", more);
     QLineEdit* edit2 = rows.addEdit(second, "Label2", "Size", "Edit2");
-    const OkCancel b = okCancelRow({.help = true});
+    const OkCancel b = okCancelRow({.helpOf = &plain});
     rows.addWide(b.row);
     EXPECT_EQ(tabChain(&plain), QStringList({"Edit1", "More1", "Edit2", "SpeedButton1", "BitBtn1", "BitBtn2"}));
     EXPECT_EQ(first->objectName(), "Label1");
@@ -64,9 +64,9 @@ TEST(DialogParts, RowsAndButtonsComeInTheOrderTheyArePlaced)
     EXPECT_EQ(b.help->text(), "?");
 
     // Made with a parent: the tab order is the order of making, OK, cancel, help.
-    QDialog parented;
+    DialogBase parented;
     auto* box = namedEdit(QStringLiteral("Box"), {}, &parented);
-    const OkCancel p = okCancelRow({.cancelText = QStringLiteral("Schliessen"), .help = true, .parent = &parented,
+    const OkCancel p = okCancelRow({.cancelText = QStringLiteral("Schliessen"), .helpOf = &parented, .parent = &parented,
                                     .cancelAutoDefault = false});
     auto* v = new QVBoxLayout(&parented);
     v->addWidget(box);
