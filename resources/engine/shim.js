@@ -26,10 +26,6 @@ var TavrinoShim = (function () {
         return out;
     }
 
-    function sourceIndex(el) {
-        return countAndIndex(el).index;
-    }
-
     // How many elements allElements() would give, and where el stands among them (-1 when
     // not there), without building the list: a page of a megabyte holds tens of thousands.
     function countAndIndex(el) {
@@ -417,12 +413,7 @@ var TavrinoShim = (function () {
             setRange(r);
             return true;
         },
-        sourceIndexOfSelection: function () { return sourceIndex(parentElementOf(currentRange())); },
         elementCount: function () { return countAndIndex(null).count; },
-        elementHtml: function (index) {
-            var el = allElements()[index];
-            return el ? el.outerHTML : null;
-        },
         createBorderStyle: createBorderStyle,
         toggleBorderStyle: toggleBorderStyle,
         removeBorderStyle: removeBorderStyle,

@@ -71,7 +71,6 @@ private:
     Engine* engine_ = nullptr;  // set when the designer makes the engine
     QLineEdit* EditUrl = nullptr;
     QPointer<TFormText> textForm_;
-    bool addressNavigation_ = false;
     bool textExtraction_ = false;
     bool backEnabled_ = false;
     bool forwardEnabled_ = false;

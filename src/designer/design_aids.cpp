@@ -86,9 +86,9 @@ void DesignSession::RemoveBorderStyle()
     // source is checked as well, so it can never reach the file.
     engine->post(QStringLiteral("removeBorderStyle"));
     SourceEditor* editor = form.editor();
-    if (editor->text().contains(QLatin1String("tmpie8style"), Qt::CaseInsensitive)) {
-        editor->replaceChangedPart(designer::StripBorderStyleFromSource(editor->text()));
-    }
+    const QString text = editor->text();
+    if (text.contains(QLatin1String("tmpie8style"), Qt::CaseInsensitive))
+        editor->replaceChangedPart(designer::StripBorderStyleFromSource(text));
 }
 
 void DesignSession::ToolButtonShowHtmlClick()

@@ -114,6 +114,11 @@ void DesignSession::ToggleDesignMode()
     }
     form.editor()->setModified(true);
     // The page is loaded again from the source, without running its scripts.
+    designLoadAndSwitchOn();
+}
+
+void DesignSession::designLoadAndSwitchOn()
+{
     enterDesignLoad();
     switchOnDesign();
     // Made while the engine lays the editable page out.
@@ -303,7 +308,7 @@ QString DesignSession::ReadDesignerSelection()
     return {};
 }
 
-std::optional<bool> DesignSession::withEditableSelection(const std::function<bool(Engine&)>& edit)
+bool DesignSession::withEditableSelection(const std::function<bool(Engine&)>& edit)
 {
     if (!d_.hasPage()) return true;
     Engine& engine = d_.engine();
@@ -316,15 +321,15 @@ std::optional<bool> DesignSession::withEditableSelection(const std::function<boo
 
 bool DesignSession::InsertDesignerHtml(const QString& html)
 {
-    return *withEditableSelection([&](Engine& e) { return e.pasteHtml(html, true); });
+    return withEditableSelection([&](Engine& e) { return e.pasteHtml(html, true); });
 }
 
 bool DesignSession::WrapDesignerSelection(const QString& open, const QString& close)
 {
-    return *withEditableSelection([&](Engine& e) { return e.wrapSelection(open, close); });
+    return withEditableSelection([&](Engine& e) { return e.wrapSelection(open, close); });
 }
 
-bool DesignSession::InsertBesideElement(const ElementHandle& element, bool after)
+bool DesignSession::InsertBesideElement(const ElementHandle& element, bool after, const QString& html)
 {
     if (!d_.hasPage()) return false;
     Engine& engine = d_.engine();
@@ -333,21 +338,17 @@ bool DesignSession::InsertBesideElement(const ElementHandle& element, bool after
     d_.views().SyncSourceFromView();
     SourceEditor* editor = form.editor();
     QString text = editor->text();
-    text.replace(mark, elementClipboard, Qt::CaseInsensitive);
+    text.replace(mark, html, Qt::CaseInsensitive);
     editor->replaceChangedPart(text);
     if (!form.document().writeEditorToFile()) return false;
-    const bool design = designFlag_;
-    if (design)
-        enterDesignLoad();
-    else
-        engine.refreshAndWait();
-    raiseShowHtml();
-    // A reload ends the engine's design mode: the Designer view goes on with it.
-    if (design) {
+    if (designFlag_) {
+        // A reload ends the engine's design mode: the Designer view goes on with it.
         borderStyleFlag_ = false;
-        switchOnDesign();
-        if (valid()) sourceMap();
+        designLoadAndSwitchOn();
+    } else {
+        engine.refreshAndWait();
     }
+    raiseShowHtml();
     return true;
 }
 

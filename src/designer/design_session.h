@@ -54,9 +54,9 @@ public:
     QString ReadDesignerSelection();
     bool InsertDesignerHtml(const QString& html);
     bool WrapDesignerSelection(const QString& open, const QString& close);
-    // Places the element clipboard next to the page element, by way of the source, and
-    // loads the page again; false on failure.
-    bool InsertBesideElement(const ElementHandle& element, bool after);
+    // Places html next to the page element, by way of the source, and loads the page
+    // again; false on failure.
+    bool InsertBesideElement(const ElementHandle& element, bool after, const QString& html);
     // Selects in the Editor view what was selected on the page.
     void PlaceEditorCaret();
 
@@ -85,9 +85,11 @@ public:
 private:
     // Runs edit on a text (or empty) selection of the page; a control selection or no
     // page is left alone and counts as done. False: the engine did not answer.
-    std::optional<bool> withEditableSelection(const std::function<bool(Engine&)>& edit);
+    bool withEditableSelection(const std::function<bool(Engine&)>& edit);
     void setDesignFlag(bool on);
     bool enterDesignLoad();
+    // The design load, design mode on, and the map of the source.
+    void designLoadAndSwitchOn();
     // Where the page's elements lie in the text of the design load, made on first use.
     const designer::SourceMap& sourceMap();
     // Design mode, change tracking and the borders on the page just loaded for design.

@@ -64,7 +64,7 @@ ElementCommands::ElementCommands(Designer& designer)
                     [=, this] { deleteInSource(QLatin1String(openTag), QLatin1String(closeTag)); },
                     [=, this] { elementCommand(Command::Delete, QLatin1String(tag)); }};
     };
-    const auto wantsDesigner = [this] { message(MsgEnableDesignMode, int(Prompts::Icon::Information)); };
+    const auto wantsDesigner = [this] { d_.say(MsgEnableDesignMode, Prompts::Icon::Information); };
     const Both commands[] = {
         selects("ToolButton8", "<td", "</td>", "TD", true),
         selects("ToolButton11", "<tr", "</tr>", "TR", false),
@@ -102,41 +102,15 @@ ElementCommands::ElementCommands(Designer& designer)
     form.connectAction(QStringLiteral("ToolButtonFormat"), this, &ElementCommands::RemoveFormatClick);
 }
 
-void ElementCommands::message(int key, int icon)
-{
-    form.prompts().message(form.msg(key), kCaption, static_cast<Prompts::Icon>(icon), Prompts::Buttons::Ok);
-}
-
-TFormSelect& ElementCommands::chooser()
+// The element chooser and the questions where a row or cell goes: one each, in the
+// current language.
+template <typename D>
+D& ElementCommands::dialog()
 {
     AppContext& context = form.context();
-    TFormSelect& d = context.dialog<TFormSelect>([&context] {
-        auto* d = new TFormSelect(context.dialogParent());
-        connect(d, &TFormSelect::helpRequested, &context, &AppContext::showHelpTopic);
-        return d;
-    });
-    d.Sprache = context.UiLanguage;
-    return d;
-}
-
-TFormInsTR& ElementCommands::rowQuestion()
-{
-    AppContext& context = form.context();
-    TFormInsTR& d = context.dialog<TFormInsTR>([&context] {
-        auto* d = new TFormInsTR(context.dialogParent());
-        connect(d, &TFormInsTR::helpRequested, &context, &AppContext::showHelpTopic);
-        return d;
-    });
-    d.Sprache = context.UiLanguage;
-    return d;
-}
-
-TFormSelTd& ElementCommands::cellQuestion()
-{
-    AppContext& context = form.context();
-    TFormSelTd& d = context.dialog<TFormSelTd>([&context] {
-        auto* d = new TFormSelTd(context.dialogParent());
-        connect(d, &TFormSelTd::helpRequested, &context, &AppContext::showHelpTopic);
+    D& d = context.dialog<D>([&context] {
+        auto* d = new D(context.dialogParent());
+        connect(d, &D::helpRequested, &context, &AppContext::showHelpTopic);
         return d;
     });
     d.Sprache = context.UiLanguage;
@@ -160,7 +134,7 @@ void ElementCommands::RemoveFormatClick()
 void ElementCommands::ToolButtonPropertyClick()
 {
     if (d_.refusedInEditorView() || !d_.hasPage()) return;
-    chooser().BitBtn2->setText(QStringLiteral("Property"));
+    dialog<TFormSelect>().BitBtn2->setText(QStringLiteral("Property"));
     DesignerElementCommand(Command::Properties, QStringLiteral("TABLE"));
     session_.cellSelected = false;
 }
@@ -177,10 +151,10 @@ void ElementCommands::ShowElementProperties(const ElementHandle& element, const 
     if (stopTag.isEmpty() || stopTag == QLatin1String("TA")) stopTag = QStringLiteral("TABLE");
     const std::optional<QList<ElementHandle>> chain = elements.chain(element, stopTag, 10);
     if (!chain) {
-        message(MsgElementPropsError, int(Prompts::Icon::Warning));
+        d_.say(MsgElementPropsError, Prompts::Icon::Warning);
         return;
     }
-    TFormSelect& select = chooser();
+    TFormSelect& select = dialog<TFormSelect>();
     select.ListBox1->clear();
     for (const ElementHandle& h : *chain) select.ListBox1->addItem(u'<' + h.tag + u'>');
     select.exec();
@@ -190,7 +164,7 @@ void ElementCommands::ShowElementProperties(const ElementHandle& element, const 
     EngineElementAccess access(elements, chosen);
     const PropertyEdit edit = editElementProperties(environment, chosen.tag, access, selectedText);
     if (edit.outcome == EditOutcome::Failed) {
-        message(MsgElementPropsError, int(Prompts::Icon::Warning));
+        d_.say(MsgElementPropsError, Prompts::Icon::Warning);
         return;
     }
     if (edit.saveDocument) form.SaveDocument();
@@ -199,7 +173,7 @@ void ElementCommands::ShowElementProperties(const ElementHandle& element, const 
 void ElementCommands::ToolButtonNoDivClick()
 {
     if (d_.refusedInEditorView() || !d_.hasPage() || !session_.designFlag()) return;
-    TFormSelect& select = chooser();
+    TFormSelect& select = dialog<TFormSelect>();
     select.ListBox1->clear();
     select.ListBox1->addItems({QStringLiteral("DIV"), QStringLiteral("SPAN"), QStringLiteral("P")});
     select.BitBtn2->setText(QStringLiteral("Delete"));
@@ -214,7 +188,7 @@ void ElementCommands::ToolButton20Click()
 {
     if (d_.refusedInEditorView() || !d_.hasPage()) return;
     if (form.editor()->text().contains(QLatin1String("<frameset"), Qt::CaseInsensitive)) {
-        message(MsgNotInFramesets, int(Prompts::Icon::Information));
+        d_.say(MsgNotInFramesets, Prompts::Icon::Information);
         ToolButtonPropertyClick();
         return;
     }
@@ -242,7 +216,7 @@ bool ElementCommands::selectInSource(const QString& openTag, const QString& clos
     const std::optional<designer::SourceRange> range =
         designer::SelectEnclosingInSource(editor->text(), editor->selStart(), openTag, closeTag);
     if (!range) {
-        message(MsgCursorIntoTable, int(Prompts::Icon::None));
+        d_.say(MsgCursorIntoTable, Prompts::Icon::None);
         return false;
     }
     editor->setSelection(range->start, range->length);
@@ -266,11 +240,11 @@ void ElementCommands::insertInSource(designer::TablePart part)
 {
     bool after = false;
     if (part == designer::TablePart::Cell) {
-        TFormSelTd& d = cellQuestion();
+        TFormSelTd& d = dialog<TFormSelTd>();
         if (d.exec() != QDialog::Accepted) return;
         after = d.Position > 0;
     } else {
-        TFormInsTR& d = rowQuestion();
+        TFormInsTR& d = dialog<TFormInsTR>();
         d.exec();
         if (d.Vor < 0) return;
         after = d.Vor > 0;
@@ -290,7 +264,7 @@ void ElementCommands::mergeInSource()
     const int caret = editor->selStart();
     const designer::MergeResult merged = designer::MergeCellsInSource(editor->selText());
     if (merged.error) {
-        if (merged.errorShown) message(*merged.error, int(Prompts::Icon::Error));
+        if (merged.errorShown) d_.say(*merged.error, Prompts::Icon::Error);
         return;
     }
     if (merged.text.isEmpty()) return;
@@ -305,7 +279,7 @@ void ElementCommands::splitInSource()
     SourceEditor* editor = form.editor();
     const std::optional<designer::SplitResult> split = designer::SplitCellInSource(editor->selText());
     if (!split) {
-        message(MsgNoTdSelected, int(Prompts::Icon::Error));
+        d_.say(MsgNoTdSelected, Prompts::Icon::Error);
         return;
     }
     {
@@ -360,7 +334,7 @@ ElementCommands::Result ElementCommands::run(Command command, const QString& tag
         // The innermost element: the chooser lists it and its ancestors.
         const std::optional<EngineElements::Selection> selection = elements.selection();
         if (!selection || selection->element.isNull()) {
-            message(selection ? MsgElementPropsError : MsgInvalidSelection, int(Prompts::Icon::Warning));
+            d_.say(selection ? MsgElementPropsError : MsgInvalidSelection, Prompts::Icon::Warning);
             return Result::Ended;
         }
         ShowElementProperties(selection->element, selection->text);
@@ -373,7 +347,7 @@ ElementCommands::Result ElementCommands::run(Command command, const QString& tag
         // A control selection that fails says so; a text selection ends silently.
         const std::optional<EngineElements::Selection> selection = elements.selection();
         if (selection && selection->type == QLatin1String("Control"))
-            message(MsgInvalidSelection, int(Prompts::Icon::Error));
+            d_.say(MsgInvalidSelection, Prompts::Icon::Error);
         return Result::Ended;
     }
     if (!control) session_.cellSelected = false;
@@ -396,7 +370,7 @@ ElementCommands::Result ElementCommands::run(Command command, const QString& tag
         if (!control) elements.unwrap(element);
         break;
     case Command::Delete:
-        if (!elements.remove(element) && control) message(MsgInvalidSelection, int(Prompts::Icon::Error));
+        if (!elements.remove(element) && control) d_.say(MsgInvalidSelection, Prompts::Icon::Error);
         break;
     case Command::InsertRow:
         if (control || !offerElementClipboard(element, QStringLiteral("<tr"), clipboardBefore))
@@ -426,20 +400,17 @@ bool ElementCommands::offerElementClipboard(const ElementHandle& element, const 
         return false;
     bool after = false;
     if (clipboardTag == QLatin1String("<tr")) {
-        TFormInsTR& d = rowQuestion();
+        TFormInsTR& d = dialog<TFormInsTR>();
         d.exec();
         if (d.Abbruch) return true;
         after = d.Vor >= 1;
     } else {
-        TFormSelTd& d = cellQuestion();
+        TFormSelTd& d = dialog<TFormSelTd>();
         if (d.exec() != QDialog::Accepted) return true;
         after = d.Position >= 1;
     }
     // The clipboard's element goes in by way of the source, which the page is loaded from again.
-    const QString kept = session_.elementClipboard;
-    session_.elementClipboard = before;
-    session_.InsertBesideElement(element, after);
-    session_.elementClipboard = kept;
+    session_.InsertBesideElement(element, after, before);
     return true;
 }
 
@@ -450,10 +421,10 @@ void ElementCommands::insertRowOnPage(const ElementHandle& row)
     const std::optional<ElementHandle> table = elements.enclosing(row, QStringLiteral("TABLE"));
     if (!table) return;
     if (table->isNull()) {
-        message(MsgTableNotFound, int(Prompts::Icon::Warning));
+        d_.say(MsgTableNotFound, Prompts::Icon::Warning);
         return;
     }
-    TFormInsTR& d = rowQuestion();
+    TFormInsTR& d = dialog<TFormInsTR>();
     d.exec();
     if (d.Abbruch) return;
     // Closed by its close box: the row goes to the end of the table.
@@ -462,10 +433,10 @@ void ElementCommands::insertRowOnPage(const ElementHandle& row)
 
 void ElementCommands::insertCellOnPage(const ElementHandle& cell)
 {
-    TFormSelTd& d = cellQuestion();
+    TFormSelTd& d = dialog<TFormSelTd>();
     if (d.exec() != QDialog::Accepted) return;
     if (cell.tag != QLatin1String("TD")) {
-        message(MsgInvalidSelection, int(Prompts::Icon::Error));
+        d_.say(MsgInvalidSelection, Prompts::Icon::Error);
         return;
     }
     sayOutcome(EngineElements(d_.engine()).insertCellBeside(cell, d.Position), MsgTdNotFound);
@@ -477,7 +448,7 @@ void ElementCommands::tableOperation(EngineElements::TableOutcome (EngineElement
     EngineElements elements(d_.engine());
     const std::optional<EngineElements::Selection> selection = elements.selection();
     if (!selection) {
-        message(MsgInvalidSelection, int(Prompts::Icon::Error));
+        d_.say(MsgInvalidSelection, Prompts::Icon::Error);
         return;
     }
     if (selection->type == QLatin1String("Control")) return;
@@ -492,23 +463,23 @@ void ElementCommands::sayOutcome(EngineElements::TableOutcome outcome, int noCel
     case Outcome::Nothing:
         return;
     case Outcome::NoTable:
-        message(MsgTableNotFound, int(Prompts::Icon::Warning));
+        d_.say(MsgTableNotFound, Prompts::Icon::Warning);
         return;
     case Outcome::NoRow:
-        message(MsgTrNotFound, int(Prompts::Icon::Warning));
+        d_.say(MsgTrNotFound, Prompts::Icon::Warning);
         return;
     case Outcome::NoCell:
-        message(noCellMessage, int(Prompts::Icon::Information));
+        d_.say(noCellMessage, Prompts::Icon::Information);
         return;
     case Outcome::NotACell:
     case Outcome::Failed:
-        message(MsgInvalidSelection, int(Prompts::Icon::Error));
+        d_.say(MsgInvalidSelection, Prompts::Icon::Error);
         return;
     case Outcome::AcrossRows:
-        message(MsgSelAcrossRows, int(Prompts::Icon::Error));
+        d_.say(MsgSelAcrossRows, Prompts::Icon::Error);
         return;
     case Outcome::TooFewCells:
-        message(MsgSelectTwoCells, int(Prompts::Icon::Error));
+        d_.say(MsgSelectTwoCells, Prompts::Icon::Error);
         return;
     }
 }

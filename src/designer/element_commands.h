@@ -65,10 +65,8 @@ private:
     // What an operation's outcome tells the user.
     void sayOutcome(EngineElements::TableOutcome outcome, int noCellMessage);
 
-    TFormSelect& chooser();
-    TFormInsTR& rowQuestion();
-    TFormSelTd& cellQuestion();
-    void message(int key, int icon);
+    template <typename D>
+    D& dialog();
 
     Designer& d_;
     TMainForm& form;

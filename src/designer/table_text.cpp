@@ -24,8 +24,8 @@ qsizetype findNoCase(QStringView text, QStringView needle, qsizetype from, qsize
 {
     if (limit < 0 || limit > text.size()) limit = text.size();
     if (needle.isEmpty() || from < 0) return -1;
-    const qsizetype at = TextOps::find(text, needle, from);
-    return at >= 0 && at < limit ? at : -1;
+    // Only as far as a match starting before limit can reach.
+    return TextOps::find(text.first(std::min(text.size(), limit + needle.size() - 1)), needle, from);
 }
 
 // Last start of needle at or before pos; -1 when none.

@@ -55,7 +55,6 @@ private:
     void enterView(int to);
     void onCurrentChanged(int index);
     void returnToBrowserView();
-    void PlaceEditorCaret();
     Document& document() const;
 
     Designer& d_;
