@@ -63,7 +63,6 @@ public:
     explicit TagIndex(QStringView text) { build(text); }
     void build(QStringView text);
     void clear();
-    bool isBuilt() const { return built_; }
 
     // Every position of pattern in text (ASCII letters without case unless matchCase),
     // ascending. wholeName: only where no name character (letter, digit, "-", "_", ":")

@@ -21,12 +21,6 @@
 #include <thread>
 #include <vector>
 
-bool isWordCharacter(QChar c)
-{
-    const char16_t u = c.unicode();
-    return (u >= 48 && u <= 57) || (u >= 65 && u <= 122);
-}
-
 namespace {
 
 qsizetype findIn(QStringView text, QStringView needle, qsizetype from) { return text.indexOf(needle, from); }

@@ -21,14 +21,11 @@ struct MultiReplaceOptions {
     bool all = false;      // every match per file instead of the first
 };
 
-// Digits, "A".."Z", the six signs [ \ ] ^ _ ` and "a".."z" (codes 48-57 and 65-122).
-// Letters outside ASCII are not word characters.
-bool isWordCharacter(QChar c);
-
 // First occurrence of needle at or after the 1-based position start (below 1 counts
 // as 1): its 1-based position, or -1. Without caseSensitive only ASCII letters are
 // folded. With wholeWord an occurrence counts only when the characters around it are
-// not word characters (the text's start and end are boundaries); after a rejected
+// not word characters (digits, "A".."Z", the six signs [ \ ] ^ _ ` and "a".."z"; the
+// text's start and end are boundaries); after a rejected
 // occurrence the search goes on one character past its end.
 int FindInText(QStringView text, QStringView needle, bool caseSensitive, bool wholeWord, int start);
 

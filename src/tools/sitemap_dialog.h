@@ -54,8 +54,6 @@ public:
     void ButtonHelpClick();
     void ListBox1Click();
 
-    // The folder whose files FileList shows.
-    QString shownFolder() const { return shownFolder_; }
     // The time of the next Create (tests fix it); empty: the current time.
     std::function<QDateTime()> clock;
 
