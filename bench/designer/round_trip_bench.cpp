@@ -82,6 +82,22 @@ Setup& setup()
     return *s;
 }
 
+void writePage(const QString& path, const QByteArray& page)
+{
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(page);
+}
+
+// Opens the file in the Editor view and lets the window show it, as a user sees it before
+// switching.
+void openAndShow(TMainForm& form, const QString& path)
+{
+    form.PageControl1->setCurrentIndex(0);
+    form.PerformFileOpen(path);
+    QApplication::processEvents();
+}
+
 void selectLastParagraph(Engine& engine)
 {
     engine.evaluate(QStringLiteral("(function(){var t=document.getElementById('last').firstChild;"
@@ -96,11 +112,7 @@ void BM_EditorDesignerEditorRoundTrip(benchmark::State& state)
     const QByteArray page = makePage(1 << 20);
     for (auto _ : state) {
         state.PauseTiming();
-        {
-            QFile f(s.path);
-            f.open(QIODevice::WriteOnly);
-            f.write(page);
-        }
+        writePage(s.path, page);
         form.PageControl1->setCurrentIndex(0);
         form.PerformFileOpen(s.path);
         state.ResumeTiming();
@@ -267,21 +279,14 @@ void BM_RoundTripVersusBareEngine(benchmark::State& state)
     BareEngine bare;
     double bareMs = 0, oursMs = 0, backMs = 0, editMs = 0, browserMs = 0, designMs = 0;
     for (auto _ : state) {
-        {
-            QFile f(s.path);
-            f.open(QIODevice::WriteOnly);
-            f.write(page);
-        }
+        writePage(s.path, page);
         QElapsedTimer timer;
         timer.start();
         bare.load(s.path);
         bare.bordersAndLayout();
         bareMs += double(timer.elapsed());
         bare.unload();
-        form.PageControl1->setCurrentIndex(0);
-        form.PerformFileOpen(s.path);
-        // The user sees the file before switching.
-        QApplication::processEvents();
+        openAndShow(form, s.path);
         timer.restart();
         form.PageControl1->setCurrentIndex(1);
         browserMs += double(timer.elapsed());
@@ -322,11 +327,7 @@ void BM_RoundTripVersusBareEngineSameSteps(benchmark::State& state)
     BareEngine bare;
     double bareMs = 0, bareLoadMs = 0, oursMs = 0, oursLoadMs = 0;
     for (auto _ : state) {
-        {
-            QFile f(s.path);
-            f.open(QIODevice::WriteOnly);
-            f.write(page);
-        }
+        writePage(s.path, page);
         QElapsedTimer timer;
         timer.start();
         bare.load(s.path);
@@ -334,10 +335,7 @@ void BM_RoundTripVersusBareEngineSameSteps(benchmark::State& state)
         bare.designBoldAndBack();
         bareMs += double(timer.elapsed());
         bare.unload();
-        form.PageControl1->setCurrentIndex(0);
-        form.PerformFileOpen(s.path);
-        // The user sees the file before switching.
-        QApplication::processEvents();
+        openAndShow(form, s.path);
         timer.restart();
         form.PageControl1->setCurrentIndex(1);
         oursLoadMs += double(timer.elapsed());
@@ -362,11 +360,7 @@ BENCHMARK(BM_RoundTripVersusBareEngineSameSteps)->Unit(benchmark::kMillisecond)-
 void BM_BareEngineLoad(benchmark::State& state)
 {
     Setup& s = setup();
-    {
-        QFile f(s.path);
-        f.open(QIODevice::WriteOnly);
-        f.write(makePage(1 << 20));
-    }
+    writePage(s.path, makePage(1 << 20));
     BareEngine bare;
     double loadMs = 0;
     double bordersMs = 0;
@@ -404,11 +398,7 @@ void BM_TransferProbe(benchmark::State& state)
 {
     Setup& s = setup();
     TMainForm& form = *s.form;
-    {
-        QFile f(s.path);
-        f.open(QIODevice::WriteOnly);
-        f.write(makePage(1 << 20));
-    }
+    writePage(s.path, makePage(1 << 20));
     form.PageControl1->setCurrentIndex(0);
     form.PerformFileOpen(s.path);
     form.PageControl1->setCurrentIndex(1);
