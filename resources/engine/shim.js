@@ -383,6 +383,10 @@ var TavrinoShim = (function () {
             if (selectionType() === 'Control') throw new Error('control selection');
             return rangeText(currentRange());
         },
+        rangeHtml: function () {
+            if (selectionType() === 'Control') throw new Error('control selection');
+            return fragmentHtml(currentRange());
+        },
         // pasteHTML on the text range; collapsed to its start first when atStart.
         pasteHtml: function (html, atStart) {
             var type = selectionType();

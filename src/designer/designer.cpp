@@ -168,9 +168,7 @@ std::optional<QString> Designer::selectionText()
 std::optional<QString> Designer::selectionHtml()
 {
     if (!hasPage()) return std::nullopt;
-    const std::optional<Engine::SelectionInfo> info = engine_->selectionInfo();
-    if (!info || (info->type != QLatin1String("Text") && info->type != QLatin1String("None"))) return std::nullopt;
-    return info->html;
+    return engine_->rangeHtml();
 }
 
 bool Designer::PasteDesignerHtml(const QString& html) { return hasPage() && engine_->pasteHtml(html, false); }

@@ -661,6 +661,13 @@ std::optional<QString> Engine::rangeText()
     return v->toString();
 }
 
+std::optional<QString> Engine::rangeHtml()
+{
+    const auto v = call(QStringLiteral("rangeHtml"));
+    if (!v) return std::nullopt;
+    return v->toString();
+}
+
 bool Engine::pasteHtml(const QString& html, bool atStart)
 {
     const auto v = call(QStringLiteral("pasteHtml"), {html, atStart});

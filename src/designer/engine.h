@@ -201,6 +201,8 @@ public:
     };
     std::optional<SelectionInfo> selectionInfo();
     std::optional<QString> rangeText();
+    // The HTML of the text range (none for a control selection).
+    std::optional<QString> rangeHtml();
     // pasteHTML on the selection's range, collapsed to its start first when atStart.
     bool pasteHtml(const QString& html, bool atStart);
     bool wrapSelection(const QString& open, const QString& close);

@@ -50,6 +50,7 @@ TEST(Engine, SelectionTypesAndTextRanges)
     EXPECT_EQ(info->parentIndex, 5);
     EXPECT_EQ(info->count, 11);
     EXPECT_EQ(e.rangeText().value_or("?"), "word");
+    EXPECT_EQ(e.rangeHtml().value_or("?"), "word");
     // The design aids (here the border style in the head) are not counted.
     ASSERT_TRUE(e.createBorderStyle());
     info = e.selectionInfo();
@@ -66,6 +67,7 @@ TEST(Engine, SelectionTypesAndTextRanges)
     EXPECT_EQ(info->parentIndex, 7);  // the paragraph around the image
     EXPECT_TRUE(info->text.isEmpty());
     EXPECT_FALSE(e.rangeText());      // a control selection has no text range
+    EXPECT_FALSE(e.rangeHtml());
     EXPECT_FALSE(e.pasteHtml("<br>", true));
 }
 
