@@ -193,7 +193,8 @@ var TavrinoChanges = (function () {
         if (setGenerator) {
             var metas = document.getElementsByTagName('meta');
             for (var i = 0; i < metas.length; i++) {
-                if (metas[i].getAttribute('name') !== 'GENERATOR') continue;
+                // A page keeps the one it has, whatever the letter case of its name.
+                if ((metas[i].getAttribute('name') || '').toLowerCase() !== 'generator') continue;
                 if (metas[i].getAttribute('content') !== 'Tavrino') metas[i].setAttribute('content', 'Tavrino');
                 found = true;
             }

@@ -350,14 +350,14 @@ var TavrinoShim = (function () {
 
     // ---- Content -----------------------------------------------------------
 
-    // The page's HTML for the source: generator elements named exactly "GENERATOR" get
-    // the content "Tavrino" first when asked; design aids are left out.
+    // The page's HTML for the source: generator elements (named "generator" in any
+    // letter case) get the content "Tavrino" first when asked; design aids are left out.
     function documentHtml(setGenerator) {
         var found = false;
         if (setGenerator) {
             var metas = document.getElementsByTagName('meta');
             for (var i = 0; i < metas.length; i++) {
-                if (metas[i].getAttribute('name') === 'GENERATOR') {
+                if ((metas[i].getAttribute('name') || '').toLowerCase() === 'generator') {
                     metas[i].setAttribute('content', 'Tavrino');
                     found = true;
                 }

@@ -333,15 +333,61 @@ QString markNeutralized(const QString& input, QStringView tag, bool& tagsSeen)
     return t;
 }
 
+// Whether the start tag (from "<" through ">") has a name attribute whose value is
+// "generator" in any letter case, wherever the attribute stands and however it is quoted.
+static bool namesGenerator(QStringView tag)
+{
+    qsizetype p = 1;
+    const qsizetype n = tag.size();
+    while (p < n && !tag[p].isSpace() && tag[p] != u'>' && tag[p] != u'/') ++p;  // the tag name
+    while (p < n) {
+        while (p < n && (tag[p].isSpace() || tag[p] == u'/')) ++p;
+        const qsizetype nameStart = p;
+        while (p < n && !tag[p].isSpace() && tag[p] != u'=' && tag[p] != u'>' && tag[p] != u'/') ++p;
+        if (p == nameStart) return false;
+        const QStringView name = tag.mid(nameStart, p - nameStart);
+        while (p < n && tag[p].isSpace()) ++p;
+        QStringView value;
+        if (p < n && tag[p] == u'=') {
+            ++p;
+            while (p < n && tag[p].isSpace()) ++p;
+            if (p < n && (tag[p] == u'"' || tag[p] == u'\'')) {
+                const QChar quote = tag[p];
+                const qsizetype close = tag.indexOf(quote, p + 1);
+                const qsizetype end = close < 0 ? n : close;
+                value = tag.mid(p + 1, end - p - 1);
+                p = end + 1;
+            } else {
+                const qsizetype start = p;
+                while (p < n && !tag[p].isSpace() && tag[p] != u'>') ++p;
+                value = tag.mid(start, p - start);
+            }
+        }
+        if (name.compare(u"name", Qt::CaseInsensitive) == 0)
+            return value.trimmed().compare(u"generator", Qt::CaseInsensitive) == 0;
+    }
+    return false;
+}
+
 void stampGeneratorInPlace(QString& text, const TagIndex* index)
 {
-    auto search = [index, &text](QStringView pattern) {
-        return index ? index->find(text, pattern, 0) : findCI(text, pattern, 0);
+    auto search = [index, &text](QStringView pattern, qsizetype from) {
+        return index ? index->find(text, pattern, from) : findCI(text, pattern, from);
     };
     const QString meta = QStringLiteral("<meta name=\"GENERATOR\" content=\"") +
                          QString::fromUtf16(kGeneratorName) + QStringLiteral("\">");
-    qsizetype p = search(u"<meta name=generator");
-    if (p < 0) p = search(u"<meta name=\"generator");
+    // The page's own generator element is updated, whatever the letter case and the
+    // order of its attributes, so that a page never ends with two.
+    qsizetype p = -1;
+    for (qsizetype m = search(u"<meta", 0); m >= 0; m = search(u"<meta", m + 5)) {
+        const qsizetype g = text.indexOf(u'>', m);
+        if (g < 0) break;
+        if (m + 5 < text.size() && (text[m + 5].isSpace() || text[m + 5] == u'/') &&
+            namesGenerator(QStringView(text).mid(m, g - m + 1))) {
+            p = m;
+            break;
+        }
+    }
     if (p >= 0) {
         const qsizetype g = text.indexOf(u'>', p);
         if (g >= 0) {
@@ -350,7 +396,7 @@ void stampGeneratorInPlace(QString& text, const TagIndex* index)
         }
         return;
     }
-    const qsizetype head = search(u"</head>");
+    const qsizetype head = search(u"</head>", 0);
     if (head >= 0) {
         std::vector<Edit> edits{{head, 7, meta + kCrLf + QStringLiteral("</head>")}};
         applyEditsInPlace(text, edits);

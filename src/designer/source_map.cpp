@@ -23,7 +23,10 @@ void SourceMapBuilder::beforeBody(Token k)
     }
     if (mode_ == Mode::BeforeHead) {
         if (start && n == QLatin1String("html")) {
-            el(0).clean = false;
+            if (withoutAttributes(k))
+                ignore(k);
+            else
+                el(0).clean = false;
             return;
         }
         if (start && n == QLatin1String("head")) {
@@ -59,7 +62,10 @@ void SourceMapBuilder::beforeBody(Token k)
             mode_ = Mode::InHeadNoscript;
             return;
         }
-        if (start && n == QLatin1String("head")) return;
+        if (start && n == QLatin1String("head")) {
+            ignore(k);
+            return;
+        }
         if (end && n == QLatin1String("head")) {
             close(k.start, k.end);
             mode_ = Mode::AfterHead;
@@ -83,7 +89,10 @@ void SourceMapBuilder::beforeBody(Token k)
         stack_.erase(std::find(stack_.begin(), stack_.end(), m_.head_));
         return;
     }
-    if (start && n == QLatin1String("head")) return;
+    if (start && n == QLatin1String("head")) {
+        ignore(k);
+        return;
+    }
     if (end && !oneOf(n, {"body", "html", "br"})) return;
     m_.body_ = implied(QStringLiteral("body"), k.start);
     if (start && n == QLatin1String("frameset")) el(m_.body_).clean = false;
@@ -93,7 +102,12 @@ void SourceMapBuilder::beforeBody(Token k)
 
 void SourceMapBuilder::afterBody(Token k)
 {
-    if (k.type == Token::Comment) return;
+    // A comment here belongs to the html element or the document, not to the body.
+    if (k.type == Token::Comment) {
+        ignore(k);
+        return;
+    }
+    const Token whole = k;
     if (k.type == Token::Text) {
         bool space = false;
         const qsizetype from = k.start;
@@ -102,11 +116,20 @@ void SourceMapBuilder::afterBody(Token k)
             return;
         }
     }
-    if (k.type == Token::End && k.name == QLatin1String("html")) return;
-    // Content after the body's end: the parser takes it into the body.
-    el(m_.body_).clean = false;
+    if (k.type == Token::End && k.name == QLatin1String("html")) {
+        ignore(k);
+        return;
+    }
+    // Content after the body's end: the parser takes it into the body, which goes on as
+    // if the end tags were not there. The white space before it is the body's own now.
+    for (int i : closedByBodyEnd_) {
+        el(i).contentEnd = -1;
+        el(i).end = -1;
+    }
+    closedByBodyEnd_.clear();
+    m_.bodyTail_.clear();
     mode_ = Mode::InBody;
-    inBody(k);
+    inBody(whole);
 }
 
 void SourceMapBuilder::inBody(Token k)
@@ -186,8 +209,12 @@ void SourceMapBuilder::bodyStart(const Token& k)
 {
     const QString& n = k.name;
     if (n == QLatin1String("html") || n == QLatin1String("body") || n == QLatin1String("frameset")) {
-        // Attributes merged into an existing element, or a frameset that replaces the body.
-        el(n == QLatin1String("html") ? 0 : m_.body_).clean = false;
+        // Attributes merged into an existing element, or a frameset that replaces the body;
+        // without attributes the tag changes nothing.
+        if (n != QLatin1String("frameset") && withoutAttributes(k))
+            ignore(k);
+        else
+            el(n == QLatin1String("html") ? 0 : m_.body_).clean = false;
         return;
     }
     if (closesParagraph().contains(n)) {
@@ -287,7 +314,10 @@ void SourceMapBuilder::bodyStart(const Token& k)
         insert(k, n);
         return;
     }
-    if (tableStructure().contains(n) || n == QLatin1String("frame") || n == QLatin1String("head")) return;
+    if (tableStructure().contains(n) || n == QLatin1String("frame") || n == QLatin1String("head")) {
+        ignore(k);
+        return;
+    }
     if (!headElements().contains(n)) reconstructFormatting(k.start);
     insert(k, n);
 }
@@ -296,6 +326,7 @@ void SourceMapBuilder::bodyEnd(const Token& k)
 {
     const QString& n = k.name;
     if (n == QLatin1String("body") || n == QLatin1String("html")) {
+        ignore(k);
         if (!inScope(QStringLiteral("body"))) return;
         // The body stays open: white space after its end tag still goes into it.
         for (int i : stack_) {
@@ -303,11 +334,13 @@ void SourceMapBuilder::bodyEnd(const Token& k)
             if (el(i).contentEnd < 0) {
                 el(i).contentEnd = k.start;
                 el(i).end = n == QLatin1String("body") || i != m_.body_ ? (i == m_.body_ ? k.end : k.start) : k.start;
+                closedByBodyEnd_.push_back(i);
             }
         }
         if (n == QLatin1String("html") && el(0).contentEnd < 0) {
             el(0).contentEnd = k.start;
             el(0).end = k.end;
+            closedByBodyEnd_.push_back(0);
         }
         mode_ = Mode::AfterBody;
         return;
@@ -326,7 +359,10 @@ void SourceMapBuilder::bodyEnd(const Token& k)
         return;
     }
     if (n == QLatin1String("li") || n == QLatin1String("dd") || n == QLatin1String("dt")) {
-        if (!inScope(n, n == QLatin1String("li") ? Scope::ListItem : Scope::Default)) return;
+        if (!inScope(n, n == QLatin1String("li") ? Scope::ListItem : Scope::Default)) {
+            ignore(k);
+            return;
+        }
         generateImpliedEndTags(k.start, n);
         popThrough(stackIndexOf(n), k.start, k.end);
         return;
@@ -336,7 +372,10 @@ void SourceMapBuilder::bodyEnd(const Token& k)
         while (s >= 0 && !isHeading(el(stack_[size_t(s)]).name)) --s;
         bool scoped = false;
         for (int h = 1; h <= 6 && !scoped; ++h) scoped = inScope(QStringLiteral("h%1").arg(h));
-        if (s < 0 || !scoped) return;
+        if (s < 0 || !scoped) {
+            ignore(k);
+            return;
+        }
         generateImpliedEndTags(k.start);
         popThrough(s, k.start, k.end);
         return;
@@ -344,7 +383,10 @@ void SourceMapBuilder::bodyEnd(const Token& k)
     if (blockEndTags().contains(n) || n == QLatin1String("form") || n == QLatin1String("applet") ||
         n == QLatin1String("marquee") || n == QLatin1String("object")) {
         if (n == QLatin1String("form")) form_ = -1;
-        if (!inScope(n)) return;
+        if (!inScope(n)) {
+            ignore(k);
+            return;
+        }
         generateImpliedEndTags(k.start);
         popThrough(stackIndexOf(n), k.start, k.end);
         if (n == QLatin1String("applet") || n == QLatin1String("marquee") || n == QLatin1String("object"))

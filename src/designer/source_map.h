@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <utility>
 #include <vector>
 
 // Where the elements of a page lie in its source text. The tree follows the rules by
@@ -41,6 +42,9 @@ public:
     int body() const { return body_; }
     // Whitespace the parser puts at the end of the body although it stands after the body's end tag.
     const QString& bodyTail() const { return bodyTail_; }
+    // Tokens the parser drops without a trace in the tree (a stray doctype or end tag, a
+    // second html or body start tag without attributes), as [start, end) in text order.
+    const std::vector<std::pair<qsizetype, qsizetype>>& ignored() const { return ignored_; }
 
     // The element that an index path from the html element names, with the names along
     // the way checked (case-insensitive). Returns the element and sets reached to the
@@ -57,6 +61,7 @@ private:
     int head_ = -1;
     int body_ = -1;
     QString bodyTail_;
+    std::vector<std::pair<qsizetype, qsizetype>> ignored_;
 };
 
 }  // namespace designer

@@ -354,6 +354,8 @@ public:
             m_.body_ = implied(QStringLiteral("body"), t_.size());
         }
         while (!stack_.empty()) popImplied(t_.size());
+        std::sort(m_.ignored_.begin(), m_.ignored_.end());
+        m_.ignored_.erase(std::unique(m_.ignored_.begin(), m_.ignored_.end()), m_.ignored_.end());
         if (m_.head_ < 0) m_.head_ = 0;
         if (m_.body_ < 0) m_.body_ = 0;
     }
@@ -610,8 +612,12 @@ private:
                 popThrough(s, k.start, k.end);
                 return;
             }
-            if (special().contains(n)) return;
+            if (special().contains(n)) {
+                ignore(k);
+                return;
+            }
         }
+        ignore(k);
     }
 
     // ---- Modes ------------------------------------------------------------------------
@@ -628,9 +634,26 @@ private:
         return QString();
     }
 
+    // A token the parser drops: runs of text around it read as if it were not there.
+    void ignore(const Token& k)
+    {
+        if (k.end > k.start) m_.ignored_.emplace_back(k.start, k.end);
+    }
+
+    // A start tag with nothing but its name (and perhaps a closing slash).
+    bool withoutAttributes(const Token& k) const
+    {
+        for (qsizetype p = k.start + 1 + k.name.size(); p < k.end - 1; ++p)
+            if (!isSpace(t_[p]) && t_[p] != QLatin1Char('/')) return false;
+        return true;
+    }
+
     void process(Token k)
     {
-        if (k.type == Token::Doctype) return;
+        if (k.type == Token::Doctype) {
+            ignore(k);
+            return;
+        }
         if (k.type == Token::End && current() >= 0 && el(current()).rawText && !foreign(current()) &&
             currentName() == k.name) {
             close(k.start, k.end);
@@ -695,6 +718,7 @@ private:
     std::vector<int> active_;  // -1 is a marker
     std::vector<bool> foreign_;
     Mode mode_ = Mode::Initial;
+    std::vector<int> closedByBodyEnd_;  // elements whose content "</body>" or "</html>" ended
     int form_ = -1;
     bool fosterParenting_ = false;
 };

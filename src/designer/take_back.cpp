@@ -264,6 +264,21 @@ char32_t numericReference(uint value)
 struct Normalized {
     QString text;
     std::vector<qsizetype> from;  // text.size() + 1 entries
+    // Where what the parser dropped right before each character begins (its own
+    // position when nothing was dropped): a change that ends there keeps what was dropped.
+    std::vector<qsizetype> dropped;
+    qsizetype dropStart = -1;
+
+    void drop(qsizetype pos)
+    {
+        if (dropStart < 0) dropStart = pos;
+    }
+    void mark(qsizetype pos)
+    {
+        from.push_back(pos);
+        dropped.push_back(pos < 0 ? -1 : dropStart >= 0 ? dropStart : pos);
+        if (pos >= 0) dropStart = -1;
+    }
 };
 
 void appendSerialized(Normalized& out, char32_t c, qsizetype pos, bool raw)
@@ -271,7 +286,7 @@ void appendSerialized(Normalized& out, char32_t c, qsizetype pos, bool raw)
     auto add = [&](QStringView s) {
         for (qsizetype i = 0; i < s.size(); ++i) {
             out.text += s[i];
-            out.from.push_back(i == 0 ? pos : -1);
+            out.mark(i == 0 ? pos : -1);
         }
     };
     if (!raw) {
@@ -284,10 +299,15 @@ void appendSerialized(Normalized& out, char32_t c, qsizetype pos, bool raw)
     add(s);
 }
 
+using Ranges = std::vector<std::pair<qsizetype, qsizetype>>;
+
 // Text and comments of a source range as the engine serializes them; empty when the
 // range holds something this does not follow (then the whole range is replaced).
-std::optional<Normalized> normalizeRun(QStringView src, qsizetype offset, bool raw, bool dropFirstNewline)
+// Tokens the parser drops (ignored, in source positions) give nothing.
+std::optional<Normalized> normalizeRun(QStringView src, qsizetype offset, bool raw, bool dropFirstNewline,
+                                       const Ranges& ignored)
 {
+    auto nextIgnored = std::lower_bound(ignored.begin(), ignored.end(), std::make_pair(offset, qsizetype(-1)));
     Normalized out;
     out.text.reserve(src.size());
     out.from.reserve(size_t(src.size()) + 1);
@@ -303,13 +323,20 @@ std::optional<Normalized> normalizeRun(QStringView src, qsizetype offset, bool r
     while (i < n) {
         const QChar c = src[i];
         const qsizetype pos = offset + i;
+        while (nextIgnored != ignored.end() && nextIgnored->first < pos) ++nextIgnored;
+        if (!raw && !inComment && nextIgnored != ignored.end() && nextIgnored->first == pos) {
+            out.drop(pos);
+            i = std::min(n, nextIgnored->second - offset);
+            continue;
+        }
         if (c == QLatin1Char('\r')) {
             appendSerialized(out, U'\n', pos, true);
             i += (i + 1 < n && src[i + 1] == QLatin1Char('\n')) ? 2 : 1;
             continue;
         }
         if (raw) {
-            appendSerialized(out, c.unicode(), pos, true);
+            // The parser reads a NUL in raw text as the replacement character.
+            appendSerialized(out, c.unicode() == 0 ? char32_t(0xFFFD) : char32_t(c.unicode()), pos, true);
             ++i;
             continue;
         }
@@ -322,7 +349,7 @@ std::optional<Normalized> normalizeRun(QStringView src, qsizetype offset, bool r
                 inComment = false;
                 continue;
             }
-            appendSerialized(out, c.unicode(), pos, true);
+            appendSerialized(out, c.unicode() == 0 ? char32_t(0xFFFD) : char32_t(c.unicode()), pos, true);
             ++i;
             continue;
         }
@@ -373,12 +400,17 @@ std::optional<Normalized> normalizeRun(QStringView src, qsizetype offset, bool r
             i += 2;
             continue;
         }
-        if (c.unicode() == 0) return std::nullopt;
+        if (c.unicode() == 0) {
+            // The tree builder drops a NUL in the body's text.
+            out.drop(pos);
+            ++i;
+            continue;
+        }
         appendSerialized(out, c.unicode(), pos, false);
         ++i;
     }
     if (inComment) return std::nullopt;
-    out.from.push_back(offset + n);
+    out.mark(offset + n);
     return out;
 }
 
@@ -402,38 +434,85 @@ struct Replacement {
     QString text;
 };
 
+// The engine may take collapsible white space next to a changed word into a new inline
+// element ("<b>\nword</b>"); where the old text has that white space just outside the
+// change, it is written outside the element, so the source's own white space stays.
+QString keepEdgeSpaceOutside(const QString& old, const QString& html)
+{
+    auto spaceRun = [](QStringView t, qsizetype at, int step) {
+        qsizetype w = 0;
+        while (at + step * w >= 0 && at + step * w < t.size() && isSpace(t[at + step * w])) ++w;
+        return w;
+    };
+    QString now = html;
+    const qsizetype on = old.size();
+    qsizetype p = 0;
+    while (p < on && p < now.size() && old[p] == now[p]) ++p;
+    if (p + 1 < now.size() && now[p] == QLatin1Char('<') && isLetter(now[p + 1])) {
+        const qsizetype gt = now.indexOf(QLatin1Char('>'), p);
+        const qsizetype lt = now.indexOf(QLatin1Char('<'), p + 1);
+        if (gt > p && (lt < 0 || lt > gt)) {
+            const qsizetype w = spaceRun(now, gt + 1, 1);
+            if (w > 0 && QStringView(old).mid(p, w) == QStringView(now).mid(gt + 1, w))
+                now = now.left(p) + now.mid(gt + 1, w) + now.mid(p, gt + 1 - p) + now.mid(gt + 1 + w);
+        }
+    }
+    qsizetype s = 0;
+    const qsizetype nn = now.size();
+    while (s < on && s < nn && old[on - 1 - s] == now[nn - 1 - s]) ++s;
+    const qsizetype e = nn - s;  // the changed part of now ends here
+    if (e > 0 && now[e - 1] == QLatin1Char('>')) {
+        const qsizetype lt = now.lastIndexOf(QLatin1Char('<'), e - 1);
+        if (lt >= 0 && lt + 2 < e && now[lt + 1] == QLatin1Char('/') && isLetter(now[lt + 2])) {
+            const qsizetype w = spaceRun(now, lt - 1, -1);
+            if (w > 0 && on - s - w >= 0 && QStringView(old).mid(on - s - w, w) == QStringView(now).mid(lt - w, w))
+                now = now.left(lt - w) + now.mid(lt, e - lt) + now.mid(lt - w, w) + now.mid(e);
+        }
+    }
+    return now;
+}
+
 // The replacement for the nodes of a run: only the part that differs from what the
 // source already says, so untouched text keeps its spelling (references, line breaks).
 Replacement runReplacement(const QString& source, qsizetype from, qsizetype to, const QString& tail, bool raw,
-                           bool dropFirstNewline, const QString& html, const QString& lineBreak)
+                           bool dropFirstNewline, const QString& html, const QString& lineBreak, const Ranges& ignored)
 {
     Replacement r{from, to, withLineBreaks(html, lineBreak)};
-    std::optional<Normalized> old = normalizeRun(QStringView(source).mid(from, to - from), from, raw, dropFirstNewline);
-    if (!old) return r;
+    std::optional<Normalized> old =
+        normalizeRun(QStringView(source).mid(from, to - from), from, raw, dropFirstNewline, ignored);
+    if (!old) {
+        // The white space after the body's end tag stays where it is, not in the body too.
+        const QString lfTail = QString(tail).remove(QLatin1Char('\r'));
+        if (!lfTail.isEmpty() && html.endsWith(lfTail)) r.text = withLineBreaks(QStringView(html).chopped(lfTail.size()), lineBreak);
+        return r;
+    }
     if (!tail.isEmpty()) {
         old->from.pop_back();
+        old->dropped.pop_back();
+        // The tail stands after the body's end tag: nothing it matches is replaced.
         for (QChar c : tail) {
             if (c == QLatin1Char('\r')) continue;
             old->text += c;
-            old->from.push_back(-1);
+            old->from.push_back(to);
+            old->dropped.push_back(to);
         }
         old->from.push_back(to);
-        // The tail stands after the body's end tag: nothing it matches is replaced.
-        for (qsizetype k = old->text.size() - tail.size(); k < old->text.size(); ++k)
-            if (k >= 0 && old->from[size_t(k)] == -1) old->from[size_t(k)] = to;
+        old->dropped.push_back(to);
     }
     const QString& o = old->text;
-    const qsizetype on = o.size(), nn = html.size();
+    const QString now = raw ? html : keepEdgeSpaceOutside(o, html);
+    const qsizetype on = o.size(), nn = now.size();
     qsizetype p = 0;
-    while (p < on && p < nn && o[p] == html[p]) ++p;
+    while (p < on && p < nn && o[p] == now[p]) ++p;
     qsizetype s = 0;
-    while (s < on - p && s < nn - p && o[on - 1 - s] == html[nn - 1 - s]) ++s;
+    while (s < on - p && s < nn - p && o[on - 1 - s] == now[nn - 1 - s]) ++s;
     while (p > 0 && old->from[size_t(p)] < 0) --p;
     while (s > 0 && old->from[size_t(on - s)] < 0) --s;
     if (p == on && s == 0 && nn == on) return Replacement{from, from, QString()};
     r.from = old->from[size_t(p)];
-    r.to = old->from[size_t(on - s)];
-    r.text = withLineBreaks(QStringView(html).mid(p, nn - s - p), lineBreak);
+    // What the parser dropped right before the unchanged end stays.
+    r.to = std::max(r.from, old->dropped[size_t(on - s)]);
+    r.text = withLineBreaks(QStringView(now).mid(p, nn - s - p), lineBreak);
     return r;
 }
 
@@ -506,7 +585,7 @@ std::optional<QString> spliceEdits(const QString& designText, const SourceMap& m
             const QString tail = QString(map.bodyTail()).remove(QLatin1Char('\r'));
             if (outer[k] == map.body() && !tail.isEmpty() && html.endsWith(tail)) html.chop(tail.size());
             replacements.push_back(runReplacement(designText, el.contentStart, el.contentEnd, QString(), el.rawText,
-                                                  el.dropsFirstNewline, html, lineBreak));
+                                                  el.dropsFirstNewline, html, lineBreak, map.ignored()));
         }
     }
     for (const Placed& p : placed) {
@@ -525,7 +604,8 @@ std::optional<QString> spliceEdits(const QString& designText, const SourceMap& m
         if (from > to) return std::nullopt;
         const QString tail = last && p.element == map.body() ? map.bodyTail() : QString();
         replacements.push_back(runReplacement(designText, from, to, tail, el.rawText,
-                                              el.dropsFirstNewline && p.edit->after < 0, p.edit->html, lineBreak));
+                                              el.dropsFirstNewline && p.edit->after < 0, p.edit->html, lineBreak,
+                                              map.ignored()));
     }
     std::sort(replacements.begin(), replacements.end(),
               [](const Replacement& a, const Replacement& b) { return a.from > b.from || (a.from == b.from && a.to > b.to); });
@@ -540,10 +620,38 @@ std::optional<QString> spliceEdits(const QString& designText, const SourceMap& m
     return out;
 }
 
+namespace {
+
+// The first "</head>" end tag that is markup: not in a comment, a script, a style or a title.
+qsizetype headEndTag(const QString& s)
+{
+    static const QRegularExpression markup(
+        QStringLiteral("<!--|<(script|style|title|textarea|xmp)[\\s>/]|</head[\\s>/]"),
+        QRegularExpression::CaseInsensitiveOption);
+    qsizetype from = 0;
+    for (;;) {
+        const QRegularExpressionMatch m = markup.match(s, from);
+        if (!m.hasMatch()) return -1;
+        const QString what = m.captured(0);
+        if (what.startsWith(QLatin1String("</"))) return m.capturedStart();
+        if (what == QLatin1String("<!--")) {
+            const qsizetype e = s.indexOf(QLatin1String("-->"), m.capturedEnd());
+            if (e < 0) return -1;
+            from = e + 3;
+            continue;
+        }
+        const qsizetype e = s.indexOf(QLatin1String("</") + m.captured(1), m.capturedEnd(), Qt::CaseInsensitive);
+        if (e < 0) return -1;
+        from = e + 2;
+    }
+}
+
+}  // namespace
+
 QString insertGeneratorElement(const QString& source, const QString& lineBreak)
 {
     static const QString meta = QStringLiteral("<META content=Tavrino name=GENERATOR>");
-    qsizetype at = source.indexOf(QLatin1String("</head>"), 0, Qt::CaseInsensitive);
+    qsizetype at = headEndTag(source);
     if (at < 0) {
         const SourceMap map(source, false);
         at = map.at(map.head()).contentEnd;

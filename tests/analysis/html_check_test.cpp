@@ -88,6 +88,19 @@ TEST(CheckPasses, Generator)
     EXPECT_EQ(s(CheckPasses::stampGenerator(QStringLiteral("<meta name=\"generator\" content=\"Other\"></head>"))),
               "<meta name=\"GENERATOR\" content=\"Tavrino\"></head>");
     EXPECT_EQ(s(CheckPasses::stampGenerator(QStringLiteral("<p>"))), "<p>");
+    // An existing element is found whatever its letter case and attribute order: one, not two.
+    const struct {
+        const char* in;
+        const char* out;
+    } existing[] = {
+        {"<head><META content=Tavrino name=GENERATOR></head>", "<head><meta name=\"GENERATOR\" content=\"Tavrino\"></head>"},
+        {"<head><Meta Content='x' NAME = 'Generator' /></head>", "<head><meta name=\"GENERATOR\" content=\"Tavrino\"></head>"},
+        {"<meta name=description content=generator><meta name=generator content=y></head>",
+         "<meta name=description content=generator><meta name=\"GENERATOR\" content=\"Tavrino\"></head>"},
+        {"<metadata name=generator></head>",
+         "<metadata name=generator><meta name=\"GENERATOR\" content=\"Tavrino\">\r\n</head>"},
+    };
+    for (const auto& c : existing) EXPECT_EQ(s(CheckPasses::stampGenerator(QString::fromUtf8(c.in))), c.out) << c.in;
 }
 
 TEST(FindProblems, Positions)

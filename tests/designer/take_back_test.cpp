@@ -185,4 +185,42 @@ TEST(TakeBack, GeneratorElementGoesBeforeTheHeadsEnd)
               "<title>t</title><META content=Tavrino name=GENERATOR></head>");
     EXPECT_EQ(insertGeneratorElement("<title>t</title>\n<p>x", "\n"),
               "<title>t</title>\n<META content=Tavrino name=GENERATOR>\n<p>x");
+    // "</head>" in a comment or a script is text, not the head's end.
+    EXPECT_EQ(insertGeneratorElement("<head><!-- old </HEAD> -->\n<script>w('</head>')</script>\n</head>", "\n"),
+              "<head><!-- old </HEAD> -->\n<script>w('</head>')</script>\n<META content=Tavrino name=GENERATOR>\n</head>");
+}
+
+TEST(TakeBack, EditsAtThePageEdgesKeepWhatLiesAroundThem)
+{
+    struct Case {
+        const char* source;  // "@" stands for a NUL character
+        PageEdit edit;
+        const char* expected;
+    } cases[] = {
+        // A header line before the doctype puts everything into the body; the tags the
+        // parser then drops stay in the source.
+        {"Content-type: text/html\n\n<!DOCTYPE HTML>\n<HTML><HEAD><TITLE>t</TITLE>\n</HEAD><BODY>\n<H1>x</H1>\nsome words\n<P>p\n</BODY>\n</HTML>\n",
+         run({1}, {"html", "body"}, 3, 1, 2, "\nsome <b>words</b>\n"),
+         "Content-type: text/html\n\n<!DOCTYPE HTML>\n<HTML><HEAD><TITLE>t</TITLE>\n</HEAD><BODY>\n<H1>x</H1>\nsome <b>words</b>\n<P>p\n</BODY>\n</HTML>\n"},
+        {"Content-type: text/html\n\n<!DOCTYPE HTML>\n<HTML><HEAD><TITLE>t</TITLE>\n</HEAD><BODY>\n<H1>x</H1>\n</BODY>\n</HTML>\n",
+         run({1}, {"html", "body"}, 2, -1, 0, "<i>Content</i>-type: text/html\n\n\n"),
+         "<i>Content</i>-type: text/html\n\n<!DOCTYPE HTML>\n<HTML><HEAD><TITLE>t</TITLE>\n</HEAD><BODY>\n<H1>x</H1>\n</BODY>\n</HTML>\n"},
+        // Text after "</html>" is the body's: an edit of it stays where it is.
+        {"<body>\n<p>a</p>\n</body>\n</html>\nTrailing words.\n",
+         run({1}, {"html", "body"}, 1, 0, 1, "\n\n\nTrailing <b>words</b>.\n"),
+         "<body>\n<p>a</p>\n</body>\n</html>\nTrailing <b>words</b>.\n"},
+        // The white space after the body's end stays there when the body's last text changes.
+        {"<body>\n<p>a</p>\nlast words\n</body>\n\n</html>\n\n",
+         run({1}, {"html", "body"}, 1, 0, 1, "\nlast <b>words</b>\n\n\n\n\n"),
+         "<body>\n<p>a</p>\nlast <b>words</b>\n</body>\n\n</html>\n\n"},
+        // A NUL the parser drops keeps its place.
+        {"<body><p>one@two three</p></body>", run({1, 0}, {"html", "body", "p"}, 0, -1, 0, "onetwo <b>three</b>"),
+         "<body><p>one@two <b>three</b></p></body>"},
+    };
+    auto withNul = [](const char* s) { return QString::fromUtf8(s).replace(QLatin1Char('@'), QChar(0)); };
+    for (const Case& c : cases) {
+        const QString source = withNul(c.source);
+        const auto out = spliceEdits(source, SourceMap(source, true), {c.edit}, noFetch, QStringLiteral("\n"));
+        EXPECT_EQ(out.value_or(QStringLiteral("(failed)")), withNul(c.expected)) << c.source;
+    }
 }
