@@ -333,9 +333,7 @@ QString markNeutralized(const QString& input, QStringView tag, bool& tagsSeen)
     return t;
 }
 
-// Whether the start tag (from "<" through ">") has a name attribute whose value is
-// "generator" in any letter case, wherever the attribute stands and however it is quoted.
-static bool namesGenerator(QStringView tag)
+bool namesGenerator(QStringView tag)
 {
     qsizetype p = 1;
     const qsizetype n = tag.size();

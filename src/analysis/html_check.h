@@ -62,6 +62,9 @@ bool fontToSpanInPlace(QString& text, const TextScan::TagIndex* index = nullptr)
 bool markNeutralizedInPlace(QString& text, QStringView tag, bool& tagsSeen,
                             const TextScan::TagIndex* index = nullptr);
 void stampGeneratorInPlace(QString& text, const TextScan::TagIndex* index = nullptr);
+// Whether a start tag (from "<" through ">") has a name attribute whose value is
+// "generator" in any letter case, wherever it stands among the attributes.
+bool namesGenerator(QStringView tag);
 }  // namespace CheckPasses
 
 // The product name written into the generator element.

@@ -227,16 +227,20 @@ bool DesignSession::enterDesignLoad()
     Engine& e = d_.engine();
     load_ = DesignLoad();
     const QString shown = e.locationName();
+    TextEncoding encoding = form.document().format().encoding;
     if (designer::samePath(shown, form.document().fileName())) {
         load_.source = form.editor()->text();
     } else {
         const std::optional<DecodedText> file = readTextFile(shown);
         if (!file) return false;
         load_.source = file->text;
+        encoding = file->format.encoding;
     }
+    // A page read byte for byte that declares another charset is shown in that one.
+    if (encoding == TextEncoding::Ansi) load_.charset = designer::PageCharset::of(load_.source);
     // The engine gets the source, not what the page's scripts made of it, and never
     // sees code that is not HTML.
-    load_.design = designer::makeDesignText(load_.source);
+    load_.design = designer::makeDesignText(load_.charset ? load_.charset->toPage(load_.source) : load_.source);
     if (!e.isDesignLoad() && !e.isLoading() && load_.design.pieces.isEmpty() && showsTheSourceAsLoaded(load_.source)) {
         // No second load for a page that scripts cannot have changed.
         e.adoptAsDesignLoad();
@@ -262,7 +266,8 @@ std::optional<QString> DesignSession::takeBackChanges(bool withGenerator)
 {
     if (!valid()) return std::nullopt;
     Engine& engine = d_.engine();
-    const std::optional<Engine::PageChanges> changes = engine.pageChanges(withGenerator);
+    // The generator element is the source's own business: changed in place below.
+    const std::optional<Engine::PageChanges> changes = engine.pageChanges(false);
     if (!changes) return std::nullopt;
     QList<designer::PageEdit> edits;
     for (const QVariant& v : changes->edits) edits.append(pageEdit(v.toMap()));
@@ -276,8 +281,9 @@ std::optional<QString> DesignSession::takeBackChanges(bool withGenerator)
             designer::spliceEdits(load_.design.text, sourceMap(), edits, fetch, lineBreak);
         if (!spliced) return std::nullopt;
         text = designer::restorePieces(*spliced, load_.design.pieces);
+        if (load_.charset) text = load_.charset->fromPage(text);
     }
-    if (withGenerator && !changes->generatorFound) text = designer::insertGeneratorElement(text, lineBreak);
+    if (withGenerator) text = designer::stampGeneratorElement(text, lineBreak);
     return text;
 }
 

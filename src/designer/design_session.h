@@ -112,6 +112,7 @@ private:
     struct DesignLoad {
         QString source;
         designer::DesignText design;
+        std::optional<designer::PageCharset> charset;
         std::shared_ptr<const designer::SourceMap> map;
         bool quirks = false;
         bool ready = false;

@@ -173,7 +173,7 @@ QString normalizeLineBreaks(const QString& text, const QString& lineBreak)
     return out;
 }
 
-QString insertLineFeedsOutsideHead(const QString& text)
+QString insertLineFeedsOutsideHead(const QString& text, const QString& lineBreak)
 {
     const qsizetype h1 = text.indexOf(QLatin1String("<head"), 0, Qt::CaseInsensitive);
     const qsizetype h2 = text.indexOf(QLatin1String("</head>"), 0, Qt::CaseInsensitive);
@@ -184,7 +184,12 @@ QString insertLineFeedsOutsideHead(const QString& text)
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         out += c;
-        if (c == QLatin1Char('>') && !(keepHead && i >= h1 && i < headEnd)) out += QLatin1String("\r\n");
+        if (c != QLatin1Char('>') || (keepHead && i >= h1 && i < headEnd)) continue;
+        // A ">" that ends its line already (blanks aside) keeps it: a second visit adds nothing.
+        qsizetype j = i + 1;
+        while (j < text.size() && (text.at(j) == QLatin1Char(' ') || text.at(j) == QLatin1Char('\t'))) ++j;
+        if (j < text.size() && (text.at(j) == QLatin1Char('\n') || text.at(j) == QLatin1Char('\r'))) continue;
+        out += lineBreak;
     }
     return out;
 }

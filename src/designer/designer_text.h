@@ -44,8 +44,9 @@ QString StripBorderStyleFromSource(const QString& text);
 // Every line break (CR LF, LF or CR) written as lineBreak.
 QString normalizeLineBreaks(const QString& text, const QString& lineBreak);
 
-// Inserts CR LF after every ">" outside the head (the head keeps its line breaks).
-QString insertLineFeedsOutsideHead(const QString& text);
+// Inserts a line break after every ">" outside the head that does not end its line
+// already (the head keeps its line breaks).
+QString insertLineFeedsOutsideHead(const QString& text, const QString& lineBreak);
 
 // What was selected on the page when the Browser view was left.
 struct SelectionMemory {

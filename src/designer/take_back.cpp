@@ -2,11 +2,16 @@
 
 #include <QHash>
 #include <QRegularExpression>
+#include <QStringDecoder>
+#include <QStringEncoder>
 
 #include <algorithm>
 #include <vector>
 
+#include "analysis/html_check.h"
 #include "designer/source_map.h"
+#include "document/charset_declaration.h"
+#include "document/text_file.h"
 
 namespace designer {
 
@@ -622,18 +627,18 @@ std::optional<QString> spliceEdits(const QString& designText, const SourceMap& m
 
 namespace {
 
-// The first "</head>" end tag that is markup: not in a comment, a script, a style or a title.
-qsizetype headEndTag(const QString& s)
+// The first tag matching target (a pattern with no groups of its own) from from that
+// is markup: not in a comment, a script, a style or a title.
+qsizetype findTag(const QString& s, const QString& target, qsizetype from = 0)
 {
-    static const QRegularExpression markup(
-        QStringLiteral("<!--|<(script|style|title|textarea|xmp)[\\s>/]|</head[\\s>/]"),
-        QRegularExpression::CaseInsensitiveOption);
-    qsizetype from = 0;
+    const QRegularExpression markup(QStringLiteral("<!--|<(script|style|title|textarea|xmp)[\\s>/]|(?:") + target +
+                                        QLatin1Char(')'),
+                                    QRegularExpression::CaseInsensitiveOption);
     for (;;) {
         const QRegularExpressionMatch m = markup.match(s, from);
         if (!m.hasMatch()) return -1;
         const QString what = m.captured(0);
-        if (what.startsWith(QLatin1String("</"))) return m.capturedStart();
+        if (what != QLatin1String("<!--") && m.captured(1).isEmpty()) return m.capturedStart();
         if (what == QLatin1String("<!--")) {
             const qsizetype e = s.indexOf(QLatin1String("-->"), m.capturedEnd());
             if (e < 0) return -1;
@@ -651,7 +656,7 @@ qsizetype headEndTag(const QString& s)
 QString insertGeneratorElement(const QString& source, const QString& lineBreak)
 {
     static const QString meta = QStringLiteral("<META content=Tavrino name=GENERATOR>");
-    qsizetype at = headEndTag(source);
+    qsizetype at = findTag(source, QStringLiteral("</head[\\s>/]"));
     if (at < 0) {
         const SourceMap map(source, false);
         at = map.at(map.head()).contentEnd;
@@ -666,6 +671,83 @@ QString insertGeneratorElement(const QString& source, const QString& lineBreak)
     else
         out.insert(at, meta);
     return out;
+}
+
+QString stampGeneratorElement(const QString& source, const QString& lineBreak)
+{
+    for (qsizetype m = findTag(source, QStringLiteral("<meta[\\s/]")); m >= 0;
+         m = findTag(source, QStringLiteral("<meta[\\s/]"), m + 5)) {
+        const qsizetype gt = source.indexOf(QLatin1Char('>'), m);
+        if (gt < 0) break;
+        const QStringView tag = QStringView(source).mid(m, gt + 1 - m);
+        if (!CheckPasses::namesGenerator(tag)) continue;
+        // The page's own element: only its content changes, in the spelling it has.
+        static const QRegularExpression content(
+            QStringLiteral("\\scontent\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)'|([^\\s>\"']+))"),
+            QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpressionMatch c = content.match(tag);
+        QString out = source;
+        if (!c.hasMatch()) {
+            out.insert(m + 5, QStringLiteral(" content=\"Tavrino\""));
+            return out;
+        }
+        const int group = c.capturedStart(1) >= 0 ? 1 : c.capturedStart(2) >= 0 ? 2 : 3;
+        if (c.captured(group) == QLatin1String("Tavrino")) return source;
+        out.replace(m + c.capturedStart(group), c.capturedLength(group), QStringLiteral("Tavrino"));
+        return out;
+    }
+    return insertGeneratorElement(source, lineBreak);
+}
+
+// ---- Declared charsets -----------------------------------------------------------------
+
+std::optional<PageCharset> PageCharset::of(const QString& ansiText)
+{
+    const QByteArray head = encodeAnsi(ansiText.left(8192));
+    const QByteArray name = declaredCharsetName(head);
+    // The charsets the file is read in already (browsers read Latin-1 and ASCII as 1252).
+    static const QList<QByteArray> asRead = {"utf-8", "utf8", "windows-1252", "cp1252", "x-cp1252", "iso-8859-1",
+                                             "iso8859-1", "latin1", "l1", "us-ascii", "ascii"};
+    if (name.isEmpty() || asRead.contains(name)) return std::nullopt;
+    QStringDecoder decode(name.constData(), QStringConverter::Flag::Stateless);
+    QStringEncoder encode(name.constData(), QStringConverter::Flag::Stateless);
+    if (!decode.isValid() || !encode.isValid()) return std::nullopt;
+    const QByteArray bytes = encodeAnsi(ansiText);
+    const QString page = decode(bytes);
+    if (decode.hasError()) return std::nullopt;
+    const QByteArray back = encode(page);
+    if (encode.hasError() || back != bytes) return std::nullopt;
+    PageCharset charset;
+    charset.name_ = name;
+    return charset;
+}
+
+QString PageCharset::toPage(const QString& ansiText) const
+{
+    QStringDecoder decode(name_.constData(), QStringConverter::Flag::Stateless);
+    return decode(encodeAnsi(ansiText));
+}
+
+QString PageCharset::fromPage(const QString& pageText) const
+{
+    QStringEncoder encode(name_.constData(), QStringConverter::Flag::Stateless);
+    QByteArray bytes = encode(pageText);
+    if (encode.hasError()) {
+        // Character by character, so only what the charset lacks becomes a reference.
+        bytes.clear();
+        bytes.reserve(pageText.size());
+        for (qsizetype i = 0; i < pageText.size();) {
+            const qsizetype len = pageText.at(i).isHighSurrogate() && i + 1 < pageText.size() ? 2 : 1;
+            QStringEncoder one(name_.constData(), QStringConverter::Flag::Stateless);
+            const QByteArray b = one(QStringView(pageText).mid(i, len));
+            if (one.hasError())
+                bytes += "&#" + QByteArray::number(QStringView(pageText).mid(i, len).toUcs4().value(0)) + ';';
+            else
+                bytes += b;
+            i += len;
+        }
+    }
+    return decodeAnsi(bytes);
 }
 
 }  // namespace designer

@@ -52,9 +52,30 @@ using ContentFetcher = std::function<std::optional<QStringList>(const QList<QLis
 std::optional<QString> spliceEdits(const QString& designText, const SourceMap& map, const QList<PageEdit>& edits,
                                    const ContentFetcher& fetch, const QString& lineBreak);
 
+// A page kept as Windows-1252 text (every byte as it is) that declares another charset
+// (windows-1251, ISO-8859-2, KOI8-R, Shift_JIS, ...): the Designer shows and edits it in
+// that charset, and what comes back is the same bytes again outside the changes.
+class PageCharset {
+public:
+    // Empty when the page declares no other charset, the charset is unknown, or it would
+    // not give back every byte of the file as it is.
+    static std::optional<PageCharset> of(const QString& ansiText);
+    QString toPage(const QString& ansiText) const;
+    // Characters the charset cannot hold become numeric character references.
+    QString fromPage(const QString& pageText) const;
+    const QByteArray& name() const { return name_; }
+
+private:
+    QByteArray name_;
+};
+
 // Puts "<META content=Tavrino name=GENERATOR>" in front of the head's end: on a line of
 // its own before the line of "</head>" when that tag begins its line, otherwise right
 // before the tag; where the source has no "</head>", where the head implicitly ends.
 QString insertGeneratorElement(const QString& source, const QString& lineBreak);
+// The page's own generator element (a META named "generator" in any letter case, its
+// attributes in any order) gets the content "Tavrino" in place; a page without one gets
+// the element above.
+QString stampGeneratorElement(const QString& source, const QString& lineBreak);
 
 }  // namespace designer

@@ -94,7 +94,8 @@ bool ViewSwitch::leaveView(int from)
             QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             const QString source = editor->text();
             if (source.contains(QLatin1String("<frameset"), Qt::CaseInsensitive)) {
-                editor->replaceChangedPart(designer::insertLineFeedsOutsideHead(source));
+                editor->replaceChangedPart(designer::insertLineFeedsOutsideHead(
+                    source, lineBreakText(document().format().lineBreak)));
             }
             session.ToggleDesignMode();
         }

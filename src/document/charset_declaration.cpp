@@ -5,7 +5,7 @@
 
 #include "document/text_file.h"
 
-std::optional<TextEncoding> declaredPageEncoding(const QByteArray& bytes)
+QByteArray declaredCharsetName(const QByteArray& bytes)
 {
     // Browsers look for the declaration near the start of the file; a head may be long.
     static const QRegularExpression meta(
@@ -13,8 +13,13 @@ std::optional<TextEncoding> declaredPageEncoding(const QByteArray& bytes)
         QRegularExpression::CaseInsensitiveOption);
     const QString head = QString::fromLatin1(bytes.left(8192));
     const QRegularExpressionMatch m = meta.match(head);
-    if (!m.hasMatch()) return std::nullopt;
-    const QString name = m.captured(1).toLower();
+    return m.hasMatch() ? m.captured(1).toLower().toLatin1() : QByteArray();
+}
+
+std::optional<TextEncoding> declaredPageEncoding(const QByteArray& bytes)
+{
+    const QString name = QString::fromLatin1(declaredCharsetName(bytes));
+    if (name.isEmpty()) return std::nullopt;
     if (name == QLatin1String("utf-8") || name == QLatin1String("utf8")) return TextEncoding::Utf8;
     static const QStringList ansi = {QStringLiteral("windows-1252"), QStringLiteral("cp1252"),
                                      QStringLiteral("x-cp1252"),     QStringLiteral("iso-8859-1"),

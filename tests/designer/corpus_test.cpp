@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QFile>
 #include <QRegularExpression>
+#include <QStringEncoder>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -138,7 +139,7 @@ TEST_P(Corpus, VisitWithoutAnEditKeepsTheSourceAndAnEditOnlyItsLines)
     const QString lineBreak = lineBreakText(decoded.format.lineBreak);
 
     const QByteArray after = visit(path);
-    const QString expected = designer::insertGeneratorElement(decoded.text, lineBreak);
+    const QString expected = designer::stampGeneratorElement(decoded.text, lineBreak);
     EXPECT_EQ(decodeText(after).text, expected);
     EXPECT_EQ(after, encodeText(expected, decoded.format)) << "bytes differ";
 
@@ -234,7 +235,7 @@ TEST_F(Visits, EditsNextToCodeThatIsNotHtmlKeepItByteForByte)
         const DecodedText decoded = decodeText(original);
         ASSERT_TRUE(decoded.text.contains(QString::fromUtf8(c.oldLine))) << c.page;
         const QByteArray after = visit(path, c.edit);
-        const QString expected = designer::insertGeneratorElement(
+        const QString expected = designer::stampGeneratorElement(
             QString(decoded.text).replace(QString::fromUtf8(c.oldLine), QString::fromUtf8(c.newLine)),
             lineBreakText(decoded.format.lineBreak));
         EXPECT_EQ(decodeText(after).text, expected) << c.page << ": " << editResult.toStdString();
@@ -254,7 +255,44 @@ TEST_F(Visits, ALargePageWithScriptsAndCodeIsTakenBackToo)
     const QString text = QString::fromLatin1(page);
     const QByteArray after = visit(path, commandOnWord("#last", "closing", "bold"));
     EXPECT_EQ(editResult, "true");
-    const QString expected = designer::insertGeneratorElement(
+    const QString expected = designer::stampGeneratorElement(
         QString(text).replace("The closing paragraph", "The <b>closing</b> paragraph"), "\n");
     EXPECT_TRUE(decodeText(after).text == expected);
+}
+
+TEST_F(Visits, FramesetPagesGetLineBreaksInTheirOwnStyleOnce)
+{
+    const QByteArray original = readTestData(QStringLiteral("designer/frameset-lf.html"));
+    const QString path = sharedForm().pages.write("frameset-lf.html", original);
+    const QString expected = designer::stampGeneratorElement(QString::fromUtf8(original), "\n");
+    // Every ">" ends its line already: nothing is added, on the first visit or the next.
+    EXPECT_EQ(QString::fromUtf8(visit(path)), expected);
+    EXPECT_EQ(QString::fromUtf8(visit(path)), expected);
+}
+
+TEST_F(Visits, APageInAnotherDeclaredCharsetIsShownAndWrittenInIt)
+{
+    QStringEncoder cp1251("windows-1251");
+    const QByteArray original = readTestData(QStringLiteral("designer/corpus/windows-1251.html"));
+    const QString path = sharedForm().pages.write("windows-1251.html", original);
+    // The heading as the Designer shows it, then a word typed over: one the charset
+    // holds and a sign it does not.
+    const QString edit = QStringLiteral(R"(
+(function () {
+  var h = document.querySelector('h1'), shown = h.textContent, t = h.firstChild, at = t.data.indexOf('мир');
+  if (at < 0) return shown;
+  var r = document.createRange();
+  r.setStart(t, at);
+  r.setEnd(t, at + 3);
+  getSelection().removeAllRanges();
+  getSelection().addRange(r);
+  document.execCommand('insertText', false, 'свет ✓');
+  return shown;
+})()
+)");
+    const QByteArray after = visit(path, edit);
+    EXPECT_EQ(editResult, QStringLiteral("Привет, мир"));
+    QByteArray bytes = original;
+    bytes.replace(QByteArray(cp1251(QStringLiteral("Привет, мир"))), QByteArray(cp1251(QStringLiteral("Привет, свет &#10003;"))));
+    EXPECT_EQ(after, encodeText(designer::stampGeneratorElement(decodeText(bytes).text, "\n"), decodeText(original).format));
 }

@@ -101,8 +101,11 @@ TEST(DesignerText, LineBreaksAndLineFeedsOutsideHead)
 {
     EXPECT_EQ(normalizeLineBreaks("a\nb\r\nc\rd", "\r\n"), "a\r\nb\r\nc\r\nd");
     EXPECT_EQ(normalizeLineBreaks("a\r\nb", "\n"), "a\nb");
-    EXPECT_EQ(insertLineFeedsOutsideHead("<html><head><title>t</title></head><frameset><frame></frameset>"),
+    EXPECT_EQ(insertLineFeedsOutsideHead("<html><head><title>t</title></head><frameset><frame></frameset>", "\r\n"),
               QString("<html>\r\n<head><title>t</title></head><frameset>\r\n<frame>\r\n</frameset>\r\n"));
+    // In the file's own line break, and only where a ">" does not end its line already.
+    EXPECT_EQ(insertLineFeedsOutsideHead("<html>\n<frameset cols=\"1,2\">  \n<frame src=a><frame src=b>\n</frameset>\n", "\n"),
+              QString("<html>\n<frameset cols=\"1,2\">  \n<frame src=a>\n<frame src=b>\n</frameset>\n"));
 }
 
 namespace {

@@ -190,6 +190,24 @@ TEST(TakeBack, GeneratorElementGoesBeforeTheHeadsEnd)
               "<head><!-- old </HEAD> -->\n<script>w('</head>')</script>\n<META content=Tavrino name=GENERATOR>\n</head>");
 }
 
+TEST(TakeBack, OneGeneratorElementWhateverItsSpelling)
+{
+    const struct {
+        const char* source;
+        const char* expected;
+    } cases[] = {
+        {"<head><meta name=\"Generator\" content=\"makeinfo\">\n</head>", "<head><meta name=\"Generator\" content=\"Tavrino\">\n</head>"},
+        {"<head><META content=Tavrino name=GENERATOR>\n</head>", "<head><META content=Tavrino name=GENERATOR>\n</head>"},
+        {"<head><meta CONTENT='x' name=generator /></head>", "<head><meta CONTENT='Tavrino' name=generator /></head>"},
+        {"<head><meta name=generator /></head>", "<head><meta content=\"Tavrino\" name=generator /></head>"},
+        // Only an element counts: not one in a comment, not another name.
+        {"<head><!-- <meta name=generator content=x> --><meta name=author content=generator>\n</head>",
+         "<head><!-- <meta name=generator content=x> --><meta name=author content=generator>\n"
+         "<META content=Tavrino name=GENERATOR>\n</head>"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(stampGeneratorElement(c.source, "\n"), QString::fromUtf8(c.expected)) << c.source;
+}
+
 TEST(TakeBack, EditsAtThePageEdgesKeepWhatLiesAroundThem)
 {
     struct Case {
