@@ -12,6 +12,7 @@ var TavrinoChanges = (function () {
     var original = null;  // element -> {parent, index, count} as loaded
     var changed = null;   // element -> {attrs, children}
     var observer = null;
+    var version = 0;      // counts the changes noted, for the modified mark
 
     function isAid(node) {
         return !!node && node.nodeType === 1 && node.hasAttribute(AID);
@@ -24,6 +25,7 @@ var TavrinoChanges = (function () {
 
     function note(el, what) {
         if (!el || el.nodeType !== 1 || insideAid(el)) return;
+        version++;
         var c = changed.get(el);
         if (!c) {
             c = { attrs: false, children: false };
@@ -54,6 +56,7 @@ var TavrinoChanges = (function () {
         if (observer) observer.disconnect();
         original = new WeakMap();
         changed = new Map();
+        version = 0;
         var root = document.documentElement;
         if (!root) return false;
         original.set(root, { parent: null, index: 0, count: 0 });
@@ -242,8 +245,26 @@ var TavrinoChanges = (function () {
         return true;
     }
 
+    // The place of the element whose whole content the selection is (as a select command
+    // leaves it), when that element stands where it was loaded; null otherwise.
+    function placeOfSelection() {
+        var sel = window.getSelection();
+        if (!original || !sel || !sel.rangeCount) return null;
+        var r = sel.getRangeAt(0);
+        var el = r.startContainer;
+        if (el.nodeType !== 1 || r.endContainer !== el || r.startOffset !== 0 || r.endOffset !== el.childNodes.length)
+            return null;
+        if (!original.has(el) || !anchored(el, new Map())) return null;
+        return place(el);
+    }
+
     var api = { start: start, edits: edits, contentAt: contentAt, replaceDocument: replaceDocument,
-                tracking: function () { return !!observer; } };
+                placeOfSelection: placeOfSelection,
+                tracking: function () { return !!observer; },
+                version: function () {
+                    if (observer) take(observer.takeRecords());
+                    return version;
+                } };
 
     return {
         call: function (name, args) {

@@ -50,11 +50,30 @@ TavrinoShim.extend(function (shim) {
         return 'done';
     }
 
-    // A new cell after the cell, taken from its span; a cell without a span widens the
-    // cell at its index in the other rows, so the table stays rectangular.
+    // The first column a cell covers, counting the spans of the cells before it.
+    function columnOf(cell) {
+        var row = cell.parentElement, column = 0;
+        for (var i = 0; i < cell.cellIndex; i++) column += row.cells[i].colSpan;
+        return column;
+    }
+
+    // The cell of row that covers column; the row's last cell when the row is shorter.
+    function cellAtColumn(row, column) {
+        var start = 0;
+        for (var i = 0; i < row.cells.length; i++) {
+            start += row.cells[i].colSpan;
+            if (start > column) return row.cells[i];
+        }
+        return row.cells[row.cells.length - 1];
+    }
+
+    // A new cell after the cell, taken from its span; a cell without a span widens, in
+    // every other row, the cell over the same column, so the columns stay in line (a
+    // full-width row stays full width, and rows after it are not shifted).
     function splitCell(cell) {
         var span = cell.colSpan;
         var index = cell.cellIndex;
+        var column = columnOf(cell);
         cell.colSpan = span >= 2 ? span - 1 : 1;
         var row = enclosing(cell.parentElement, 'TR');
         if (!row) return 'norow';
@@ -64,13 +83,11 @@ TavrinoShim.extend(function (shim) {
         if (span > 1) return 'done';
         var table = enclosing(row.parentElement, 'TABLE');
         if (!table || table.rows.length < 2) return 'done';
-        var k = index;
         for (var i = 0; i < table.rows.length; i++) {
             if (i === h) continue;
             var other = table.rows[i];
             if (!other.cells.length) continue;
-            k = Math.min(k, other.cells.length - 1);
-            other.cells[k].colSpan += 1;
+            cellAtColumn(other, column).colSpan += 1;
         }
         return 'done';
     }

@@ -3,6 +3,10 @@
 #include "designer/design_session.h"
 
 #include <QApplication>
+#include <QPointer>
+#include <QWebEngineScript>
+
+#include <utility>
 #include <QRegularExpression>
 #include <QTabWidget>
 
@@ -55,6 +59,26 @@ DesignSession::DesignSession(Designer& designer) : QObject(&designer), d_(design
     form.connectAction(QStringLiteral("ToolButtonBorders"), this, &DesignSession::ToolButtonBordersClick);
     form.connectAction(QStringLiteral("ToolButtonShowHtml"), this, &DesignSession::ToolButtonShowHtmlClick);
     connect(&form, &TMainForm::languageApplied, this, &DesignSession::rewordWidgets);
+    changePoll_.setInterval(400);
+    connect(&changePoll_, &QTimer::timeout, this, &DesignSession::noticePageChanges);
+}
+
+void DesignSession::noticePageChanges()
+{
+    Engine* engine = d_.engineIfCreated();
+    if (!designFlag_ || !engine || !valid()) return;
+    // Asked without waiting: the answer comes when the engine has time.
+    QPointer<DesignSession> self(this);
+    engine->page()->runJavaScript(
+        QStringLiteral("(typeof TavrinoChanges === 'undefined') ? null : TavrinoChanges.call('version', [])"),
+        QWebEngineScript::ApplicationWorld, [self](const QVariant& answer) {
+            if (!self || !self->designFlag_) return;
+            const int version = answer.toMap().value(QStringLiteral("value")).toInt();
+            if (version < self->seenChanges_) self->seenChanges_ = 0;  // a new design load counts afresh
+            if (version <= self->seenChanges_) return;
+            self->seenChanges_ = version;
+            self->form.editor()->setModified(true);
+        });
 }
 
 void DesignSession::reset()
@@ -72,6 +96,8 @@ void DesignSession::browserViewEntered()
     memory_ = designer::SelectionMemory();
     lastFoundElement.clear();
     cellSelected = false;
+    elementSelected = false;
+    selectedElementSource_.clear();
 }
 
 void DesignSession::rewordWidgets()
@@ -86,6 +112,13 @@ void DesignSession::rewordWidgets()
 void DesignSession::setDesignFlag(bool on)
 {
     designFlag_ = on;
+    // While the user edits the page, the modified mark follows the page's changes.
+    if (on && !changePoll_.isActive()) {
+        seenChanges_ = 0;
+        changePoll_.start();
+    } else if (!on) {
+        changePoll_.stop();
+    }
     for (const char* name : {"BrowserEditmode1", "ToolButtonEdit"}) d_.setActionChecked(name, on);
     if (form.PageControl1 && form.PageControl1->count() > 1) {
         form.PageControl1->setTabText(1, on ? QStringLiteral("Designer") : QStringLiteral("Browser"));
@@ -299,6 +332,7 @@ QString DesignSession::ReadDesignerSelection()
     memory_.clearAllButText();
     if (!d_.hasPage()) return {};
     if (form.editor()->text().contains(QLatin1String("<frameset"), Qt::CaseInsensitive)) return {};
+    rememberSelectedElement();
     const std::optional<Engine::SelectionInfo> info = d_.engine().selectionInfo();
     if (!info) return {};
     memory_.elementCount = info->count;
@@ -358,10 +392,46 @@ bool DesignSession::InsertBesideElement(const ElementHandle& element, bool after
     return true;
 }
 
+void DesignSession::rememberSelectedElement()
+{
+    selectedElementSource_.clear();
+    if (!elementSelected || !valid()) return;
+    const std::optional<QVariant> answer = d_.engine().evaluate(QStringLiteral(
+        "(typeof TavrinoChanges === 'undefined') ? null : TavrinoChanges.call('placeOfSelection', [])"));
+    const QVariantMap place = answer.value_or(QVariant()).toMap().value(QStringLiteral("value")).toMap();
+    if (place.isEmpty()) return;
+    QList<int> path;
+    for (const QVariant& i : place.value(QStringLiteral("path")).toList()) path.append(i.toInt());
+    int reached = 0;
+    const designer::SourceMap& map = sourceMap();
+    const int e = map.resolve(path, place.value(QStringLiteral("tags")).toStringList(), &reached);
+    if (reached != path.size() || e <= 0 || map.at(e).end <= map.at(e).start) return;
+    const designer::SourceElement& el = map.at(e);
+    QString text = designer::restorePieces(load_.design.text.mid(el.start, el.end - el.start), load_.design.pieces);
+    if (load_.charset) text = load_.charset->fromPage(text);
+    selectedElementSource_ = text;
+    selectedElementAt_ = el.start;
+}
+
+std::optional<designer::SourceSpot> DesignSession::rememberedElementSpot()
+{
+    if (selectedElementSource_.isEmpty()) return std::nullopt;
+    const QString element = std::exchange(selectedElementSource_, QString());
+    const QString text = form.editor()->text();
+    // The text before it may have grown (the generator element): looked for from a little
+    // before where it was.
+    qsizetype at = text.indexOf(element, std::max<qsizetype>(0, selectedElementAt_ - 64));
+    if (at < 0) at = text.indexOf(element);
+    if (at < 0) return std::nullopt;
+    return designer::SourceSpot{int(at), int(element.size())};
+}
+
 void DesignSession::PlaceEditorCaret()
 {
     SourceEditor* editor = form.editor();
-    const std::optional<designer::SourceSpot> spot = designer::PlaceEditorCaretSpot(editor->text(), memory_);
+    // An element a select command chose is selected whole, from the map of the page.
+    std::optional<designer::SourceSpot> spot = rememberedElementSpot();
+    if (!spot) spot = designer::PlaceEditorCaretSpot(editor->text(), memory_);
     if (!spot) return;
     editor->setSelection(spot->start, spot->length);
     editor->setFocus();

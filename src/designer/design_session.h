@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -69,6 +70,8 @@ public:
     bool cellSelected = false;
     bool rowOrTableSelected = false;
     bool removeFormattingMode = false;
+    // The last select command left an element's whole content selected on the page.
+    bool elementSelected = false;
     // The Browser view was entered: nothing found before counts any more.
     void browserViewEntered();
 
@@ -98,6 +101,8 @@ private:
     void setBordersMarked(bool marked);
     bool waitReady();
     void rewordWidgets();
+    // Sets the modified mark when the page has changed since it was last asked.
+    void noticePageChanges();
 
     Designer& d_;
     TMainForm& form;
@@ -105,8 +110,16 @@ private:
     bool designFlag_ = false;
     bool designModeUsed_ = false;
     designer::SelectionMemory memory_;
+    // Where the element a select command left selected lies in the source: its text there
+    // and its position in the text of the design load; empty when there is none.
+    QString selectedElementSource_;
+    qsizetype selectedElementAt_ = -1;
+    void rememberSelectedElement();
+    std::optional<designer::SourceSpot> rememberedElementSpot();
     bool borderStyleFlag_ = false;
     bool bordersMarked_ = true;
+    QTimer changePoll_;
+    int seenChanges_ = 0;
 
     // The source a design load showed: what changes are spliced into.
     struct DesignLoad {

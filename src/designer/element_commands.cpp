@@ -41,7 +41,9 @@ ElementCommands::ElementCommands(Designer& designer)
     : QObject(&designer), d_(designer), form(designer.form()), session_(designer.session())
 {
     // Each command by the view it is given in: the source text in the Editor view, the
-    // page's elements in the Browser view (with or without design mode).
+    // page's elements in the Browser view. A command that changes the page needs design
+    // mode there: only the Designer's changes come back into the source, so a change to
+    // the browsed page would be shown and then silently not kept.
     const auto inBothViews = [this](const std::vector<const char*>& names, std::function<void()> inEditor,
                                     std::function<void()> onPage) {
         for (const char* name : names) {
@@ -59,12 +61,20 @@ ElementCommands::ElementCommands(Designer& designer)
                     [=, this] { selectInSource(QLatin1String(openTag), QLatin1String(closeTag)); },
                     [=, this] { elementCommand(Command::Select, QLatin1String(tag), nichtGefunden); }};
     };
-    const auto deletes = [this](const char* name, const char* openTag, const char* closeTag, const char* tag) {
+    const auto wantsDesigner = [this] { d_.say(MsgEnableDesignMode, Prompts::Icon::Information); };
+    const auto inDesigner = [this, wantsDesigner](std::function<void()> change) {
+        return [this, wantsDesigner, change] {
+            if (session_.designFlag())
+                change();
+            else
+                wantsDesigner();
+        };
+    };
+    const auto deletes = [this, inDesigner](const char* name, const char* openTag, const char* closeTag, const char* tag) {
         return Both{{name},
                     [=, this] { deleteInSource(QLatin1String(openTag), QLatin1String(closeTag)); },
-                    [=, this] { elementCommand(Command::Delete, QLatin1String(tag)); }};
+                    inDesigner([=, this] { elementCommand(Command::Delete, QLatin1String(tag)); })};
     };
-    const auto wantsDesigner = [this] { d_.say(MsgEnableDesignMode, Prompts::Icon::Information); };
     const Both commands[] = {
         selects("ToolButton8", "<td", "</td>", "TD", true),
         selects("ToolButton11", "<tr", "</tr>", "TR", false),
@@ -75,22 +85,22 @@ ElementCommands::ElementCommands(Designer& designer)
         deletes("ToolButtonDelTD", "<td", "</td>", "TD"),
         {{"ToolButtonInsRow", "InsertRow1"},
          [this] { insertInSource(designer::TablePart::Row); },
-         [this] { elementCommand(Command::InsertRow, QStringLiteral("TR")); }},
+         inDesigner([this] { elementCommand(Command::InsertRow, QStringLiteral("TR")); })},
         {{"ToolButtonInsTD", "InsertColumn1"},
          [this] { insertInSource(designer::TablePart::Cell); },
-         [this] { elementCommand(Command::InsertCell, QStringLiteral("TD")); }},
+         inDesigner([this] { elementCommand(Command::InsertCell, QStringLiteral("TD")); })},
         {{"ToolButtonMerge", "Mergecells1"},
          [this] { mergeInSource(); },
-         [this] { tableOperation(&EngineElements::mergeCells, MsgTdNotFound2); }},
+         inDesigner([this] { tableOperation(&EngineElements::mergeCells, MsgTdNotFound2); })},
         {{"ToolButtonSplit", "Splitcell1"},
          [this] { splitInSource(); },
-         [this] { elementCommand(Command::Split, QStringLiteral("TD")); }},
+         inDesigner([this] { elementCommand(Command::Split, QStringLiteral("TD")); })},
         {{"ButtonColMerge", "Extendedmerge1"},
          wantsDesigner,
-         [this] { tableOperation(&EngineElements::mergeWithCellBelow, MsgTdNotFound); }},
+         inDesigner([this] { tableOperation(&EngineElements::mergeWithCellBelow, MsgTdNotFound); })},
         {{"ButtonColSplit", "Spaltensplitten1"},
          wantsDesigner,
-         [this] { tableOperation(&EngineElements::splitIntoTwoRows, MsgTdNotFound); }},
+         inDesigner([this] { tableOperation(&EngineElements::splitIntoTwoRows, MsgTdNotFound); })},
     };
     for (const Both& c : commands) inBothViews(c.names, c.inEditor, c.onPage);
     form.connectAction(QStringLiteral("ToolButtonProperty"), this, &ElementCommands::ToolButtonPropertyClick);
@@ -134,6 +144,11 @@ void ElementCommands::RemoveFormatClick()
 void ElementCommands::ToolButtonPropertyClick()
 {
     if (d_.refusedInEditorView() || !d_.hasPage()) return;
+    // The property dialogs write into the page: only the Designer's page comes back.
+    if (!session_.designFlag()) {
+        d_.say(MsgEnableDesignMode, Prompts::Icon::Information);
+        return;
+    }
     dialog<TFormSelect>().BitBtn2->setText(QStringLiteral("Property"));
     DesignerElementCommand(Command::Properties, QStringLiteral("TABLE"));
     session_.cellSelected = false;
@@ -360,6 +375,9 @@ ElementCommands::Result ElementCommands::run(Command command, const QString& tag
         if (element.tag == QLatin1String("TD")) session_.cellSelected = true;
         memory.controlHtml = found->text;
     }
+
+    // A table part or form the user selected is selected whole in the source later.
+    if (command == Command::Select && !control) session_.elementSelected = true;
 
     switch (command) {
     case Command::Select:

@@ -36,6 +36,11 @@ void TableInsertQuestion::keyPressEvent(QKeyEvent* event)
         emit helpRequested(kHelpTopic);
         return;
     }
+    // Escape is the cancel button, not the close box (which leaves the choice open).
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        BitBtn3->click();
+        return;
+    }
     QDialog::keyPressEvent(event);
 }
 

@@ -119,7 +119,12 @@ void Document::becomeUntitled(const QString& untitledName)
 
 bool Document::write(const QString& path, const QString& text, const TextFileFormat& format)
 {
-    if (writeTextFile(path, text, format)) return true;
+    return writeBytes(path, encodeText(text, format));
+}
+
+bool Document::writeBytes(const QString& path, const QByteArray& bytes)
+{
+    if (writeFileAtomic(path, bytes)) return true;
     context_.prompts().message(context_.msg(MsgCannotSave) + path, kCaption, Prompts::Icon::Error,
                                Prompts::Buttons::Ok);
     return false;
@@ -128,7 +133,12 @@ bool Document::write(const QString& path, const QString& text, const TextFileFor
 bool Document::writeEditorToFile()
 {
     if (!resolveChangeOnDisk()) return false;
-    if (!write(fileName_, editor_.text(), format_)) return false;
+    // A file that holds these bytes already is left alone: its time stays, so tools that
+    // watch it (make, sync) see no change after a mere visit of the Browser view.
+    const QByteArray bytes = encodeText(editor_.text(), format_);
+    const QFileInfo info(fileName_);
+    const bool same = info.isFile() && info.size() == bytes.size() && readFileBytes(fileName_).value_or(QByteArray()) == bytes;
+    if (!same && !writeBytes(fileName_, bytes)) return false;
     rememberDiskState();
     return true;
 }

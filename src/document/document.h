@@ -61,6 +61,7 @@ public:
     void querySaveChanges();
     // Writes text to path in format; reports MsgCannotSave and returns false on failure.
     bool write(const QString& path, const QString& text, const TextFileFormat& format);
+    bool writeBytes(const QString& path, const QByteArray& bytes);
     // Writes the editor's text to the document's own file; when another program changed
     // the file meanwhile, asks first (the user may load the file instead: false).
     bool writeEditorToFile();

@@ -204,20 +204,68 @@ TEST_F(TableCommands, DesignerInsertsRowsAndCellsAndMergesWithoutTheClipboard)
 TEST_F(TableCommands, DesignerSaysWhatItDidNotFind)
 {
     openDocument("missing.htm", kThreeRows);
-    toBrowserView();  // the commands work without design mode too
+    toBrowserView();  // the select commands work without design mode too
     selectText(engine(), "p", 0, 2);
     trigger("ToolButton8");
     trigger("ToolButton11");
     trigger("ToolButton12");
+    EXPECT_EQ(prompts.messages(), (QStringList{"TD nicht gefunden", "TR" + form.msg(MsgNotFound), "TABLE nicht gefunden"}));
+    prompts.clear();
+    toDesigner();
+    selectText(engine(), "p", 0, 2);
     trigger("ButtonColMerge");
-    EXPECT_EQ(prompts.messages(), (QStringList{"TD nicht gefunden", "TR" + form.msg(MsgNotFound), "TABLE nicht gefunden",
-                                               form.msg(MsgTdNotFound)}));
+    EXPECT_EQ(prompts.messages(), QStringList{form.msg(MsgTdNotFound)});
     // The last cell's merge with the row below: nothing to do.
     prompts.clear();
     selectText(engine(), "c21", 0, 1);
     trigger("ButtonColMerge");
     EXPECT_EQ(shape(), "a|b/c|d/e|f");
     EXPECT_TRUE(prompts.shown.isEmpty());
+}
+
+TEST_F(TableCommands, ASelectedElementIsSelectedWholeInTheSourceAfterwards)
+{
+    // Upper-case tags the engine writes otherwise: found by the map, not by the engine's text.
+    const QByteArray page = "<HTML><BODY>\r\n<TABLE ID=t BORDER=1>\r\n<TR><TD ID=c00>a</TD><TD ID=c01>b</TD></TR>\r\n"
+                            "<TR><TD ID=c10>a b</TD><TD ID=c11>d</TD></TR>\r\n</TABLE>\r\n</BODY></HTML>\r\n";
+    const struct {
+        const char* command;
+        const char* selected;
+    } cases[] = {
+        {"ToolButton8", "<TD ID=c10>a b</TD>"},
+        {"ToolButton11", "<TR><TD ID=c10>a b</TD><TD ID=c11>d</TD></TR>"},
+    };
+    for (const auto& c : cases) {
+        openDocument("selected.htm", page);
+        toDesigner();
+        selectText(engine(), "c10", 0, 1);
+        trigger(c.command);
+        toEditor();
+        EXPECT_EQ(form.editor()->selText(), QString::fromLatin1(c.selected)) << c.command;
+    }
+}
+
+TEST_F(TableCommands, ChangesToTheBrowsedPageAskForDesignMode)
+{
+    const QString path = openDocument("browsed.htm", kThreeRows);
+    toBrowserView();
+    // A row in the element clipboard would otherwise be offered for putting back.
+    selectText(engine(), "c10", 0, 1);
+    trigger("ToolButton11");
+    ASSERT_TRUE(session().elementClipboard.startsWith("<tr>"));
+    prompts.clear();
+    for (const char* command : {"ToolButtonDelRow", "ToolButtonDelTD", "ToolButtonDelTable", "ToolButtonInsRow",
+                                "ToolButtonInsTD", "ToolButtonMerge", "ToolButtonSplit", "ButtonColMerge",
+                                "ButtonColSplit", "ToolButtonProperty"}) {
+        selectText(engine(), "c10", 0, 1);
+        trigger(command);
+        EXPECT_EQ(prompts.messages(), QStringList{form.msg(MsgEnableDesignMode)}) << command;
+        prompts.clear();
+    }
+    EXPECT_EQ(shape(), "a|b/c|d/e|f");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), kThreeRows);
 }
 
 TEST_F(TableCommands, PropertiesOfACellReachThePageAndTheSource)

@@ -57,6 +57,12 @@ TEST(TableDialogs, InsertRowQuestion)
     QTest::mouseClick(dlg.BitBtn3, Qt::LeftButton);
     EXPECT_TRUE(dlg.Abbruch);
     EXPECT_EQ(dlg.Vor, -1);
+    // Escape cancels like the cancel button: no row goes in.
+    dlg.show();
+    QTest::keyClick(&dlg, Qt::Key_Escape);
+    EXPECT_TRUE(dlg.Abbruch);
+    EXPECT_EQ(dlg.result(), QDialog::Rejected);
+    EXPECT_FALSE(dlg.isVisible());
 }
 
 TEST(TableDialogs, InsertCellQuestion)

@@ -63,6 +63,13 @@ TEST(TableOperations, SplitCell)
     loadBare("split2.html", kThreeRows);
     EXPECT_EQ(el.splitCell(cellOf(el, e, "c01")), Outcome::Done);
     EXPECT_EQ(tableShape(e), "a|b|Splitted cell/c|d^c2/e|f^c2");
+
+    // After a full-width row (a rule across an index) the same column widens, not the first.
+    loadBare("split3.html", "<html><body><table id=\"t\"><tr><td>a</td><td id=\"b\">b</td></tr>"
+                            "<tr><td colspan=\"2\">hr</td></tr><tr><td>c</td><td>d</td></tr>"
+                            "<tr><td>e</td><td>f</td></tr></table></body></html>");
+    EXPECT_EQ(el.splitCell(cellOf(el, e, "b")), Outcome::Done);
+    EXPECT_EQ(tableShape(e), "a|b|Splitted cell/hr^c3/c|d^c2/e|f^c2");
 }
 
 TEST(TableOperations, InsertRowAndCell)

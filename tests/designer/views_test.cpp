@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -107,6 +108,49 @@ TEST_F(Views, DesignModeRoundTripWritesDocTypeAndGeneratorAndNothingTemporary)
     EXPECT_FALSE(form.designer().designMode());
     EXPECT_EQ(form.PageControl1->tabText(1), "Browser");
     EXPECT_TRUE(prompts.shown.isEmpty()) << prompts.messages().join('|').toStdString();
+}
+
+TEST_F(Views, ABrowserViewVisitOfAnUnchangedDocumentLeavesItsFileAlone)
+{
+    const QString path = open("unchanged.htm", kDocument);
+    // An old time on the file: a rewrite, even with the same bytes, would give it a new one.
+    const QDateTime old = QDateTime::currentDateTime().addDays(-3);
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    toBrowser();
+    form.PageControl1->setCurrentIndex(0);
+    ASSERT_EQ(form.activeView(), 0);
+    EXPECT_EQ(bytes(path), kDocument);
+    EXPECT_EQ(QFileInfo(path).lastModified().toSecsSinceEpoch(), old.toSecsSinceEpoch());
+    // A changed source is written as before.
+    form.editor()->setText(QString::fromLatin1(kDocument).replace("Second line", "Changed line"));
+    toBrowser();
+    EXPECT_TRUE(bytes(path).contains("Changed line"));
+    EXPECT_GT(QFileInfo(path).lastModified(), old);
+}
+
+TEST_F(Views, TheModifiedMarkFollowsEditsInTheDesigner)
+{
+    open("marked.htm", kDocument);
+    toBrowser();
+    trigger("BrowserEditmode1");
+    ASSERT_TRUE(form.designer().designMode());
+    EXPECT_FALSE(form.editor()->modified());  // switching design mode on saved the page
+    selectText(engine(), "p1", 5, 9);
+    ASSERT_TRUE(form.designer().execCommand("Bold"));
+    for (int i = 0; i < 50 && !form.editor()->modified(); ++i) pause(50);
+    EXPECT_TRUE(form.editor()->modified());
+    // Saved in the Designer, then edited again: the mark comes back.
+    form.SaveDocument();
+    EXPECT_FALSE(form.editor()->modified());
+    selectText(engine(), "p2", 0, 6);
+    ASSERT_TRUE(form.designer().execCommand("Italic"));
+    for (int i = 0; i < 50 && !form.editor()->modified(); ++i) pause(50);
+    EXPECT_TRUE(form.editor()->modified());
+    form.PageControl1->setCurrentIndex(0);
 }
 
 TEST_F(Views, ControlSelectionPlacesTheCaretOnTheElement)
