@@ -161,7 +161,7 @@ TEST(Engine, DesignAidsNeverLeaveThePage)
     EXPECT_EQ(e.toggleBorderStyle(), Engine::BorderToggle::NotOurs);
 }
 
-TEST(Engine, GeneratorElementNamedExactlyGenerator)
+TEST(Engine, GeneratorElementWhateverTheCaseOfItsName)
 {
     Engine& e = load("gen.html", "<html><head><meta name=\"GENERATOR\" content=\"x\"></head><body>a</body></html>");
     bool found = false;
@@ -169,9 +169,14 @@ TEST(Engine, GeneratorElementNamedExactlyGenerator)
     EXPECT_TRUE(found);
     EXPECT_TRUE(html.contains("<meta name=\"GENERATOR\" content=\"Tavrino\">"));
 
-    Engine& lower = load("gen2.html", "<html><head><meta name=\"generator\" content=\"x\"></head><body>a</body></html>");
+    // The page's own element in another spelling is the one updated: no second one comes.
+    Engine& lower = load("gen2.html", "<html><head><meta content=\"x\" name=\"Generator\"></head><body>a</body></html>");
+    found = false;
+    EXPECT_TRUE(lower.documentHtml(true, &found)->contains("<meta content=\"Tavrino\" name=\"Generator\">"));
+    EXPECT_TRUE(found);
+    Engine& other = load("gen3.html", "<html><head><meta name=\"author\" content=\"x\"></head><body>a</body></html>");
     found = true;
-    EXPECT_TRUE(lower.documentHtml(true, &found)->contains("content=\"x\""));
+    EXPECT_TRUE(other.documentHtml(true, &found)->contains("content=\"x\""));
     EXPECT_FALSE(found);
 }
 
