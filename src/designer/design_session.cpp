@@ -4,11 +4,11 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QRegularExpression>
+#include <QTabWidget>
 #include <QWebEngineScript>
 
 #include <utility>
-#include <QRegularExpression>
-#include <QTabWidget>
 
 #include "app/main_form.h"
 #include "app/source_editor.h"
