@@ -34,14 +34,6 @@ enum ExitCode { ExitClean = 0, ExitProblems = 1, ExitError = 2 };
 // Standard input is read up to this size: a page, not an endless stream.
 constexpr qsizetype kMaxStandardInput = qsizetype(512) << 20;
 
-QByteArray usage(const char* program, bool lean)
-{
-    const QByteArray p(program);
-    const QByteArray check = lean ? p + " [--check] FILE|FOLDER... [--lang de|en]\n"
-                                  : p + " --check FILE|FOLDER... [--lang de|en]\n";
-    return "Usage: " + check + "       " + p + " --cleanup FILE [-o OUT] [--lang de|en]\n";
-}
-
 // Writes everything or reports that it could not: a full disk or a closed standard output
 // must not pass for success.
 bool putBytes(std::FILE* stream, const QByteArray& bytes)
@@ -299,6 +291,16 @@ int runCleanup(const QString& path, const std::optional<QString>& output, int la
 
 }  // namespace
 
+QByteArray batchUsage(const char* program, bool lean)
+{
+    const QByteArray p(program);
+    const QByteArray check = lean ? p + " [--check] FILE|FOLDER... [--lang de|en]\n"
+                                  : p + " --check FILE|FOLDER... [--lang de|en]\n";
+    QByteArray text = "Usage: " + check + "       " + p + " --cleanup FILE [-o OUT] [--lang de|en]\n";
+    if (lean) text += "       " + p + " --help | --version\n";
+    return text;
+}
+
 int runBatch(const QStringList& arguments, const char* program, bool checkByDefault)
 {
     bool check = false;
@@ -306,7 +308,7 @@ int runBatch(const QStringList& arguments, const char* program, bool checkByDefa
     std::optional<QString> output;
     int language = -1;
     QStringList files;
-    const QByteArray help = usage(program, checkByDefault);
+    const QByteArray help = batchUsage(program, checkByDefault);
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& a = arguments.at(i);
         if (a == QLatin1String("--check")) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QStringList>
 
 // The batch options --check and --cleanup: work on files without any window.
@@ -8,3 +9,7 @@
 // Returns the exit code: 0 for clean pages, 1 when a report names a problem, 2 on an
 // error (unreadable input, failed output, wrong arguments).
 int runBatch(const QStringList& arguments, const char* program = "tavrino", bool checkByDefault = false);
+
+// The usage text of the batch options; lean: the checker's own form, where --check may be
+// left out and --help and --version are its own options.
+QByteArray batchUsage(const char* program, bool lean);

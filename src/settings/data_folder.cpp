@@ -1,6 +1,7 @@
 #include "settings/data_folder.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 QString dataFolderPath()
@@ -11,6 +12,15 @@ QString dataFolderPath()
         folder = QDir(base).filePath(QStringLiteral("htmldata"));
     }
     folder = QDir::cleanPath(folder);
+    if (!folder.endsWith(u'/')) folder += u'/';
+    return folder;
+}
+
+QString shippedFilesFolder(const QString& programFolder)
+{
+    // The installation layout of cmake/Install.cmake: bin/ and share/tavrino/ side by side.
+    const QString installed = QDir::cleanPath(QDir(programFolder).filePath(QStringLiteral("../share/tavrino")));
+    QString folder = QFileInfo(installed).isDir() ? installed : QDir::cleanPath(programFolder);
     if (!folder.endsWith(u'/')) folder += u'/';
     return folder;
 }

@@ -15,6 +15,7 @@
 #include "app/platform.h"
 #include "app/source_editor.h"
 #include "dialogs/color_choice_widget.h"
+#include "settings/data_folder.h"
 #include "settings/setup_dialog.h"
 
 using namespace SettingsStore;
@@ -44,8 +45,8 @@ QString SettingsCommands::settingsPath()
 
 LoadedSettings readSettingsFile(const AppSettings& current, QSize screen, bool firstLoad)
 {
-    // First start: settings shipped beside the program become the first settings.
-    if (firstLoad) copyShippedSettings(Platform::dataFolder(), Platform::programFolder());
+    // First start: settings shipped with the program become the first settings.
+    if (firstLoad) copyShippedSettings(Platform::dataFolder(), shippedFilesFolder(Platform::programFolder()));
     return loadSettings(ReadSettingsLines(SettingsCommands::settingsPath()), current, screen,
                         systemLanguageInOwnWords());
 }

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "document/recent_files.h"
+#include "settings/data_folder.h"
 #include "settings/settings_store.h"
 #include "support/test_data.h"
 
@@ -371,4 +372,32 @@ TEST(SessionWriter, NoShippedFileNoCopy)
     QTemporaryDir program;
     EXPECT_FALSE(copyShippedSettings(data.path(), program.path()));
     EXPECT_FALSE(QFileInfo::exists(QDir(data.path()).filePath("Tagsmith.ini")));
+}
+
+// An installed program finds its shipped files in share/tavrino/ beside its bin/ folder, a
+// program in a build folder beside itself.
+TEST(SessionWriter, ShippedSettingsComeFromInstalledShareFolderOrBesideProgram)
+{
+    struct Case {
+        const char* name;
+        bool installed;
+    };
+    for (const Case& c : {Case{"build folder", false}, Case{"installed prefix", true}}) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir prefix;
+        QTemporaryDir data;
+        const QString bin = QDir(prefix.path()).filePath("bin");
+        ASSERT_TRUE(QDir().mkpath(bin));
+        const QString share = QDir(prefix.path()).filePath("share/tavrino");
+        if (c.installed) {
+            ASSERT_TRUE(QDir().mkpath(share));
+        }
+        const QString expected = (c.installed ? share : bin) + "/";
+        EXPECT_EQ(shippedFilesFolder(bin), expected);
+        EXPECT_EQ(shippedFilesFolder(bin + "/"), expected);
+
+        writeAll(expected + "Tagsmith.ini", readTestData("settings/plain_19.ini"));
+        ASSERT_TRUE(copyShippedSettings(data.path(), shippedFilesFolder(bin)));
+        EXPECT_EQ(readAll(QDir(data.path()).filePath("Tagsmith.ini")), readTestData("settings/plain_19.ini"));
+    }
 }
