@@ -71,6 +71,10 @@ int main(int argc, char** argv)
     TavrinoApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavrino"));
     QApplication::setApplicationVersion(QStringLiteral(TAVRINO_VERSION));
+    // The desktop entry's name lets the desktop match windows to the menu entry and its icon;
+    // the built-in drawing serves when the icon is not installed.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TAVRINO_APP_ID));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(TAVRINO_APP_ID), QIcon(QStringLiteral(":/icons/tavrino.svg"))));
     if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor"))
         QIcon::setThemeName(QStringLiteral("Adwaita"));
 
