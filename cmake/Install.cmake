@@ -107,8 +107,9 @@ endfunction()
 cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL tavrino_install_programs)
 
 # The Debian package: cpack -G DEB in the build folder. Its dependencies come from the
-# programs' shared libraries (dpkg-shlibdeps); the toolkit's own German texts and the icon
-# theme the program falls back to are recommended.
+# programs' shared libraries (dpkg-shlibdeps), plus the toolkit's SVG plug-ins, which draw
+# the toolbar icons without being linked; the toolkit's own German texts and the icon theme
+# the program falls back to are recommended.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tavrino)
 set(CPACK_PACKAGE_VENDOR "The Tavrino developers")
@@ -121,10 +122,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION editors)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://tavrino.example/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS libqt6svg6)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, adwaita-icon-theme")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
-Tavrino edits web pages in one window with two views of the same document: a
+set(CPACK_PACKAGE_DESCRIPTION "Tavrino edits web pages in one window with two views of the same document: a
 source editor with syntax highlighting for HTML, CSS, JavaScript and XML, and
 the page as a browser engine renders it, where it can also be edited directly.
 Its whole user interface is in German and English.
