@@ -3,7 +3,7 @@
 # runs the installed programs with the source and build folders hidden (an empty file system
 # mounted over each in a private mount namespace), so that they can only use what was
 # installed. Then checks the installed desktop entry, metadata and manual pages with the
-# distribution's own checkers where those are present.
+# distribution's own checkers and makes the Debian package, where those tools are present.
 # Usage: install_test.sh CMAKE BUILD_DIR SOURCE_DIR VERSION APP_ID
 set -euo pipefail
 cmake=$1 build=$2 source=$3 version=$4 id=$5
@@ -105,6 +105,28 @@ if command -v man >/dev/null && command -v groff >/dev/null; then
     done
 else
     echo "note: man or groff missing, manual pages not checked" >&2
+fi
+
+# The Debian package, made from the same installation, when the Debian tools are here.
+if command -v dpkg-shlibdeps >/dev/null && command -v dpkg-deb >/dev/null; then
+    cpack=$(dirname "$cmake")/cpack
+    if "$cpack" --config "$build/CPackConfig.cmake" -G DEB -B "$work/package" >"$work/cpack.log" 2>&1; then
+        deb=$(ls "$work"/package/tavrino_"$version"_*.deb)
+        contents=$(dpkg-deb -c "$deb")
+        for f in usr/bin/tavrino usr/bin/tavrino-check "usr/share/applications/$id.desktop"; do
+            grep -q " \./$f\$" <<<"$contents" || fail "the package lacks /$f"
+        done
+        # Dependencies read from the programs' libraries, not written by hand.
+        dpkg-deb -f "$deb" Depends | grep -q 'libqt6webenginecore6' || fail "package dependencies: $(dpkg-deb -f "$deb" Depends)"
+        if command -v lintian >/dev/null; then
+            lintian --fail-on error "$deb" >"$work/lintian.log" 2>&1 || { fail "lintian found errors"; cat "$work/lintian.log" >&2; }
+        fi
+    else
+        fail "cpack -G DEB failed"
+        cat "$work/cpack.log" >&2
+    fi
+else
+    echo "note: dpkg-shlibdeps missing, the Debian package not made" >&2
 fi
 
 [ "$failures" = 0 ] || exit 1
