@@ -45,6 +45,7 @@ printf '%s\n' '<html><body><p>open <b>bold</p></body></html>' >"$work/pages/brok
 
 # Runs a command with the build and source folders hidden when the system allows a private
 # mount namespace; otherwise runs it as it is (the library path check above still holds).
+# shellcheck disable=SC2016  # the quoted scripts expand in the inner shell
 hidden() {
     if [ "${can_hide:-}" = yes ]; then
         unshare --mount --map-root-user --propagation private sh -c \
@@ -54,6 +55,7 @@ hidden() {
         "$@"
     fi
 }
+# shellcheck disable=SC2016
 if unshare --mount --map-root-user --propagation private sh -c \
     'mount -t tmpfs tmpfs "$0" && [ ! -e "$0/CMakeCache.txt" ]' "$build" 2>/dev/null; then
     can_hide=yes
@@ -70,12 +72,14 @@ out=$(hidden "$root/bin/tavrino" --version) || fail "tavrino --version failed"
 [ "$out" = "Tavrino $version" ] || fail "tavrino --version printed '$out'"
 
 # Exit codes of the check: 0 for the clean page, 1 for the page with a problem.
-for c in "clean.html 0" "broken.html 1"; do
-    set -- $c
+while read -r name want; do
     code=0
-    hidden "$root/bin/tavrino-check" --check --lang en "$work/pages/$1" >"$work/check.out" 2>&1 || code=$?
-    [ "$code" = "$2" ] || { fail "tavrino-check --check $1 exited $code, not $2"; cat "$work/check.out" >&2; }
-done
+    hidden "$root/bin/tavrino-check" --check --lang en "$work/pages/$name" >"$work/check.out" 2>&1 </dev/null || code=$?
+    [ "$code" = "$want" ] || { fail "tavrino-check --check $name exited $code, not $want"; cat "$work/check.out" >&2; }
+done <<'CASES'
+clean.html 0
+broken.html 1
+CASES
 hidden "$root/bin/tavrino-check" --cleanup "$page" -o "$work/cleaned.html" || fail "tavrino-check --cleanup failed"
 grep -q 'Grüße' "$work/cleaned.html" || fail "the cleaned page lost its text"
 
