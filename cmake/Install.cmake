@@ -103,6 +103,25 @@ install(FILES ${TAVRINO_PACKAGING_DIR}/copyright ${tavrino_generated}/changelog.
 # the top folder.
 function(tavrino_install_programs)
     install(TARGETS tavrino tavrino-check RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    # Our own libraries, when a build makes them shared ones, go to a private folder that the
+    # programs find relative to themselves, so that a moved prefix keeps working.
+    get_property(own GLOBAL PROPERTY TAVRINO_CORE_LIBRARIES)
+    set(shared)
+    foreach(lib IN LISTS own ITEMS tavrino_ui tavrino_core)
+        if(TARGET ${lib})
+            get_target_property(kind ${lib} TYPE)
+            if(kind STREQUAL "SHARED_LIBRARY")
+                list(APPEND shared ${lib})
+            endif()
+        endif()
+    endforeach()
+    if(shared)
+        set(private ${CMAKE_INSTALL_LIBDIR}/tavrino)
+        file(RELATIVE_PATH up ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR}/tavrino)
+        install(TARGETS ${shared} LIBRARY DESTINATION ${private} NAMELINK_SKIP)
+        set_target_properties(tavrino tavrino-check PROPERTIES INSTALL_RPATH "$ORIGIN/${up}")
+        set_target_properties(${shared} PROPERTIES INSTALL_RPATH "$ORIGIN")
+    endif()
 endfunction()
 cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL tavrino_install_programs)
 
