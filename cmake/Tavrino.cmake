@@ -54,36 +54,79 @@ set(TAVRINO_TEST_ENV
     "QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu --no-sandbox --disable-background-networking --disable-component-update"
     "TAVRINO_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
 
+# The tests of one folder are built into one program per kind, tests_<folder>_<kind>
+# (unit, gui, engine), so that shared headers, fixtures and the link are paid once per
+# folder instead of once per test. Each tavrino_unit_test()/tavrino_gui_test() call
+# still registers its own CTest test under its own name and label, which runs the
+# folder's program on the listed files only (--sources, see tests/support/test_selection.h),
+# in its own process as before. `cmake --build . --target test_<name>` builds the
+# program a test runs in.
+
+# tavrino_skip_pch_for_moc(<target>): the file that gathers a target's moc output is
+# mostly empty in the tests; loading the precompiled headers would cost more than it saves.
+function(tavrino_skip_pch_for_moc target)
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
+        PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
+# tavrino_test_program(<kind> <name> <sources> <libs>): adds the sources and libraries to
+# the folder's program of this kind (made on first use) and registers the test.
+function(tavrino_test_program kind name sources libs)
+    get_filename_component(folder "${CMAKE_CURRENT_SOURCE_DIR}" NAME)
+    set(program tests_${folder}_${kind})
+    if(NOT TARGET ${program})
+        add_executable(${program})
+        tavrino_skip_pch_for_moc(${program})
+        if(kind STREQUAL "unit")
+            target_link_libraries(${program} PRIVATE tavrino_test_main)
+            target_precompile_headers(${program} REUSE_FROM tavrino_test_core)
+        else()
+            target_link_libraries(${program} PRIVATE tavrino_test_gui Qt6::Test)
+            target_precompile_headers(${program} REUSE_FROM tavrino_test_gui)
+        endif()
+    endif()
+    target_sources(${program} PRIVATE ${sources})
+    target_link_libraries(${program} PRIVATE ${libs})
+    add_custom_target(test_${name})
+    add_dependencies(test_${name} ${program})
+
+    set(listed)
+    foreach(f IN LISTS sources)
+        file(RELATIVE_PATH rel "${PROJECT_SOURCE_DIR}/tests" "${f}")
+        list(APPEND listed "${rel}")
+    endforeach()
+    list(JOIN listed "," listed)
+    add_test(NAME ${name} COMMAND ${program} --sources=${listed})
+    if(kind STREQUAL "unit")
+        set(timeout 300)
+    else()
+        set(timeout 600)
+    endif()
+    set_tests_properties(${name} PROPERTIES LABELS ${kind} ENVIRONMENT "${TAVRINO_TEST_ENV}" TIMEOUT ${timeout})
+endfunction()
+
 # tavrino_unit_test(NAME <name> SOURCES <files>... LIBS <core libs>...)
-# A GoogleTest binary on the text logic only (label unit).
+# GoogleTest cases on the text logic only (label unit).
 function(tavrino_unit_test)
     cmake_parse_arguments(ARG "" "NAME" "SOURCES;LIBS" ${ARGN})
     tavrino_existing(sources ${ARG_SOURCES})
-    if(NOT sources)
-        return()
+    if(sources)
+        tavrino_test_program(unit ${ARG_NAME} "${sources}" "${ARG_LIBS}")
     endif()
-    add_executable(test_${ARG_NAME} ${sources})
-    target_link_libraries(test_${ARG_NAME} PRIVATE ${ARG_LIBS} tavrino_test_core GTest::gtest_main)
-    add_test(NAME ${ARG_NAME} COMMAND test_${ARG_NAME})
-    set_tests_properties(${ARG_NAME} PROPERTIES LABELS unit ENVIRONMENT "${TAVRINO_TEST_ENV}" TIMEOUT 300)
 endfunction()
 
-# tavrino_gui_test(NAME <name> SOURCES <files>... [ENGINE])
-# A GoogleTest binary with a QApplication, offscreen, linked with the whole UI
-# (label gui, or engine when it drives the real browser engine).
+# tavrino_gui_test(NAME <name> SOURCES <files>... [ENGINE] [LIBS <libs>...])
+# GoogleTest cases with a QApplication, offscreen, linked with the whole UI (label gui, or
+# engine when they drive the real browser engine; those get the engine fixture).
 function(tavrino_gui_test)
     cmake_parse_arguments(ARG "ENGINE" "NAME" "SOURCES;LIBS" ${ARGN})
     tavrino_existing(sources ${ARG_SOURCES})
     if(NOT sources)
         return()
     endif()
-    add_executable(test_${ARG_NAME} ${sources})
-    target_link_libraries(test_${ARG_NAME} PRIVATE tavrino_ui tavrino_test_gui ${ARG_LIBS})
-    add_test(NAME ${ARG_NAME} COMMAND test_${ARG_NAME})
     if(ARG_ENGINE)
-        set(label engine)
+        tavrino_test_program(engine ${ARG_NAME} "${sources}" "tavrino_test_engine;${ARG_LIBS}")
     else()
-        set(label gui)
+        tavrino_test_program(gui ${ARG_NAME} "${sources}" "${ARG_LIBS}")
     endif()
-    set_tests_properties(${ARG_NAME} PROPERTIES LABELS ${label} ENVIRONMENT "${TAVRINO_TEST_ENV}" TIMEOUT 600)
 endfunction()

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/test_selection.h"
+
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
@@ -11,5 +13,6 @@ int main(int argc, char** argv)
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    if (!selectTestsBySource(argc, argv)) return 1;
     return RUN_ALL_TESTS();
 }
