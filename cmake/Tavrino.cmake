@@ -27,6 +27,37 @@ function(tavrino_existing out)
     set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
+# Nearly all the build time of a source file goes into parsing Qt's headers, so every
+# library and test program uses precompiled ones. Only headers from outside the project
+# go in, or a change to one would rebuild everything. A precompiled header serves a
+# target only where each macro it was made with is defined the same way; where it cannot
+# be used the build is only slower, never wrong, and -Winvalid-pch says so.
+set(TAVRINO_PRECOMPILED_CORE
+    <QByteArray> <QDateTime> <QDir> <QFile> <QFileInfo> <QHash> <QList> <QObject>
+    <QRegularExpression> <QString> <QStringList> <QStringView> <QUrl> <QVariant>
+    <functional> <map> <memory> <optional> <vector>)
+set(TAVRINO_PRECOMPILED_WIDGETS
+    <QAction> <QApplication> <QCheckBox> <QClipboard> <QColor> <QComboBox> <QDialog>
+    <QGridLayout> <QGroupBox> <QHBoxLayout> <QKeyEvent> <QLabel> <QLineEdit> <QListWidget>
+    <QMainWindow> <QMenu> <QPainter> <QPlainTextEdit> <QPointer> <QPushButton>
+    <QRadioButton> <QScreen> <QStatusBar> <QStyle> <QTabWidget> <QTimer> <QToolBar>
+    <QToolButton> <QVBoxLayout> <QWidget>)
+
+# tavrino_skip_pch_for_moc(<target>): the file that gathers a target's moc output is
+# empty in most libraries and all tests; loading precompiled headers costs more there.
+function(tavrino_skip_pch_for_moc target)
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
+        PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
+# The text libraries share one precompiled header, made here with no macro of their own.
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/precompiled_core.cpp
+     CONTENT "// Makes the precompiled headers the text libraries share.\n")
+add_library(tavrino_precompiled_core STATIC ${PROJECT_BINARY_DIR}/precompiled_core.cpp)
+target_link_libraries(tavrino_precompiled_core PRIVATE Qt6::Core)
+target_compile_options(tavrino_precompiled_core PRIVATE -Winvalid-pch)
+target_precompile_headers(tavrino_precompiled_core PRIVATE ${TAVRINO_PRECOMPILED_CORE})
+
 function(tavrino_core_library)
     cmake_parse_arguments(ARG "" "NAME" "DEPENDS;SOURCES;LIBS" ${ARGN})
     tavrino_existing(sources ${ARG_SOURCES})
@@ -39,6 +70,9 @@ function(tavrino_core_library)
     target_compile_definitions(core_${ARG_NAME} PRIVATE
         TAVRINO_SETTINGS_KEY="${TAVRINO_SETTINGS_KEY}"
         TAVRINO_UPDATER_PROGRAM="${TAVRINO_UPDATER_PROGRAM}")
+    target_compile_options(core_${ARG_NAME} PRIVATE -Winvalid-pch)
+    target_precompile_headers(core_${ARG_NAME} REUSE_FROM tavrino_precompiled_core)
+    tavrino_skip_pch_for_moc(core_${ARG_NAME})
     set_property(GLOBAL APPEND PROPERTY TAVRINO_CORE_LIBRARIES core_${ARG_NAME})
 endfunction()
 
@@ -61,13 +95,6 @@ set(TAVRINO_TEST_ENV
 # folder's program on the listed files only (--sources, see tests/support/test_selection.h),
 # in its own process as before. `cmake --build . --target test_<name>` builds the
 # program a test runs in.
-
-# tavrino_skip_pch_for_moc(<target>): the file that gathers a target's moc output is
-# mostly empty in the tests; loading the precompiled headers would cost more than it saves.
-function(tavrino_skip_pch_for_moc target)
-    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
-        PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
-endfunction()
 
 # tavrino_test_program(<kind> <name> <sources> <libs>): adds the sources and libraries to
 # the folder's program of this kind (made on first use) and registers the test.
