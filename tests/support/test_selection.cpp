@@ -69,12 +69,11 @@ bool selectTestsBySource(int& argc, char** argv)
             excluded += std::string(suite.name()) + '.' + test.name();
         }
     }
-    // A listed file without tests here is a mistake in the build files, not an empty pass.
-    for (std::size_t i = 0; i < sources.size(); ++i) {
-        if (!found[i]) {
-            std::fprintf(stderr, "No test of this program is written in %s\n", sources[i].c_str());
-            return false;
-        }
+    // Listing files that hold none of the program's tests is a mistake in the build files,
+    // not an empty pass. (A listed helper file without tests of its own is fine.)
+    if (std::find(found.begin(), found.end(), true) == found.end()) {
+        std::fprintf(stderr, "No test of this program is written in the listed files\n");
+        return false;
     }
     if (excluded.empty()) return true;
     std::string filter = GTEST_FLAG_GET(filter);
