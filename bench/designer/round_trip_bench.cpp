@@ -17,6 +17,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "app/main_form.h"
 #include "app/prompts.h"
 #include "app/source_editor.h"
@@ -25,28 +28,16 @@
 #include "designer/engine.h"
 #include "designer/source_map.h"
 #include "designer/take_back.h"
+#include "bare_engine.h"
+#include "real_page.h"
 
 namespace {
 
 // The window's engine, made on first use.
 Engine& engineOf(TMainForm& form) { return form.findChild<Designer*>(QStringLiteral("Designer"))->engine(); }
 
-// About 1 MB of ordinary page: paragraphs, tables, images and links.
-QByteArray makePage(int bytes)
-{
-    QByteArray page = "<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<title>Bench</title>\r\n</head>\r\n<body>\r\n";
-    int i = 0;
-    while (page.size() < bytes) {
-        page += "<h2>Section " + QByteArray::number(i) + "</h2>\r\n";
-        page += "<p>Lorem ipsum dolor sit amet, <b>consectetur</b> adipiscing elit, sed do eiusmod tempor "
-                "incididunt ut labore et <a href=\"p" + QByteArray::number(i) + ".htm\">dolore</a> magna.</p>\r\n";
-        page += "<table border=\"0\"><tr><td>cell " + QByteArray::number(i) + "</td><td><img src=\"i.png\" "
-                "width=\"10\" height=\"10\"></td></tr></table>\r\n";
-        ++i;
-    }
-    page += "<p id=\"last\">the end</p>\r\n</body>\r\n</html>\r\n";
-    return page;
-}
+// About 1 MB of page like a real one: umlauts, entities, a head script, tables.
+QByteArray makePage(int bytes) { return makeRealPage(bytes); }
 
 // Answers every question with Yes and shows nothing.
 class SilentPrompts : public Prompts {
@@ -98,6 +89,14 @@ void openAndShow(TMainForm& form, const QString& path)
     QApplication::processEvents();
 }
 
+// The user looks at the page: the window goes on with its work meanwhile.
+void lookAt(int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
 void selectLastParagraph(Engine& engine)
 {
     engine.evaluate(QStringLiteral("(function(){var t=document.getElementById('last').firstChild;"
@@ -141,15 +140,15 @@ BENCHMARK(BM_EditorDesignerEditorRoundTrip)->Unit(benchmark::kMillisecond)->Iter
 
 void BM_TakeBackTextSteps(benchmark::State& state)
 {
-    const QString html = QString::fromLatin1(makePage(1 << 20));
+    const QString html = QString::fromUtf8(makePage(1 << 20));
     for (auto _ : state) {
         QString text = designer::composeTakenBackHtml(html, false, QStringLiteral("<!DOCTYPE html>"));
         text = designer::StripBorderStyleFromSource(text);
         text = designer::normalizeLineBreaks(text, QStringLiteral("\r\n"));
         designer::SelectionMemory memory;
-        memory.selectedText = QStringLiteral("end");
-        memory.selectionHtml = QStringLiteral("end");
-        memory.parentHtml = QStringLiteral("<p id=\"last\">the end</p>");
+        memory.selectedText = QStringLiteral("Ende");
+        memory.selectionHtml = QStringLiteral("Ende");
+        memory.parentHtml = QString::fromUtf8("<p id=\"last\">Das Ende der Übersicht.</p>");
         memory.parentIndex = 9000;
         memory.elementCount = 9005;
         benchmark::DoNotOptimize(designer::PlaceEditorCaretSpot(text, memory));
@@ -164,7 +163,7 @@ BENCHMARK(BM_TakeBackTextSteps)->Unit(benchmark::kMillisecond);
 // trip below.
 void BM_TakeBackOneEdit(benchmark::State& state)
 {
-    const QString source = QString::fromLatin1(makePage(1 << 20));
+    const QString source = QString::fromUtf8(makePage(1 << 20));
     const designer::DesignText design = designer::makeDesignText(source);
     const designer::SourceMap probe(design.text, false);
     designer::PageEdit edit;
@@ -174,7 +173,7 @@ void BM_TakeBackOneEdit(benchmark::State& state)
     edit.childCount = 0;
     edit.after = -1;
     edit.before = 0;
-    edit.html = QStringLiteral("the <b>end</b>");
+    edit.html = QString::fromUtf8("Das <b>Ende</b> der Übersicht.");
     const designer::ContentFetcher none = [](const QList<QList<int>>&) { return std::optional<QStringList>(); };
     for (auto _ : state) {
         const std::optional<QString> spliced =
@@ -188,86 +187,13 @@ BENCHMARK(BM_TakeBackOneEdit)->Unit(benchmark::kMillisecond);
 // What the program does with the text when design mode goes on: placeholders and the map.
 void BM_DesignLoadText(benchmark::State& state)
 {
-    const QString source = QString::fromLatin1(makePage(1 << 20));
+    const QString source = QString::fromUtf8(makePage(1 << 20));
     for (auto _ : state) {
         const designer::DesignText design = designer::makeDesignText(source);
         benchmark::DoNotOptimize(designer::SourceMap(design.text, false).elements().size());
     }
 }
 BENCHMARK(BM_DesignLoadText)->Unit(benchmark::kMillisecond);
-
-// A bare engine view of the Designer's size, nothing of ours in it.
-struct BareEngine {
-    QWebEngineProfile profile;
-    QWebEnginePage* page = new QWebEnginePage(&profile);
-    QWebEngineView view;
-    BareEngine()
-    {
-        view.setPage(page);
-        view.resize(1000, 600);
-        view.show();
-    }
-    ~BareEngine()
-    {
-        view.setPage(nullptr);
-        delete page;
-    }
-    void load(const QString& path)
-    {
-        QEventLoop loop;
-        QObject::connect(page, &QWebEnginePage::loadFinished, &loop, &QEventLoop::quit);
-        QTimer::singleShot(30000, &loop, &QEventLoop::quit);
-        page->load(QUrl::fromLocalFile(path));
-        loop.exec();
-    }
-    // Lets the page go, so that the bare engine holds nothing while ours is timed.
-    void unload()
-    {
-        QEventLoop loop;
-        QObject::connect(page, &QWebEnginePage::loadFinished, &loop, &QEventLoop::quit);
-        QTimer::singleShot(30000, &loop, &QEventLoop::quit);
-        page->setHtml(QString());
-        loop.exec();
-    }
-    // Runs a script in the page and waits for its answer.
-    QVariant run(const QString& script)
-    {
-        QVariant answer;
-        QEventLoop loop;
-        page->runJavaScript(script, [&](const QVariant& v) {
-            answer = v;
-            loop.quit();
-        });
-        QTimer::singleShot(30000, &loop, &QEventLoop::quit);
-        loop.exec();
-        return answer;
-    }
-    // The same five border rules the Designer adds, and a forced layout with them.
-    void bordersAndLayout() { run(withBorders(QString())); }
-    // What the engine itself has to do for our round trip after the load, each step one
-    // call into the page as ours are: design mode and the border rules with a layout, the
-    // selection, the bold command, reading the changed paragraph and design mode off.
-    void designBoldAndBack()
-    {
-        run(withBorders(QStringLiteral("document.designMode='on';")));
-        run(QStringLiteral("(function(){var t=document.getElementById('last').firstChild;"
-                           "var r=document.createRange();r.setStart(t,4);r.setEnd(t,7);"
-                           "getSelection().removeAllRanges();getSelection().addRange(r);})()"));
-        run(QStringLiteral("document.execCommand('bold')"));
-        run(QStringLiteral("(function(){var p=document.getElementById('last').outerHTML;"
-                           "document.designMode='off';return p;})()"));
-    }
-
-private:
-    static QString withBorders(const QString& before)
-    {
-        return QStringLiteral("(function(){") + before +
-               QStringLiteral("var e=document.createElement('style');e.textContent="
-                              "'TABLE,TD,FORM,DIV{border-width:1px;border-style:dotted;border-color:gray}"
-                              "IMG{border-width:1px;border-style:solid;border-color:gray}';"
-                              "document.head.appendChild(e);return document.body.offsetHeight;})()");
-    }
-};
 
 // Our round trip (Editor -> Designer, one bold word -> Editor) and the bare engine's load
 // and layout of the same file, side by side in each iteration.
@@ -354,6 +280,54 @@ void BM_RoundTripVersusBareEngineSameSteps(benchmark::State& state)
     state.counters["ratio_after_load"] = (oursMs - oursLoadMs) / (bareMs - bareLoadMs);
 }
 BENCHMARK(BM_RoundTripVersusBareEngineSameSteps)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Design mode on for a page already shown, against the bare engine switching design mode
+// on with the border rules on the same page, loaded in it the same way; both end with a
+// forced layout. Args: page size in KB, how long the user looks at the page first (ms).
+void BM_DesignModeOnVersusBareEngine(benchmark::State& state)
+{
+    Setup& s = setup();
+    TMainForm& form = *s.form;
+    const QByteArray page = makePage(int(state.range(0)) * 1024);
+    const int lookMs = int(state.range(1));
+    BareEngine bare;
+    std::vector<double> ratios;
+    double bareMs = 0, oursMs = 0;
+    for (auto _ : state) {
+        writePage(s.path, page);
+        bare.load(s.path);
+        lookAt(lookMs);
+        QElapsedTimer timer;
+        timer.start();
+        bare.run(QStringLiteral("document.designMode='on';"));
+        bare.bordersAndLayout();
+        const double b = double(timer.elapsed());
+        bare.unload();
+        openAndShow(form, s.path);
+        form.PageControl1->setCurrentIndex(1);
+        lookAt(lookMs);
+        timer.restart();
+        form.action(QStringLiteral("BrowserEditmode1"))->trigger();
+        engineOf(form).evaluate(QStringLiteral("document.body.offsetHeight"));
+        const double o = double(timer.elapsed());
+        bareMs += b;
+        oursMs += o;
+        ratios.push_back(o / b);
+        form.PageControl1->setCurrentIndex(0);
+    }
+    std::sort(ratios.begin(), ratios.end());
+    const double n = double(state.iterations());
+    state.counters["bare_ms"] = bareMs / n;
+    state.counters["ours_ms"] = oursMs / n;
+    state.counters["median_ratio"] = ratios[ratios.size() / 2];
+    state.counters["page_bytes"] = page.size();
+}
+BENCHMARK(BM_DesignModeOnVersusBareEngine)
+    ->Args({50, 1000})
+    ->Args({1024, 1000})
+    ->Args({1024, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 // The floor: a bare engine view of the same size, nothing of ours in it, loading the same
 // 1 MB page file until it reports the page loaded.

@@ -52,23 +52,35 @@ var TavrinoChanges = (function () {
         }
     }
 
+    // Where every element of the tree under root stands, as loaded.
+    function placesUnder(root) {
+        var places = new WeakMap();
+        places.set(root, { parent: null, index: 0, count: 0 });
+        // Document order: a parent is seen before its children, so whatever lies inside a
+        // design aid finds no parent here and stays out.
+        var walker = root.ownerDocument.createTreeWalker(root, NodeFilter.SHOW_ELEMENT);
+        while (walker.nextNode()) {
+            var el = walker.currentNode;
+            var parentInfo = places.get(el.parentNode);
+            if (!parentInfo || el.hasAttribute(AID)) continue;
+            places.set(el, { parent: el.parentNode, index: parentInfo.count++, count: 0 });
+        }
+        return places;
+    }
+
+    // A parsed copy of the design text waiting to be swapped in, with its places.
+    var prepared = null;
+    // The places of the tree just swapped in, for start().
+    var swappedPlaces = null;
+
     function start() {
         if (observer) observer.disconnect();
-        original = new WeakMap();
         changed = new Map();
         version = 0;
         var root = document.documentElement;
         if (!root) return false;
-        original.set(root, { parent: null, index: 0, count: 0 });
-        // Document order: a parent is seen before its children, so whatever lies inside a
-        // design aid finds no parent here and stays out.
-        var walker = document.createTreeWalker(root, NodeFilter.SHOW_ELEMENT);
-        while (walker.nextNode()) {
-            var el = walker.currentNode;
-            var parentInfo = original.get(el.parentNode);
-            if (!parentInfo || el.hasAttribute(AID)) continue;
-            original.set(el, { parent: el.parentNode, index: parentInfo.count++, count: 0 });
-        }
+        original = (swappedPlaces && swappedPlaces.get(root)) ? swappedPlaces : placesUnder(root);
+        swappedPlaces = null;
         observer = new MutationObserver(take);
         observer.observe(document, { subtree: true, childList: true, attributes: true, characterData: true });
         return true;
@@ -237,11 +249,46 @@ var TavrinoChanges = (function () {
         return out;
     }
 
-    // Replaces the loaded document by html, parsed without running anything: for a page
-    // too large to hand to the engine directly.
+    function parse(html) {
+        return new DOMParser().parseFromString(html, 'text/html');
+    }
+
+    // Puts the parsed document in the place of the page's own (the nodes keep their
+    // identity, so the places found while preparing stay valid).
+    function swap(parsed) {
+        var nodes = Array.prototype.slice.call(parsed.childNodes).map(function (n) {
+            return document.adoptNode(n);
+        });
+        if (observer) observer.disconnect();
+        observer = null;
+        while (document.firstChild) document.removeChild(document.firstChild);
+        for (var i = 0; i < nodes.length; i++) document.appendChild(nodes[i]);
+        if (typeof TavrinoShim !== 'undefined') TavrinoShim.call('forgetElements', []);
+    }
+
+    // Replaces the loaded document by html, parsed without running anything: a design
+    // load without loading the page again.
     function replaceDocument(html) {
-        var parsed = new DOMParser().parseFromString(html, 'text/html');
-        document.replaceChild(document.adoptNode(parsed.documentElement), document.documentElement);
+        swap(parse(html));
+        return true;
+    }
+
+    // Parses the design text ahead of time, while the user still looks at the page. The
+    // parsed copy is no part of the page: nothing of the page can reach or change it.
+    function prepare(token, html) {
+        var parsed = parse(html);
+        prepared = { token: token, doc: parsed,
+                     places: parsed.documentElement ? placesUnder(parsed.documentElement) : null };
+        return true;
+    }
+
+    // Swaps the copy prepared under token in; false when there is none.
+    function swapIn(token) {
+        if (!prepared || prepared.token !== token) return false;
+        var p = prepared;
+        prepared = null;
+        swap(p.doc);
+        swappedPlaces = p.places;
         return true;
     }
 
@@ -259,7 +306,7 @@ var TavrinoChanges = (function () {
     }
 
     var api = { start: start, edits: edits, contentAt: contentAt, replaceDocument: replaceDocument,
-                placeOfSelection: placeOfSelection,
+                placeOfSelection: placeOfSelection, prepare: prepare, swapIn: swapIn,
                 tracking: function () { return !!observer; },
                 version: function () {
                     if (observer) take(observer.takeRecords());

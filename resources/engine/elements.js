@@ -6,10 +6,21 @@
 TavrinoShim.extend(function (shim) {
     'use strict';
 
-    var page = Math.random().toString(36).slice(2) + '.' + Date.now().toString(36);
+    function newToken() {
+        return Math.random().toString(36).slice(2) + '.' + Date.now().toString(36);
+    }
+    var page = newToken();
     var byId = new Map();
     var idOf = new WeakMap();
     var nextId = 1;
+
+    // The document's content was replaced without a load: no handle reaches it.
+    function forgetElements() {
+        page = newToken();
+        byId = new Map();
+        idOf = new WeakMap();
+        return true;
+    }
 
     function hold(el) {
         if (!el || el.nodeType !== 1) return null;
@@ -257,6 +268,7 @@ TavrinoShim.extend(function (shim) {
             return true;
         },
         pageProperties: pageProperties,
+        forgetElements: forgetElements,
         setPageProperty: setPageProperty,
         documentCount: countOf
     };

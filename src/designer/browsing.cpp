@@ -11,7 +11,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QStatusBar>
 #include <QTextDocument>
@@ -24,6 +23,7 @@
 #include "designer/design_session.h"
 #include "designer/designer.h"
 #include "designer/engine.h"
+#include "designer/page_preview.h"
 #include "designer/view_switch.h"
 #include "tools/text_editor_form.h"
 
@@ -177,6 +177,25 @@ void Browsing::connectEngine(Engine& engine)
                       10000);
     });
     connect(engine_, &Engine::loadProgress, this, &Browsing::showLoadProgress);
+    // Asked from the event loop, not from inside the wait that noticed it.
+    connect(engine_, &Engine::pageUnresponsive, this, [this] {
+        QTimer::singleShot(0, this, [this] { runGuarded([this] { askToStopPage(); }); });
+    });
+    connect(engine_, &Engine::pageStopped, this, [this] {
+        form.statusBar()->showMessage(form.msg(MsgPageStopped), 10000);
+    });
+}
+
+void Browsing::askToStopPage()
+{
+    if (askingToStop_ || !engine_ || !engine_->unresponsive()) return;
+    askingToStop_ = true;
+    endBusy();
+    const Prompts::Answer answer = form.prompts().message(form.msg(MsgPageNotAnswering), QStringLiteral("Browser"),
+                                                          Prompts::Icon::Question, Prompts::Buttons::YesNo);
+    askingToStop_ = false;
+    // It may have come back while the question was open.
+    if (answer == Prompts::Answer::Yes && engine_->unresponsive()) engine_->stopUnresponsivePage();
 }
 
 void Browsing::showLoadProgress(int percent)
@@ -326,13 +345,17 @@ void Browsing::Printpreview1Click()
         sayNoPage();
         return;
     }
-    // A moderate resolution: the engine draws every page as a picture of this size.
-    QPrinter printer(QPrinter::ScreenResolution);
-    printer.setResolution(150);
-    QPrintPreviewDialog preview(&printer, &form);
-    preview.setObjectName(QStringLiteral("PrintPreview"));
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { printPage(p); });
-    preview.exec();
+    // One preview at a time; it works while the window goes on.
+    if (preview_ && preview_->isVisible()) {
+        preview_->raise();
+        preview_->activateWindow();
+        return;
+    }
+    preview_ = new PagePreview(*engine_, form.context().UiLanguage, &form);
+    preview_->setAttribute(Qt::WA_DeleteOnClose);
+    preview_->setWindowModality(Qt::WindowModal);
+    preview_->show();
+    preview_->start();
 }
 
 bool Browsing::printPage(QPrinter* printer)

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+#include "designer/page_preview.h"
+
 class Designer;
 class Engine;
 class QLineEdit;
@@ -39,6 +41,8 @@ public:
     void ButtonZoomMinusClick();
     void GetText1Click();
     void Printpreview1Click();
+    // The print preview while it is open.
+    PagePreview* pagePreview() const { return preview_; }
     void FilePrint();
     void Startsimpletexteditor1Click() { ShowTextEditor(); }
     void PopupMenu1Popup(const QPoint& globalPos);
@@ -62,6 +66,8 @@ public:
 
 private:
     void showLoadProgress(int percent);
+    // The page stopped answering: asks whether to stop it.
+    void askToStopPage();
     bool sayNoPage();
     void setZoom(double factor);
     bool hasDocument() const;
@@ -71,9 +77,11 @@ private:
     Engine* engine_ = nullptr;  // set when the designer makes the engine
     QLineEdit* EditUrl = nullptr;
     QPointer<TFormText> textForm_;
+    QPointer<PagePreview> preview_;
     bool textExtraction_ = false;
     bool backEnabled_ = false;
     bool forwardEnabled_ = false;
     double zoom_ = 1.0;
     bool busy_ = false;
+    bool askingToStop_ = false;
 };

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTimer>
 #include <QWebEngineScript>
 
 #include <utility>
@@ -20,6 +21,8 @@
 namespace {
 
 const QString kCaption = QStringLiteral("Tavrino");
+// How long after a page has loaded its design load is prepared: the page shows first.
+constexpr int kPrepareDelayMs = 200;
 
 // Whether the engine's load of the file already shows exactly the source: nothing runs
 // on the page (no script, no event attribute), nothing is parsed as it is only with
@@ -167,15 +170,24 @@ void DesignSession::switchOnDesign()
     const bool makeBorders =
         !borderStyleFlag_ && form.DesignModeAvailable && d_.hasPage() &&
         !form.editor()->text().contains(QLatin1String("<style title=tmpie8style>"), Qt::CaseInsensitive);
-    if (makeBorders || !form.DesignModeAvailable || !d_.hasPage()) {
-        waitReady();
-        if (const std::optional<Engine::DesignStart> started = engine.startDesign(valid(), makeBorders)) {
-            borderStyleFlag_ = started->borders;
-            setBordersMarked(false);
-            return;
-        }
+    const bool bordersThere = !makeBorders && form.DesignModeAvailable && d_.hasPage();
+    const int swap = std::exchange(load_.swapToken, 0);
+    waitReady();
+    // The prepared copy, design mode, tracking and the borders in one call: the engine
+    // lays the page out once for all of them.
+    std::optional<Engine::DesignStart> started = engine.startDesign(load_.ready, makeBorders, swap);
+    if (started && swap && !started->swapped) {
+        // The prepared copy is gone (the page was loaded anew meanwhile): parsed now.
+        started = engine.replaceForDesign(load_.design.text) ? engine.startDesign(true, makeBorders)
+                                                             : std::optional<Engine::DesignStart>();
     }
-    // The steps one by one: the page missed our scripts, or the borders are there already.
+    if (started) {
+        borderStyleFlag_ = started->borders;
+        if (bordersThere) SwitchBorderStyle();
+        setBordersMarked(false);
+        return;
+    }
+    // The steps one by one: the page missed our scripts.
     engine.setDesignMode(true);
     if (valid()) engine.startChangeTracking();
     engine.execCommand(QStringLiteral("2D-Position"), false, true);
@@ -238,6 +250,13 @@ void DesignSession::pageLoaded()
 {
     // A design aid never survives a load; the glyph button follows.
     raiseShowHtml();
+    prepared_ = Prepared();
+    if (Engine* e = d_.engineIfCreated()) {
+        // Once the page is on the screen, and only for the page still shown.
+        QTimer::singleShot(kPrepareDelayMs, this, [this, e, count = e->loadCount()] {
+            if (e->loadCount() == count) runGuarded([this] { prepareDesignLoad(); });
+        });
+    }
     if (designFlag_ && !d_.engine().designMode().value_or(false)) {
         // Loaded anew while the flag was set (a link or reload): the page is browsed.
         borderStyleFlag_ = false;
@@ -255,37 +274,80 @@ bool DesignSession::valid() const
     return e && e->isDesignLoad() && load_.ready && load_.loadCount == e->loadCount();
 }
 
+std::optional<QString> DesignSession::shownSource(TextEncoding* encoding) const
+{
+    const QString shown = d_.engine().locationName();
+    if (designer::samePath(shown, form.document().fileName())) return form.editor()->text();
+    const std::optional<DecodedText> file = readTextFile(shown);
+    if (!file) return std::nullopt;
+    *encoding = file->format.encoding;
+    return file->text;
+}
+
+designer::DesignText DesignSession::designText(const QString& source,
+                                               const std::optional<designer::PageCharset>& charset)
+{
+    return designer::makeDesignText(charset ? charset->toPage(source) : source);
+}
+
 bool DesignSession::enterDesignLoad()
 {
     Engine& e = d_.engine();
     load_ = DesignLoad();
-    const QString shown = e.locationName();
+    Prepared prepared = std::exchange(prepared_, Prepared());
     TextEncoding encoding = form.document().format().encoding;
-    if (designer::samePath(shown, form.document().fileName())) {
-        load_.source = form.editor()->text();
-    } else {
-        const std::optional<DecodedText> file = readTextFile(shown);
-        if (!file) return false;
-        load_.source = file->text;
-        encoding = file->format.encoding;
-    }
+    const std::optional<QString> source = shownSource(&encoding);
+    if (!source) return false;
+    load_.source = *source;
     // A page read byte for byte that declares another charset is shown in that one.
     if (encoding == TextEncoding::Ansi) load_.charset = designer::PageCharset::of(load_.source);
+    const bool usePrepared = prepared.token != 0 && prepared.loadCount == e.loadCount() && !e.isDesignLoad() &&
+                             prepared.source == load_.source;
     // The engine gets the source, not what the page's scripts made of it, and never
     // sees code that is not HTML.
-    load_.design = designer::makeDesignText(load_.charset ? load_.charset->toPage(load_.source) : load_.source);
+    load_.design = usePrepared ? std::move(prepared.design) : designText(load_.source, load_.charset);
     if (!e.isDesignLoad() && !e.isLoading() && load_.design.pieces.isEmpty() && showsTheSourceAsLoaded(load_.source)) {
-        // No second load for a page that scripts cannot have changed.
+        // Nothing to replace for a page that scripts cannot have changed.
         e.adoptAsDesignLoad();
+    } else if (usePrepared) {
+        // Swapped in when design mode goes on, in the same call.
+        load_.swapToken = prepared.token;
+    } else if (e.canReplaceForDesign()) {
+        if (!e.replaceForDesign(load_.design.text)) return false;
     } else if (!e.loadForDesign(load_.design.text, e.locationUrl())) {
         return false;
     }
     load_.loadCount = e.loadCount();
     // Asked now: once design mode is on, every call waits for the engine's new layout.
-    load_.quirks = e.evaluate(QStringLiteral("document.compatMode")).value_or(QVariant()).toString() ==
-                   QLatin1String("BackCompat");
+    // The content swapped in keeps the mode the page was loaded in.
+    load_.quirks = usePrepared ? prepared.quirks
+                               : e.evaluate(QStringLiteral("document.compatMode")).value_or(QVariant()).toString() ==
+                                     QLatin1String("BackCompat");
     load_.ready = true;
     return true;
+}
+
+void DesignSession::prepareDesignLoad()
+{
+    prepared_ = Prepared();
+    Engine* e = d_.engineIfCreated();
+    // Only where design mode could go on next: the document's page, shown and complete.
+    if (!e || !form.DesignModeAvailable || designFlag_ || form.activeView() != 1 || e->isDesignLoad() ||
+        !e->canReplaceForDesign() || !e->isLocal() || !designer::hasPageExtension(e->locationName()))
+        return;
+    TextEncoding encoding = form.document().format().encoding;
+    const std::optional<QString> source = shownSource(&encoding);
+    if (!source || designer::HasBodyScripts(*source) || showsTheSourceAsLoaded(*source)) return;
+    const std::optional<designer::PageCharset> charset =
+        encoding == TextEncoding::Ansi ? designer::PageCharset::of(*source) : std::nullopt;
+    static int lastToken = 0;
+    prepared_.token = ++lastToken;
+    prepared_.loadCount = e->loadCount();
+    prepared_.source = *source;
+    prepared_.design = designText(prepared_.source, charset);
+    prepared_.quirks = e->evaluate(QStringLiteral("document.compatMode")).value_or(QVariant()).toString() ==
+                       QLatin1String("BackCompat");
+    e->prepareDesignLoad(prepared_.token, prepared_.design.text);
 }
 
 const designer::SourceMap& DesignSession::sourceMap()

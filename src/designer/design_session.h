@@ -14,6 +14,7 @@
 #include "designer/take_back.h"
 
 class Designer;
+enum class TextEncoding;
 class Engine;
 class TMainForm;
 
@@ -41,6 +42,9 @@ public:
     void pageLoaded();
 
     // ---- The design load and taking changes back -----------------------------------------
+    // While the user looks at the document's page: its design load is parsed on the page
+    // ahead of time, so that design mode goes on without loading the page again.
+    void prepareDesignLoad();
     // Whether the page is the design load this session made of the source.
     bool valid() const;
     // The source with what the user changed on the page spliced in, plus the generator
@@ -91,6 +95,9 @@ private:
     bool withEditableSelection(const std::function<bool(Engine&)>& edit);
     void setDesignFlag(bool on);
     bool enterDesignLoad();
+    // The source of the page shown: the editor's text for the document's file.
+    std::optional<QString> shownSource(TextEncoding* encoding) const;
+    static designer::DesignText designText(const QString& source, const std::optional<designer::PageCharset>& charset);
     // The design load, design mode on, and the map of the source.
     void designLoadAndSwitchOn();
     // Where the page's elements lie in the text of the design load, made on first use.
@@ -130,6 +137,17 @@ private:
         bool quirks = false;
         bool ready = false;
         int loadCount = -1;
+        // The prepared copy to swap in when design mode goes on (0: none).
+        int swapToken = 0;
     };
     DesignLoad load_;
+    // The design load parsed on the page ahead of time.
+    struct Prepared {
+        int token = 0;
+        int loadCount = -1;
+        QString source;
+        designer::DesignText design;
+        bool quirks = false;
+    };
+    Prepared prepared_;
 };

@@ -3,7 +3,9 @@
 #include <QAction>
 #include <QLayout>
 #include <QLineEdit>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QQuickWidget>
 #include <QStatusBar>
 #include <QTimer>
 #include <QUrl>
@@ -20,6 +22,8 @@
 namespace {
 
 const QString kCaption = QStringLiteral("Tavrino");
+// How long after the window has shown the engine starts: the window paints first.
+constexpr int kWarmUpDelayMs = 500;
 
 }  // namespace
 
@@ -39,6 +43,33 @@ Designer::Designer(TMainForm& f) : QObject(&f), form_(f)
     form_.setDesignerHost(this);
     form_.hooks.ShowTextEditor = [this] { browsing_->ShowTextEditor(); };
     resetState();
+    prepareWindowSurface();
+}
+
+void Designer::prepareWindowSurface()
+{
+    // The engine's view draws through the graphics stack. A window that has no child of
+    // that kind when it is first shown is made anew when the view first appears: it goes
+    // black for a moment and comes back elsewhere. A hidden child of the kind from the
+    // start makes the window right away.
+    auto* surface = new QQuickWidget(form_.browserPage());
+    surface->setObjectName(QStringLiteral("BrowserSurface"));
+    surface->setAttribute(Qt::WA_DontShowOnScreen);
+    surface->hide();
+    form_.installEventFilter(this);
+}
+
+bool Designer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &form_ && event->type() == QEvent::Show) {
+        form_.removeEventFilter(this);
+        // The engine starts once the window is on the screen, so the first visit of the
+        // Browser view does not wait for it. Offscreen (tests, batch runs) nobody waits.
+        if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+            QTimer::singleShot(kWarmUpDelayMs, this, [this] { runGuarded([this] { engine().warmUp(); }); });
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 // Goes with the window, after its widgets (the engine's view among them).

@@ -78,7 +78,11 @@ public:
     // Tells the user that this engine offers no design mode.
     void ReportNoDesignEngine();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void prepareWindowSurface();
 
     TMainForm& form_;
     Engine* engine_ = nullptr;

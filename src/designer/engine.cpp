@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonValue>
 #include <QPointer>
+#include <QPageLayout>
 #include <QPrinter>
 #include <QTimer>
 #include <QWebEngineHistory>
@@ -23,6 +24,10 @@
 #include <QtWebEngineCore/qtwebenginecoreglobal.h>
 
 #include <memory>
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/types.h>
+#endif
 #include <utility>
 
 #include "designer/designer_text.h"
@@ -185,13 +190,22 @@ void EnginePage::noteRefusedDialog()
     QTimer::singleShot(0, this, &EnginePage::stopStuckPage);
 }
 
-void EnginePage::stopStuckPage()
+void EnginePage::discardAndLoad(const QUrl& url)
 {
-    // A page busy in its script takes no navigation and no stop: its document is
-    // discarded (the engine lets its renderer go) and an empty page takes its place.
     const bool visible = isVisible();
     setVisible(false);
     setLifecycleState(LifecycleState::Discarded);
+    // Back to the view first: coming back makes the page anew, and the load goes to that.
+    setVisible(visible);
+    // Coming back may navigate on its own first: the load is told apart by its address.
+    discardTarget_ = url;
+    load(url);
+}
+
+void EnginePage::stopStuckPage()
+{
+    // A page busy in its script takes no navigation and no stop: its document is
+    // discarded and an empty page takes its place.
     // Said once the empty page is there, after what its load reports.
     auto said = std::make_shared<QMetaObject::Connection>();
     *said = connect(this, &QWebEnginePage::loadFinished, this, [this, said] {
@@ -199,9 +213,7 @@ void EnginePage::stopStuckPage()
         stopPending_ = false;
         emit pageStopped();
     });
-    expectOwnNavigation();
-    load(QUrl(QStringLiteral("about:blank")));
-    setVisible(visible);
+    discardAndLoad(QUrl(QStringLiteral("about:blank")));
     lastRefused_.invalidate();
 }
 
@@ -244,6 +256,10 @@ bool EnginePage::acceptNavigationRequest(const QUrl& url, NavigationType type, b
 {
     // Frames: the request guard.
     if (!isMainFrame) return true;
+    if (!discardTarget_.isEmpty() && url == std::exchange(discardTarget_, QUrl())) {
+        userNavigation_ = true;
+        return true;
+    }
     if (std::exchange(ownNavigation_, false)) {
         userNavigation_ = true;
         return true;
@@ -371,6 +387,10 @@ Engine::Engine(QWidget* parent) : QObject(parent)
     connect(page_, &QWebEnginePage::loadProgress, this, &Engine::loadProgress);
     connect(page_, &QWebEnginePage::loadFinished, this, [this](bool ok) {
         loading_ = false;
+        if (std::exchange(warming_, false) && page_->url() == QUrl(QStringLiteral("about:blank"))) return;
+        // The stuck load ends as a failure while its page is made anew: nobody stops that.
+        if (restarting_ && !ok) return;
+        restarting_ = false;
         loadOk_ = ok;
         everLoaded_ = true;
         // The zoom factor is kept across pages.
@@ -384,6 +404,20 @@ Engine::Engine(QWidget* parent) : QObject(parent)
         emit commandStateChange(1, canGoForward());
         emit commandStateChange(2, canGoBack());
     });
+
+    // A load moving on (or a new one) asks afresh: a question sent to the document
+    // before may go unanswered with it.
+    connect(page_, &QWebEnginePage::loadStarted, this, [this] {
+        ping_ = 0;
+        setUnresponsive(false);
+    });
+    connect(page_, &QWebEnginePage::urlChanged, this, [this] { ping_ = 0; });
+    connect(page_, &QWebEnginePage::loadProgress, this, [this] { ping_ = 0; });
+    connect(page_, &QWebEnginePage::loadFinished, this, [this] { ping_ = 0; });
+    heartbeat_ = new QTimer(this);
+    heartbeat_->setInterval(1000);
+    connect(heartbeat_, &QTimer::timeout, this, &Engine::heartbeat);
+    heartbeat_->start();
 }
 
 Engine::~Engine()
@@ -458,9 +492,77 @@ QString Engine::title() const
     return page_->title();
 }
 
+// ---- A page that stops answering --------------------------------------------------------
+
+void Engine::heartbeat()
+{
+    if (!hasDocument() && !loading_) return;
+    if (ping_ != 0) {
+        // One question at a time: the last one is still waiting.
+        if (pingSent_.elapsed() < kUnresponsiveMs) return;
+        setUnresponsive(true);
+        if (!told_.isValid() || told_.elapsed() >= kUnresponsiveAgainMs) {
+            told_.start();
+            emit pageUnresponsive();
+        }
+        return;
+    }
+    static int lastPing = 0;
+    ping_ = ++lastPing;
+    pingSent_.start();
+    const QPointer<Engine> self(this);
+    page_->runJavaScript(QStringLiteral("1"), QWebEngineScript::ApplicationWorld, [self, ping = ping_](const QVariant&) {
+        if (self) self->answered(ping);
+    });
+}
+
+void Engine::answered(int ping)
+{
+    if (ping != ping_) return;
+    ping_ = 0;
+    setUnresponsive(false);
+}
+
+void Engine::setUnresponsive(bool on)
+{
+    unresponsive_ = on;
+    if (!on) told_.invalidate();
+}
+
+void Engine::stopUnresponsivePage()
+{
+    const QUrl url = page_->url().isEmpty() ? QUrl(QStringLiteral("about:blank")) : page_->url();
+    // Shown again as it is, without what kept it busy.
+    scriptsOff();
+    // Said once it is there (what the stuck load reports on its way out does not count).
+    auto said = std::make_shared<QMetaObject::Connection>();
+    *said = connect(page_, &QWebEnginePage::loadFinished, this, [this, said, url] {
+        if (page_->url() != url) return;
+        disconnect(*said);
+        emit pageStopped();
+    });
+    loading_ = true;
+    restarting_ = true;
+#ifdef Q_OS_UNIX
+    // Its renderer ends at once; the page is loaded anew in a new one.
+    if (const qint64 pid = page_->renderProcessPid(); pid > 0) {
+        auto gone = std::make_shared<QMetaObject::Connection>();
+        *gone = connect(page_, &QWebEnginePage::renderProcessTerminated, this, [this, gone, url] {
+            disconnect(*gone);
+            page_->expectOwnNavigation();
+            page_->load(url);
+        });
+        if (::kill(pid_t(pid), SIGKILL) == 0) return;
+        disconnect(*gone);
+    }
+#endif
+    page_->discardAndLoad(url);
+}
+
 bool Engine::waitUntilLoaded(int timeoutMs)
 {
     if (!loading_) return true;
+    if (unresponsive_) return false;
     QEventLoop loop;
     QTimer idle;
     idle.setSingleShot(true);
@@ -468,15 +570,26 @@ bool Engine::waitUntilLoaded(int timeoutMs)
     auto done = connect(page_, &QWebEnginePage::loadFinished, &loop, [&loop] { loop.quit(); });
     // Only a load that stops moving ends the wait early.
     auto moving = connect(page_, &QWebEnginePage::loadProgress, &idle, [&idle, timeoutMs] { idle.start(timeoutMs); });
+    auto stuck = connect(this, &Engine::pageUnresponsive, &loop, &QEventLoop::quit);
     idle.start(timeoutMs);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     disconnect(done);
     disconnect(moving);
+    disconnect(stuck);
     return !loading_;
+}
+
+void Engine::warmUp()
+{
+    if (everLoaded_ || loading_) return;
+    warming_ = true;
+    page_->expectOwnNavigation();
+    page_->load(QUrl(QStringLiteral("about:blank")));
 }
 
 void Engine::navigate(const QUrl& url)
 {
+    warming_ = false;
     // Browsing runs the page's scripts again (a design load switched them off).
     page_->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, true);
     loading_ = true;
@@ -486,6 +599,7 @@ void Engine::navigate(const QUrl& url)
 
 void Engine::showHtml(const QString& html)
 {
+    warming_ = false;
     // A text without a base address shows at about:blank.
     page_->noteShownText(QUrl(QStringLiteral("about:blank")), html);
     loading_ = true;
@@ -574,6 +688,8 @@ std::optional<QVariant> Engine::evaluate(const QString& script, int timeoutMs)
         QVariant value;
         QEventLoop* loop = nullptr;
     };
+    // A page busy in a loop answers nothing: no waiting for it.
+    if (unresponsive_) return std::nullopt;
     auto pending = std::make_shared<Pending>();
     page_->runJavaScript(script, QWebEngineScript::ApplicationWorld, [pending](const QVariant& v) {
         pending->value = v;
@@ -584,7 +700,9 @@ std::optional<QVariant> Engine::evaluate(const QString& script, int timeoutMs)
         QEventLoop loop;
         pending->loop = &loop;
         QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+        auto stuck = connect(this, &Engine::pageUnresponsive, &loop, &QEventLoop::quit);
         loop.exec(QEventLoop::ExcludeUserInputEvents);
+        disconnect(stuck);
         pending->loop = nullptr;
     }
     if (!pending->done) return std::nullopt;
@@ -811,6 +929,20 @@ void Engine::setZoom(double factor)
 {
     zoom_ = factor;
     page_->setZoomFactor(factor);
+}
+
+bool Engine::printToPdf(const QPageLayout& layout, std::function<void(const QByteArray&)> done)
+{
+    if (printing_) return false;
+    printing_ = true;
+    const QPointer<Engine> self(this);
+    page_->printToPdf(
+        [self, done = std::move(done)](const QByteArray& pdf) {
+            if (self) self->printing_ = false;
+            done(pdf);
+        },
+        layout);
+    return true;
 }
 
 bool Engine::print(QPrinter* printer)

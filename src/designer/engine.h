@@ -13,7 +13,9 @@
 #include <memory>
 #include <optional>
 
+class QPageLayout;
 class QPrinter;
+class QTimer;
 class QWebEngineProfile;
 class QWebEngineUrlRequestInterceptor;
 
@@ -83,6 +85,13 @@ private:
     void dialogClosed() { lastDialog_.start(); }
     void noteRefusedDialog();
     void stopStuckPage();
+
+public:
+    // Discards the document (the engine lets its renderer go, also one stuck in a script)
+    // and loads url in its place.
+    void discardAndLoad(const QUrl& url);
+
+private:
     // Loads url as the user's navigation when it is the address of the link the user
     // just clicked (and the link guard lets it).
     void followClickedLink(const QUrl& url);
@@ -99,6 +108,7 @@ private:
     QElapsedTimer refusedRun_;
     int refusedCount_ = 0;
     bool stopPending_ = false;
+    QUrl discardTarget_;
     std::unique_ptr<designer::PageAddressBook> addresses_;
     QWebEngineUrlRequestInterceptor* guard_ = nullptr;
 };
@@ -159,6 +169,9 @@ public:
 
     // ---- Navigation -------------------------------------------------------------
     void navigate(const QUrl& url);
+    // Starts the engine's processes with an empty page nobody sees, so that the first page
+    // shown does not wait for them; reports nothing.
+    void warmUp();
     // Navigates and waits for the page; false when it failed or timed out.
     bool navigateAndWait(const QUrl& url, int timeoutMs = kLoadTimeoutMs);
     void stop();
@@ -233,6 +246,15 @@ public:
     // Shows html as the page at url for design mode: page scripts do not run. Waits
     // until it is loaded; false when that failed.
     bool loadForDesign(const QString& html, const QUrl& url, int timeoutMs = kLoadTimeoutMs);
+    // Whether the page can take a design text in place of its content without a load
+    // (it has loaded completely).
+    bool canReplaceForDesign() const;
+    // Page scripts off, and the page's content replaced by html parsed without running
+    // anything: a design load without loading again. False when the page did not answer.
+    bool replaceForDesign(const QString& html);
+    // Parses html on the page ahead of time, under token, for startDesign to swap in
+    // (not waited for: the user goes on looking at the page meanwhile).
+    void prepareDesignLoad(int token, const QString& html);
     // The page shown is a design load (no reload or navigation since).
     bool isDesignLoad() const { return designLoad_; }
     // Takes the page as it is for a design load (it has nothing a script could change).
@@ -245,12 +267,15 @@ public:
     // and the border style made (when borders), in one call so that the engine lays the
     // page out once for all of it. Empty when the page did not answer; each part's
     // success otherwise.
+    // With a swapToken, the copy prepared under it first takes the page's place (page
+    // scripts off); without one (swapped false) nothing else is done.
     struct DesignStart {
+        bool swapped = false;
         bool designMode = false;
         bool tracking = false;
         bool borders = false;
     };
-    std::optional<DesignStart> startDesign(bool track, bool borders);
+    std::optional<DesignStart> startDesign(bool track, bool borders, int swapToken = 0);
     struct PageChanges {
         QVariantList edits;  // {kind: "tag"|"run", path, tags, count, after, before, html}
         bool generatorFound = false;
@@ -261,10 +286,25 @@ public:
     // The current content of the elements at these paths (as loaded).
     std::optional<QStringList> contentAt(const QList<QList<int>>& paths);
 
+    // ---- A page that stops answering -----------------------------------------------
+    // While the view is in front, the page is asked every second whether it answers; a
+    // page that has not answered for kUnresponsiveMs (its script runs in a loop) counts as
+    // not answering: every call fails at once instead of waiting, and pageUnresponsive
+    // is emitted (again every kUnresponsiveAgainMs while it lasts).
+    static constexpr int kUnresponsiveMs = 5000;
+    static constexpr int kUnresponsiveAgainMs = 15000;
+    bool unresponsive() const { return unresponsive_; }
+    // Ends the page that does not answer (its renderer goes) and shows it again without
+    // its scripts; pageStopped follows once it is there.
+    void stopUnresponsivePage();
+
     // ---- View -----------------------------------------------------------------------
     void setZoom(double factor);
     double zoom() const { return zoom_; }
     bool isPrinting() const { return printing_; }
+    // Prints the page to PDF in layout without waiting: done gets the document (empty
+    // when printing failed). False when the engine is still at another print job.
+    bool printToPdf(const QPageLayout& layout, std::function<void(const QByteArray&)> done);
     // Prints the page on printer and returns only when the engine is done with it (the
     // printer is painted on until then); false when printing failed.
     bool print(QPrinter* printer);
@@ -277,10 +317,19 @@ signals:
     // A page started loading, and how far it got (0..100).
     void loadProgress(int percent);
     void contextMenuWanted(const QPoint& globalPos);
+    // The page has not answered for a while (see unresponsive()).
+    void pageUnresponsive();
+    // A page that did not answer was stopped and is shown again.
+    void pageStopped();
 
 private:
+    void heartbeat();
+    void answered(int ping);
+    void setUnresponsive(bool on);
     void injectShim();
     void injectChangeTracking();
+    // Page scripts off for the page shown, in effect before the next call into it.
+    void scriptsOff();
     std::optional<QVariant> changesCall(const QString& function, const QVariantList& args);
     static QString shimSource();
 
@@ -295,5 +344,12 @@ private:
     QString lastError_;
     bool designLoad_ = false;
     bool designLoadPending_ = false;
+    bool warming_ = false;
+    bool restarting_ = false;  // a page that did not answer is being made anew
     int loadCount_ = 0;
+    QTimer* heartbeat_ = nullptr;
+    int ping_ = 0;              // the last question sent (0: none waiting)
+    QElapsedTimer pingSent_;    // since the oldest unanswered question
+    bool unresponsive_ = false;
+    QElapsedTimer told_;        // since pageUnresponsive was last emitted
 };

@@ -1,4 +1,5 @@
 // The design load and the page-side change tracking of the engine adapter.
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
 #include <QJsonArray>
@@ -78,6 +79,7 @@ bool Engine::loadForDesign(const QString& html, const QUrl& url, int timeoutMs)
     const QByteArray utf8 = html.toUtf8();
     const bool direct = fitsDataAddress(utf8);
     designLoadPending_ = true;
+    warming_ = false;
     loading_ = true;
     if (direct)
         page_->setContent(utf8, QStringLiteral("text/html;charset=UTF-8"), url);
@@ -91,25 +93,70 @@ bool Engine::loadForDesign(const QString& html, const QUrl& url, int timeoutMs)
     return replaced && replaced->toBool();
 }
 
-std::optional<Engine::DesignStart> Engine::startDesign(bool track, bool borders)
+void Engine::scriptsOff()
+{
+    page_->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+    // The engine hands a changed setting to the page from the event loop: it goes out now,
+    // before the next call, so no timer of the page runs once the content is replaced.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+bool Engine::canReplaceForDesign() const
+{
+    return hasDocument() && !loading_ && loadOk_;
+}
+
+bool Engine::replaceForDesign(const QString& html)
+{
+    if (!canReplaceForDesign()) return false;
+    scriptsOff();
+    page_->noteShownText(page_->url(), html);
+    const std::optional<QVariant> replaced = changesCall(QStringLiteral("replaceDocument"), {html});
+    if (!replaced || !replaced->toBool()) return false;
+    designLoad_ = true;
+    return true;
+}
+
+void Engine::prepareDesignLoad(int token, const QString& html)
+{
+    if (!canReplaceForDesign()) return;
+    page_->runJavaScript(QStringLiteral("(typeof TavrinoChanges === 'undefined') || "
+                                        "TavrinoChanges.call('prepare', %1)")
+                             .arg(jsonArgs({token, html})),
+                         QWebEngineScript::ApplicationWorld);
+}
+
+std::optional<Engine::DesignStart> Engine::startDesign(bool track, bool borders, int swapToken)
 {
     if (!hasDocument()) return std::nullopt;
+    const bool swap = swapToken != 0 && canReplaceForDesign();
+    if (swap) {
+        // Off before the swap, so nothing of the page's own runs on the new content.
+        scriptsOff();
+    }
     const QString script =
         QStringLiteral("(function(){if(typeof TavrinoShim==='undefined'||typeof TavrinoChanges==='undefined')"
                        "return null;"
+                       "var swapped=false;"
+                       "if(%3){var s=TavrinoChanges.call('swapIn',[%3]);if(!s.ok||s.value!==true)"
+                       "return {swapped:false};swapped=true;}"
                        "var on=TavrinoShim.call('setDesignMode',[true]);"
                        "var tracking=%1?TavrinoChanges.call('start',[]):{};"
                        "TavrinoShim.call('execCommand',['2D-Position',false,true]);"
                        "var borders=%2?TavrinoShim.call('createBorderStyle',[]):{};"
-                       "return {mode:!!on.ok&&on.value==='on',tracking:!!tracking.ok&&tracking.value===true,"
+                       "return {swapped:swapped,mode:!!on.ok&&on.value==='on',"
+                       "tracking:!!tracking.ok&&tracking.value===true,"
                        "borders:!!borders.ok&&borders.value===true};})()")
             .arg(track ? QStringLiteral("true") : QStringLiteral("false"),
-                 borders ? QStringLiteral("true") : QStringLiteral("false"));
+                 borders ? QStringLiteral("true") : QStringLiteral("false"),
+                 QString::number(swap ? swapToken : 0));
     const std::optional<QVariant> answer = evaluate(script);
     if (!answer || answer->isNull()) return std::nullopt;
     const QVariantMap m = answer->toMap();
-    return DesignStart{m.value(QStringLiteral("mode")).toBool(), m.value(QStringLiteral("tracking")).toBool(),
-                       m.value(QStringLiteral("borders")).toBool()};
+    DesignStart started{m.value(QStringLiteral("swapped")).toBool(), m.value(QStringLiteral("mode")).toBool(),
+                        m.value(QStringLiteral("tracking")).toBool(), m.value(QStringLiteral("borders")).toBool()};
+    if (started.swapped) designLoad_ = true;
+    return started;
 }
 
 bool Engine::startChangeTracking()

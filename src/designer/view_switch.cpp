@@ -124,7 +124,8 @@ void ViewSwitch::enterView(int to)
         e.setBackground(false);
         const QFileInfo file(document().fileName());
         if (!document().fileName().isEmpty() && file.isFile()) {
-            if (!e.navigateAndWait(QUrl::fromLocalFile(file.absoluteFilePath()))) {
+            // A page that stopped answering is asked about, not reported as a timeout.
+            if (!e.navigateAndWait(QUrl::fromLocalFile(file.absoluteFilePath())) && !e.unresponsive()) {
                 e.stop();
                 form.prompts().message(form.msg(MsgNavigationTimeout), QStringLiteral("Browser"),
                                        Prompts::Icon::Error, Prompts::Buttons::Ok);

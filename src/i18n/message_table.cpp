@@ -256,6 +256,14 @@ constexpr BesideRow kBesideRows[] = {
       "Ein anderes Programm hat diese Datei geändert, seit sie hier geöffnet oder gespeichert wurde. "
       "Die Datei von der Festplatte laden (Ja) oder den Text hier behalten und die Datei beim Speichern "
       "überschreiben (Nein)?\n\n"}},
+    {MsgPageNotAnswering,
+     {"This page does not answer: a script on it keeps the browser busy. Stop the page? It is then shown "
+      "again without its scripts. (No: wait for it.)",
+      "Diese Seite antwortet nicht: ein Script auf ihr hält den Browser beschäftigt. Seite anhalten? Sie wird "
+      "dann ohne ihre Scripte erneut angezeigt. (Nein: weiter warten.)"}},
+    {MsgPageStopped,
+     {"The page was stopped and is shown without its scripts.",
+      "Die Seite wurde angehalten und wird ohne ihre Scripte angezeigt."}},
 };
 
 QString pick(const Row& row, int uiLanguage)

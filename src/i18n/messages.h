@@ -70,6 +70,8 @@ enum MsgKey : int {
     MsgScriptsRemovedQuery = 1001,
     MsgNoUpdater = 1002,
     MsgChangedOnDisk = 1003,
+    MsgPageNotAnswering = 1004,
+    MsgPageStopped = 1005,
 };
 
 constexpr int kMessageRowCount = 222;

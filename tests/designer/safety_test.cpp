@@ -9,8 +9,6 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QStatusBar>
@@ -338,23 +336,16 @@ TEST_F(Safety, PrintPreviewOfALongPageShowsEveryPageAndOpensAgain)
     const int pdfPages = written.count(QRegularExpression("/Type\\s*/Page(?!s)"));
     EXPECT_GT(pdfPages, 5);
 
-    // The preview twice: both show all pages; the second one must not find a dead printer.
+    // The preview twice: both show all pages; the second one must not find the engine
+    // still busy with the first.
     for (int round = 0; round < 2; ++round) {
-        int shown = -1;
-        // Looks at the dialog now and then, never waiting inside it: the preview paints
-        // in a wait of its own.
-        QTimer look;
-        QObject::connect(&look, &QTimer::timeout, [&] {
-            auto* dialog = form.findChild<QPrintPreviewDialog*>("PrintPreview");
-            auto* widget = dialog ? dialog->findChild<QPrintPreviewWidget*>() : nullptr;
-            if (!widget || engine().isPrinting() || widget->pageCount() < 1) return;
-            shown = widget->pageCount();
-            dialog->reject();
-        });
-        look.start(100);
         form.action("Printpreview1")->setEnabled(true);
         form.action("Printpreview1")->trigger();
-        EXPECT_GT(shown, 5) << "round " << round;
+        PagePreview* preview = designer().browsing().pagePreview();
+        ASSERT_TRUE(preview);
+        ASSERT_TRUE(waitUntil([&] { return preview->ready(); }, 30000)) << "round " << round;
+        EXPECT_GT(preview->pageCount(), 5) << "round " << round;
+        preview->reject();
     }
 }
 
