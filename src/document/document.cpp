@@ -238,12 +238,13 @@ void Document::saveAs()
     }
     Prompts::FileRequest request;
     request.caption = context_.msg(135);
-    request.folder = fileName_.isEmpty() ? QString() : QFileInfo(fileName_).absolutePath();
+    request.folder = hasFileName() ? QFileInfo(fileName_).absolutePath() : context_.lastDialogFolder();
     request.fileName = QFileInfo(fileName_).fileName();
     request.filter = kSaveFilter;
     emit askingSaveName();
     const QString chosen = context_.prompts().saveFile(request);
     if (chosen.isEmpty()) return;
+    context_.rememberDialogChoice(chosen);
 
     if (scripts_.ScriptsSaved) emit restoreScriptsRequested();
     if (QFileInfo::exists(chosen)) {

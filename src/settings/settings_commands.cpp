@@ -1,6 +1,7 @@
 #include "settings/settings_commands.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QScreen>
 #include <QThread>
@@ -50,12 +51,31 @@ LoadedSettings readSettingsFile(const AppSettings& current, QSize screen, bool f
                         systemLanguageInOwnWords());
 }
 
+QString SettingsCommands::sessionPath()
+{
+    return QDir(Platform::dataFolder()).filePath(QLatin1String(SessionStore::kFileName));
+}
+
 void SettingsCommands::LoadSettings()
 {
     QSize screen;
     if (QScreen* s = form_.screen()) screen = s->geometry().size();
-    apply(readSettingsFile(form_.context().settings, screen, !shippedFileChecked_));
+    const bool firstLoad = !shippedFileChecked_;
+    apply(readSettingsFile(form_.context().settings, screen, firstLoad));
     shippedFileChecked_ = true;
+    if (firstLoad) restoreSession();
+}
+
+void SettingsCommands::restoreSession()
+{
+    SessionState& session = form_.context().session;
+    session = SessionStore::read(sessionPath());
+    if (!session.windowPos) return;
+    // Back where it stood only when the whole window fits on a screen there is now.
+    QList<QRect> screens;
+    for (QScreen* s : QGuiApplication::screens()) screens.append(s->availableGeometry());
+    if (SessionStore::fitsOnScreens(QRect(*session.windowPos, form_.frameGeometry().size()), screens))
+        form_.move(*session.windowPos);
 }
 
 void SettingsCommands::apply(const LoadedSettings& loaded)
@@ -117,6 +137,9 @@ int SettingsCommands::outerWidth() const { return form_.frameGeometry().width();
 
 void SettingsCommands::SaveSessionSettings()
 {
+    SessionState& session = form_.context().session;
+    session.windowPos = form_.frameGeometry().topLeft();
+    SessionStore::write(sessionPath(), session);  // a failure only loses the positions
     const QString path = settingsPath();
     const QStringList lines = sessionSettingsLines(ReadSettingsLines(path).value_or(QStringList()), form_.context().settings,
                                                    form_.context().UiLanguage, outerHeight(), outerWidth());

@@ -30,6 +30,8 @@ public:
 
     // The settings file in the data folder.
     static QString settingsPath();
+    // The file of what the program remembers of the last run (window position, dialogs).
+    static QString sessionPath();
     // The colours of the editor's HTML highlighter now: keyword, parameter, value,
     // comment, entity.
     std::array<QColor, 5> htmlColors() const;
@@ -41,6 +43,8 @@ public:
 
 private:
     void apply(const SettingsStore::LoadedSettings& loaded);
+    // At start-up: reads the session file and puts the window back where it stood.
+    void restoreSession();
 
     TMainForm& form_;
     QPointer<TFormSetup> setup_;
