@@ -256,6 +256,10 @@ constexpr BesideRow kBesideRows[] = {
       "Ein anderes Programm hat diese Datei geändert, seit sie hier geöffnet oder gespeichert wurde. "
       "Die Datei von der Festplatte laden (Ja) oder den Text hier behalten und die Datei beim Speichern "
       "überschreiben (Nein)?\n\n"}},
+    {MsgSitemapGenerator, {"Sitemap generator...", "Sitemap-Generator..."}},
+    {MsgSitemapGeneratorHint,
+     {"Builds an XML sitemap and an HTML site map of local folders",
+      "Erstellt eine XML-Sitemap und eine HTML-Übersichtsseite aus lokalen Ordnern"}},
 };
 
 QString pick(const Row& row, int uiLanguage)

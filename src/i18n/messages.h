@@ -70,6 +70,8 @@ enum MsgKey : int {
     MsgScriptsRemovedQuery = 1001,
     MsgNoUpdater = 1002,
     MsgChangedOnDisk = 1003,
+    MsgSitemapGenerator = 1004,      // the Extras menu item's caption
+    MsgSitemapGeneratorHint = 1005,  // and its hint
 };
 
 constexpr int kMessageRowCount = 222;
