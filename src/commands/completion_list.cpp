@@ -2,6 +2,9 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
 #include <QTimer>
 
 #include <Qsci/qsciscintilla.h>
@@ -49,6 +52,58 @@ protected:
 
 private:
     TCompletionList* list_;
+};
+
+// Scintilla's list window has no title bar: a strip with the list's title rides on its
+// top edge while it is shown.
+class ListTitle : public QLabel {
+public:
+    explicit ListTitle(QWidget* owner) : QLabel(QStringLiteral("Html"), owner, Qt::ToolTip | Qt::FramelessWindowHint)
+    {
+        setObjectName(QStringLiteral("CompletionTitle"));
+        setStyleSheet(QStringLiteral("QLabel { background: palette(highlight); color: palette(highlighted-text);"
+                                     " font-weight: bold; padding: 1px 4px; }"));
+    }
+    void follow(QWidget* list)
+    {
+        if (list_ == list) return;
+        list_ = list;
+        list->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == list_) {
+            switch (event->type()) {
+            case QEvent::Show:
+            case QEvent::Move:
+            case QEvent::Resize:
+                place();
+                break;
+            case QEvent::Hide:
+                hide();
+                break;
+            default:
+                break;
+            }
+        }
+        return QLabel::eventFilter(watched, event);
+    }
+
+private:
+    void place()
+    {
+        if (!list_ || !list_->isVisible()) return;
+        const QRect frame = list_->frameGeometry();
+        setFixedWidth(frame.width());
+        adjustSize();
+        move(frame.left(), frame.top() - height());
+        show();
+        raise();
+    }
+
+    QPointer<QWidget> list_;
 };
 
 }  // namespace
@@ -112,6 +167,10 @@ bool TCompletionList::showList()
     // would close the list at once; the list is narrowed here instead (charAdded).
     sci->SendScintilla(QsciScintillaBase::SCI_AUTOCSETAUTOHIDE, 0L);
     sci->showUserList(kListId, items);
+    if (auto* list = sci->findChild<QListWidget*>()) {
+        if (!title_) title_ = new ListTitle(editor_);
+        static_cast<ListTitle*>(title_)->follow(list);
+    }
     return true;
 }
 
