@@ -460,7 +460,10 @@ bool TMainForm::takeFileDrag(QEvent* event)
             if (url.isLocalFile()) paths.append(url.toLocalFile());
     if (paths.isEmpty()) return false;  // text moved inside the editor, for one
     drag->acceptProposedAction();
-    if (event->type() == QEvent::Drop) runGuarded([&] { dropFiles(paths); });
+    // Opened once the drop is over: the save question must not hold up the program the
+    // file came from.
+    if (event->type() == QEvent::Drop)
+        QTimer::singleShot(0, this, [this, paths] { runGuarded([&] { dropFiles(paths); }); });
     return true;
 }
 

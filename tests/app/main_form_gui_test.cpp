@@ -175,6 +175,7 @@ TEST_F(MainForm, AFileDroppedOnTheTextAreaOpensAndDroppedTextGoesIntoTheText)
         QApplication::sendEvent(textArea, &move);
         QDropEvent drop(QPointF(at), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(textArea, &drop);
+        QApplication::processEvents();  // a file opens once the drop is over
         return enter.isAccepted() && drop.isAccepted();
     };
 
