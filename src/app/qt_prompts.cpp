@@ -5,9 +5,11 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTreeView>
 
 QString qtFileFilter(const QString& storedFilter)
 {
@@ -49,6 +51,14 @@ int QtPrompts::execSized(QFileDialog& d)
     QScreen* screen = parent_ ? parent_->screen() : QGuiApplication::primaryScreen();
     if (screen) size = size.boundedTo(screen->availableGeometry().size());
     d.resize(size);
+    // The detail view's columns follow their contents and the name takes the rest, so that
+    // sizes, types and dates are never cut.
+    if (auto* view = d.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* header = view->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
     const int result = d.exec();
     if (dialogSize_) *dialogSize_ = d.size();
     return result;
