@@ -74,8 +74,36 @@ void SettingsCommands::restoreSession()
     // Back where it stood only when the whole window fits on a screen there is now.
     QList<QRect> screens;
     for (QScreen* s : QGuiApplication::screens()) screens.append(s->availableGeometry());
-    if (SessionStore::fitsOnScreens(QRect(*session.windowPos, form_.frameGeometry().size()), screens))
-        form_.move(*session.windowPos);
+    if (!SessionStore::fitsOnScreens(QRect(*session.windowPos, form_.frameGeometry().size()), screens)) return;
+    // The file holds the frame's corner. While the window is first shown the window manager
+    // may not have told its frame yet; correct once it is known.
+    form_.move(*session.windowPos);
+    wantedCorner_ = session.windowPos;
+    fitFrameWhenKnown();
+}
+
+void SettingsCommands::fitFrameWhenKnown()
+{
+    // While the window is first shown the window manager may not have told its frame yet
+    // (how long it takes depends on the machine's load); without this the window would grow
+    // by the frame and creep up by its title bar at every start.
+    if (!frameTimer_) {
+        frameTimer_ = new QTimer(this);
+        frameTimer_->setInterval(100);
+        connect(frameTimer_, &QTimer::timeout, this, [this] {
+            const QSize frame = form_.frameGeometry().size() - form_.size();
+            const bool known = frame.width() > 0 || frame.height() > 0;
+            if (!known && ++frameTries_ < 50) return;
+            frameTimer_->stop();
+            if (known && wantedOuter_.isValid() && form_.frameGeometry().size() != wantedOuter_)
+                form_.resize(wantedOuter_ - frame);
+            if (known && wantedCorner_ && form_.frameGeometry().topLeft() != *wantedCorner_) form_.move(*wantedCorner_);
+            wantedOuter_ = QSize();
+            wantedCorner_.reset();
+        });
+    }
+    frameTries_ = 0;
+    frameTimer_->start();
 }
 
 void SettingsCommands::apply(const LoadedSettings& loaded)
@@ -109,16 +137,8 @@ void SettingsCommands::apply(const LoadedSettings& loaded)
         const int height = loaded.windowHeight ? *loaded.windowHeight - frame.height() : form_.height();
         const int width = loaded.windowWidth ? *loaded.windowWidth - frame.width() : form_.width();
         form_.resize(width, height);
-        // While the window is first shown the window manager may not have told its frame
-        // yet; correct once it is known, or the window would grow by the frame every start.
-        const QSize outer(width + frame.width(), height + frame.height());
-        for (int delay : {0, 300}) {
-            QTimer::singleShot(delay, this, [this, outer] {
-                const QSize nowFrame = form_.frameGeometry().size() - form_.size();
-                if ((nowFrame.width() <= 0 && nowFrame.height() <= 0) || form_.frameGeometry().size() == outer) return;
-                form_.resize(outer - nowFrame);
-            });
-        }
+        wantedOuter_ = QSize(width + frame.width(), height + frame.height());
+        fitFrameWhenKnown();
     }
 }
 

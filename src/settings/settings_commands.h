@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QObject>
 #include <QSize>
+#include <QPoint>
 #include <QPointer>
 
 #include <array>
@@ -11,6 +12,7 @@
 #include "settings/settings_store.h"
 
 class TMainForm;
+class QTimer;
 class TFormSetup;
 
 // The main window's side of the settings file: the loader and the closing writer
@@ -45,10 +47,16 @@ private:
     void apply(const SettingsStore::LoadedSettings& loaded);
     // At start-up: reads the session file and puts the window back where it stood.
     void restoreSession();
+    // Gives the window the wanted outer size and frame corner once its frame is known.
+    void fitFrameWhenKnown();
 
     TMainForm& form_;
     QPointer<TFormSetup> setup_;
     bool shippedFileChecked_ = false;
+    QTimer* frameTimer_ = nullptr;
+    int frameTries_ = 0;
+    QSize wantedOuter_;                  // invalid: none
+    std::optional<QPoint> wantedCorner_;
     std::array<std::optional<QColor>, 5> colors_;  // set by the settings; empty = highlighter default
 };
 
