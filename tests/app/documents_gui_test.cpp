@@ -1,3 +1,5 @@
+#include <cerrno>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -327,4 +329,21 @@ TEST_F(Documents, FileDialogsStartInTheDocumentsFolderElseTheLastUsedOneElseHome
     makeForm();
     form->FileOpen();
     EXPECT_EQ(lastFolder("open"), QDir::homePath());
+}
+
+TEST_F(Documents, AReloadThatFailsHandsTheSystemsReasonToItsCallerOrSaysSoItself)
+{
+    const QString path = tempFile(QStringLiteral("gone.html"), "<p>before</p>");
+    TMainForm& form = makeForm();
+    ASSERT_TRUE(form.PerformFileOpen(path));
+    ASSERT_TRUE(QFile::remove(path));
+    prompts->clear();
+    QString error;
+    EXPECT_FALSE(form.document().reload(&error));
+    EXPECT_EQ(error, qt_error_string(ENOENT));  // in the language of the user interface
+    EXPECT_TRUE(prompts->shown.isEmpty());
+    EXPECT_FALSE(form.document().reload());
+    EXPECT_EQ(prompts->messages(), QStringList{form.msg(MsgCannotOpen) + path});
+    EXPECT_EQ(form.document().fileName(), path);
+    EXPECT_EQ(form.editor()->text(), QStringLiteral("<p>before</p>"));
 }
