@@ -12,6 +12,8 @@ SessionState read(const QString& path)
     const QSettings file(path, QSettings::IniFormat);
     const QVariant pos = file.value(QStringLiteral("Window/Position"));
     if (pos.typeId() == QMetaType::QPoint) state.windowPos = pos.toPoint();
+    const QSize frame = file.value(QStringLiteral("Window/Frame")).toSize();
+    if (frame.width() >= 0 && frame.height() >= 0 && frame.width() + frame.height() > 0) state.windowFrame = frame;
     state.lastFolder = file.value(QStringLiteral("Dialogs/LastFolder")).toString();
     const QSize size = file.value(QStringLiteral("Dialogs/FileDialogSize")).toSize();
     if (size.width() > 0 && size.height() > 0) state.fileDialogSize = size;
@@ -25,6 +27,11 @@ bool write(const QString& path, const SessionState& state)
         file.setValue(QStringLiteral("Window/Position"), *state.windowPos);
     else
         file.remove(QStringLiteral("Window/Position"));
+    const QSize frame = state.windowFrame;
+    if (frame.width() >= 0 && frame.height() >= 0 && frame.width() + frame.height() > 0)
+        file.setValue(QStringLiteral("Window/Frame"), state.windowFrame);
+    else
+        file.remove(QStringLiteral("Window/Frame"));
     file.setValue(QStringLiteral("Dialogs/LastFolder"), state.lastFolder);
     if (state.fileDialogSize.isValid()) file.setValue(QStringLiteral("Dialogs/FileDialogSize"), state.fileDialogSize);
     file.sync();

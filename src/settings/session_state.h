@@ -13,7 +13,8 @@
 // dialogs. Kept in its own small file in the data folder, so that the settings file keeps
 // exactly its numbered lines.
 struct SessionState {
-    std::optional<QPoint> windowPos;  // top-left corner of the window frame
+    std::optional<QPoint> windowPos;  // top-left corner of the window's inside (below its frame)
+    QSize windowFrame;                // outer size minus inside size at the last close; empty: not known
     QString lastFolder;               // empty: none yet
     QSize fileDialogSize;             // invalid: none yet
 };

@@ -61,32 +61,29 @@ void SettingsCommands::LoadSettings()
     QSize screen;
     if (QScreen* s = form_.screen()) screen = s->geometry().size();
     const bool firstLoad = !shippedFileChecked_;
+    if (firstLoad) form_.context().session = SessionStore::read(sessionPath());
     apply(readSettingsFile(form_.context().settings, screen, firstLoad));
     shippedFileChecked_ = true;
-    if (firstLoad) restoreSession();
+    if (firstLoad) restorePosition();
 }
 
-void SettingsCommands::restoreSession()
+void SettingsCommands::restorePosition()
 {
-    SessionState& session = form_.context().session;
-    session = SessionStore::read(sessionPath());
+    const SessionState& session = form_.context().session;
     if (!session.windowPos) return;
     // Back where it stood only when the whole window fits on a screen there is now.
     QList<QRect> screens;
     for (QScreen* s : QGuiApplication::screens()) screens.append(s->availableGeometry());
-    if (!SessionStore::fitsOnScreens(QRect(*session.windowPos, form_.frameGeometry().size()), screens)) return;
-    // The file holds the frame's corner. While the window is first shown the window manager
-    // may not have told its frame yet; correct once it is known.
+    if (!SessionStore::fitsOnScreens(QRect(*session.windowPos, form_.size()), screens)) return;
+    // Before the window is first shown it has no frame: the window system puts its inside
+    // where it is moved to, which is where the inside stood.
     form_.move(*session.windowPos);
-    wantedCorner_ = session.windowPos;
-    fitFrameWhenKnown();
 }
 
 void SettingsCommands::fitFrameWhenKnown()
 {
-    // While the window is first shown the window manager may not have told its frame yet
-    // (how long it takes depends on the machine's load); without this the window would grow
-    // by the frame and creep up by its title bar at every start.
+    // While the window is first shown the window manager may not have told its frame yet;
+    // once it has, the kept outer size is put right.
     if (!frameTimer_) {
         frameTimer_ = new QTimer(this);
         frameTimer_->setInterval(100);
@@ -97,9 +94,7 @@ void SettingsCommands::fitFrameWhenKnown()
             frameTimer_->stop();
             if (known && wantedOuter_.isValid() && form_.frameGeometry().size() != wantedOuter_)
                 form_.resize(wantedOuter_ - frame);
-            if (known && wantedCorner_ && form_.frameGeometry().topLeft() != *wantedCorner_) form_.move(*wantedCorner_);
             wantedOuter_ = QSize();
-            wantedCorner_.reset();
         });
     }
     frameTries_ = 0;
@@ -132,8 +127,10 @@ void SettingsCommands::apply(const LoadedSettings& loaded)
     }
 
     if (loaded.windowHeight || loaded.windowWidth) {
-        // The file holds the outer size; resize() sets the inner one.
-        const QSize frame = form_.frameGeometry().size() - form_.size();
+        // The file holds the outer size; resize() sets the inner one. Until the window manager
+        // has told the frame, the one it had at the last close stands in.
+        QSize frame = form_.frameGeometry().size() - form_.size();
+        if (frame.width() <= 0 && frame.height() <= 0) frame = form_.context().session.windowFrame.expandedTo(QSize(0, 0));
         const int height = loaded.windowHeight ? *loaded.windowHeight - frame.height() : form_.height();
         const int width = loaded.windowWidth ? *loaded.windowWidth - frame.width() : form_.width();
         form_.resize(width, height);
@@ -158,7 +155,8 @@ int SettingsCommands::outerWidth() const { return form_.frameGeometry().width();
 void SettingsCommands::SaveSessionSettings()
 {
     SessionState& session = form_.context().session;
-    session.windowPos = form_.frameGeometry().topLeft();
+    session.windowPos = form_.geometry().topLeft();
+    session.windowFrame = form_.frameGeometry().size() - form_.size();
     SessionStore::write(sessionPath(), session);  // a failure only loses the positions
     const QString path = settingsPath();
     const QStringList lines = sessionSettingsLines(ReadSettingsLines(path).value_or(QStringList()), form_.context().settings,

@@ -3,7 +3,6 @@
 #include <QColor>
 #include <QObject>
 #include <QSize>
-#include <QPoint>
 #include <QPointer>
 
 #include <array>
@@ -45,9 +44,9 @@ public:
 
 private:
     void apply(const SettingsStore::LoadedSettings& loaded);
-    // At start-up: reads the session file and puts the window back where it stood.
-    void restoreSession();
-    // Gives the window the wanted outer size and frame corner once its frame is known.
+    // At start-up: puts the window back where it stood.
+    void restorePosition();
+    // Gives the window the wanted outer size once its frame is known.
     void fitFrameWhenKnown();
 
     TMainForm& form_;
@@ -56,7 +55,6 @@ private:
     QTimer* frameTimer_ = nullptr;
     int frameTries_ = 0;
     QSize wantedOuter_;                  // invalid: none
-    std::optional<QPoint> wantedCorner_;
     std::array<std::optional<QColor>, 5> colors_;  // set by the settings; empty = highlighter default
 };
 

@@ -382,14 +382,17 @@ TEST(SessionFile, KeepsPositionFolderAndDialogSizeAcrossRuns)
     EXPECT_FALSE(none.windowPos);
     EXPECT_TRUE(none.lastFolder.isEmpty());
     EXPECT_FALSE(none.fileDialogSize.isValid());
+    EXPECT_FALSE(none.windowFrame.isValid());
 
     SessionState state;
     state.windowPos = QPoint(-40, 1200);  // left of the first screen, on a second one
     state.lastFolder = QStringLiteral("/home/ü ser/Сайт;[x]=y");
     state.fileDialogSize = QSize(900, 610);
+    state.windowFrame = QSize(0, 24);  // a frame with a title bar only
     ASSERT_TRUE(SessionStore::write(path, state));
     const SessionState back = SessionStore::read(path);
     EXPECT_EQ(back.windowPos, state.windowPos);
+    EXPECT_EQ(back.windowFrame, state.windowFrame);
     EXPECT_EQ(back.lastFolder, state.lastFolder);
     EXPECT_EQ(back.fileDialogSize, state.fileDialogSize);
 
