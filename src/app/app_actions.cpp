@@ -1,5 +1,7 @@
 #include "app/app_actions.h"
 
+#include "i18n/messages.h"
+
 // The whole menu bar, the two toolbars and the two popup menus, in display order.
 // Captions are the German design captions; rows >= 0 replace them at every
 // language switch. Items whose handler is not connected stay disabled.
@@ -190,7 +192,7 @@ const std::vector<ActionSpec>& appActions()
         {"NachUpdatesuchen1", "Extras1", 183, "Nach Update suchen", "", "", ActionKind::Item},
         {"FTP1", "Extras1", 184, "FTP", "", "", ActionKind::Item},
         {"Startsimpletexteditor1", "Extras1", 185, "Einfachen Texteditor starten", "", "", ActionKind::Item},
-        {"OfflineSitemapGenerator1", "Extras1", -1, "Offline Sitemap Generator", "", "", ActionKind::Item},
+        {"OfflineSitemapGenerator1", "Extras1", MsgSitemapGenerator, "Sitemap-Generator...", "", "", ActionKind::Item},
         {"Help1", "HelpMenu", 187, "Inhalt", "", "help-contents", ActionKind::Item},
         {"HelpAboutItem", "HelpMenu", 188, "Info...", "", "help-about", ActionKind::Item},
         {"Kopieren1", "PopupMenu1", 190, "Kopieren", "", "", ActionKind::Item},

@@ -1,6 +1,8 @@
 #include "app/app_context.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -11,6 +13,7 @@ AppContext::AppContext(std::shared_ptr<Prompts> prompts, QObject* parent)
     : QObject(parent), prompts_(std::move(prompts))
 {
     if (!prompts_) prompts_ = std::make_shared<QtPrompts>();
+    if (auto* qt = dynamic_cast<QtPrompts*>(prompts_.get())) qt->setSizeStore(&session.fileDialogSize);
 }
 
 AppContext::~AppContext() = default;
@@ -34,6 +37,17 @@ void AppContext::applyQtTranslations()
     if (!qtTranslator_) qtTranslator_ = std::make_unique<QTranslator>();
     if (qtTranslator_->load(QStringLiteral("qt_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         qtGermanInstalled_ = QCoreApplication::installTranslator(qtTranslator_.get());
+}
+
+QString AppContext::lastDialogFolder() const
+{
+    if (!session.lastFolder.isEmpty() && QFileInfo(session.lastFolder).isDir()) return session.lastFolder;
+    return QDir::homePath();
+}
+
+void AppContext::rememberDialogChoice(const QString& path)
+{
+    if (!path.isEmpty()) session.lastFolder = QFileInfo(path).absolutePath();
 }
 
 void AppContext::showHelpTopic(int topic) const { HelpWindow::showTopic(dialogParent_, UiLanguage, topic); }

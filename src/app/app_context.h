@@ -11,6 +11,7 @@
 #include "app/prompts.h"
 #include "i18n/messages.h"
 #include "settings/app_settings.h"
+#include "settings/session_state.h"
 
 class QTranslator;
 class QWidget;
@@ -35,6 +36,14 @@ public:
     // 0 German, any other value English.
     int UiLanguage = 0;
     AppSettings settings;
+    // Kept across runs beside the settings file (read at start-up, written at close).
+    SessionState session;
+
+    // Where an open or save dialog starts when the document offers no folder: the folder
+    // last used in one while it still exists, else the home folder.
+    QString lastDialogFolder() const;
+    // Notes the folder of a file chosen in an open or save dialog.
+    void rememberDialogChoice(const QString& path);
 
     // Loads the message table of UiLanguage and tells everyone who words their own texts.
     void applyLanguage();

@@ -1,8 +1,8 @@
 #include "app/help_window.h"
 
-#include <QPointer>
-
+#include <QApplication>
 #include <QFile>
+#include <QPointer>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -28,16 +28,24 @@ QString HelpWindow::pagePath(int uiLanguage, int topic)
 
 void HelpWindow::showTopic(QWidget* parent, int uiLanguage, int topic)
 {
-    // Without a main window (the sitemap generator alone) one help window serves the run.
-    static QPointer<HelpWindow> unparented;
-    HelpWindow* window = parent ? parent->findChild<HelpWindow*>(QStringLiteral("HelpWindow"), Qt::FindDirectChildrenOnly)
-                                : unparented.data();
+    // One help window serves the run. While a modal dialog is open the window belongs to
+    // that dialog: a modal dialog blocks every window but its own, and keeps them above it.
+    static QPointer<HelpWindow> theWindow;
+    QWidget* owner = QApplication::activeModalWidget();
+    if (!owner) owner = parent;
+    HelpWindow* window = theWindow.data();
     if (!window) {
-        window = new HelpWindow(parent);
-        if (!parent) unparented = window;
+        window = new HelpWindow(owner);
+        theWindow = window;
+    } else if (window->parentWidget() != owner) {
+        const QRect place = window->geometry();
+        const bool wasVisible = window->isVisible();
+        window->setParent(owner, window->windowFlags());
+        if (wasVisible) window->setGeometry(place);
     }
     window->setWindowTitle(isEnglish(uiLanguage) ? QStringLiteral("Tavrino Help") : QStringLiteral("Tavrino Hilfe"));
     window->browser_->setSource(QUrl(QStringLiteral("qrc") + pagePath(uiLanguage, topic)));
     window->show();
     window->raise();
+    window->activateWindow();
 }

@@ -91,6 +91,7 @@ void TMainForm::FormCreate()
     setObjectName(QStringLiteral("TMainForm"));
     setWindowTitle(QStringLiteral("Tavrino"));
     setAcceptDrops(true);
+    qApp->installEventFilter(this);  // drops on the editor and the page (eventFilter)
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -407,7 +408,21 @@ void TMainForm::ToolButton3Click()
 
 void TMainForm::keyPressEvent(QKeyEvent* event) { QMainWindow::keyPressEvent(event); }
 
-bool TMainForm::eventFilter(QObject* watched, QEvent* event) { return QMainWindow::eventFilter(watched, event); }
+bool TMainForm::eventFilter(QObject* watched, QEvent* event)
+{
+    // The editor and the page take drags themselves; files dropped on them open here.
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        if (auto* w = qobject_cast<QWidget*>(watched); w && w != this && w->window() == this && takeFileDrag(event))
+            return true;
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
 
 void TMainForm::Timer1Timer()
 {
@@ -431,18 +446,25 @@ void TMainForm::showHelpContents() { context_->showHelpTopic(0); }
 
 // ---- Dropped files -----------------------------------------------------------
 
-void TMainForm::dragEnterEvent(QDragEnterEvent* event)
-{
-    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
-}
+void TMainForm::dragEnterEvent(QDragEnterEvent* event) { takeFileDrag(event); }
 
-void TMainForm::dropEvent(QDropEvent* event)
+void TMainForm::dropEvent(QDropEvent* event) { takeFileDrag(event); }
+
+bool TMainForm::takeFileDrag(QEvent* event)
 {
+    // DragEnter and DragMove events are drop events too.
+    auto* drag = static_cast<QDropEvent*>(event);
     QStringList paths;
-    for (const QUrl& url : event->mimeData()->urls())
-        if (url.isLocalFile()) paths.append(url.toLocalFile());
-    event->acceptProposedAction();
-    runGuarded([&] { dropFiles(paths); });
+    if (const QMimeData* data = drag->mimeData())
+        for (const QUrl& url : data->urls())
+            if (url.isLocalFile()) paths.append(url.toLocalFile());
+    if (paths.isEmpty()) return false;  // text moved inside the editor, for one
+    drag->acceptProposedAction();
+    // Opened once the drop is over: the save question must not hold up the program the
+    // file came from.
+    if (event->type() == QEvent::Drop)
+        QTimer::singleShot(0, this, [this, paths] { runGuarded([&] { dropFiles(paths); }); });
+    return true;
 }
 
 void TMainForm::dropFiles(const QStringList& paths)

@@ -162,6 +162,8 @@ private:
     void onFileNameChanged(const QString& path);
     void exportText(bool utf8);
     Prompts::FileRequest openRequest() const;
+    // A drag of local files over any part of the window: accepted, and opened when dropped.
+    bool takeFileDrag(QEvent* event);
 
     AppContext* context_ = nullptr;
     DesignerHost* designer_ = nullptr;
@@ -179,7 +181,6 @@ private:
     QHash<QString, QMenu*> menus_;
     QHash<QString, QToolBar*> toolBars_;
     QStringList unknownActionNames_;
-    QString lastDialogFolder_;
     QString lastExportFolder_;
     QString lastExportName_;
 };

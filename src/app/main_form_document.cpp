@@ -55,9 +55,10 @@ void TMainForm::FileOpen()
     Prompts::FileRequest request = openRequest();
     if (activeView() == 1) {
         if (designer_->designMode()) designer_->ToggleDesignMode();
-        request.folder = folderOf(doc.fileName());
+        request.folder = doc.hasFileName() ? folderOf(doc.fileName()) : context_->lastDialogFolder();
         request.fileName = QFileInfo(doc.fileName()).fileName();
         const QString chosen = prompts().openFile(request);
+        context_->rememberDialogChoice(chosen);
         if (!chosen.isEmpty()) {
             if (!designer_->navigate(chosen))
                 prompts().message(msg(MsgNavigationTimeout), QStringLiteral("Browser"), Prompts::Icon::Error,
@@ -66,11 +67,9 @@ void TMainForm::FileOpen()
         }
     } else {
         if (!doc.maySwitchAway(Document::Discard::IfModifiedOrScripts, false)) return;
-        request.folder = (!SynMemo1->isBlank() && doc.fileName().toLower() != QLatin1String("untitled"))
-                             ? folderOf(doc.fileName())
-                             : QDir::rootPath();
-        if (request.folder.isEmpty()) request.folder = QDir::homePath();
+        request.folder = doc.hasFileName() ? folderOf(doc.fileName()) : context_->lastDialogFolder();
         const QString chosen = prompts().openFile(request);
+        context_->rememberDialogChoice(chosen);
         if (!chosen.isEmpty()) doc.open(chosen);
     }
     doc.SaveCancelled = false;
@@ -88,11 +87,12 @@ void TMainForm::exportText(bool utf8)
         request.folder = folderOf(document_->fileName());
         request.fileName = QFileInfo(document_->fileName()).fileName();
     } else {
-        request.folder = lastExportFolder_;
+        request.folder = lastExportFolder_.isEmpty() ? context_->lastDialogFolder() : lastExportFolder_;
         request.fileName = lastExportName_;
     }
     const QString chosen = prompts().saveFile(request);
     if (chosen.isEmpty()) return;
+    context_->rememberDialogChoice(chosen);
     lastExportFolder_ = folderOf(chosen);
     lastExportName_ = QFileInfo(chosen).fileName();
     const QString text = joinedWithCrLf(SynMemo1->text());
@@ -112,9 +112,10 @@ void TMainForm::Deletebackupfiles1Click()
     request.caption = msg(138);
     request.filter = kBackupFilter;
     request.defaultSuffix = QStringLiteral("bak");
-    if (document_->fileName().toLower() != QLatin1String("untitled")) request.folder = folderOf(document_->fileName());
+    request.folder = document_->hasFileName() ? folderOf(document_->fileName()) : context_->lastDialogFolder();
     const QStringList chosen = prompts().openFiles(request);
     if (chosen.isEmpty()) return;
+    context_->rememberDialogChoice(chosen.first());
     QString list;
     for (const QString& path : chosen) list += QFileInfo(path).fileName() + QStringLiteral("\r\n");
     if (prompts().message(list, msg(MsgDeleteBackups), Prompts::Icon::Question, Prompts::Buttons::YesNo) ==

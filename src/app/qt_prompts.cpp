@@ -4,8 +4,12 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QGuiApplication>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QScreen>
+#include <QTreeView>
 
 QString qtFileFilter(const QString& storedFilter)
 {
@@ -36,7 +40,29 @@ void prepare(QFileDialog& d, const Prompts::FileRequest& r)
     if (!r.defaultSuffix.isEmpty()) d.setDefaultSuffix(r.defaultSuffix);
 }
 
+// Wide and tall enough for the name, size, type and date columns of the detail view.
+constexpr QSize kFileDialogSize(980, 600);
+
 }  // namespace
+
+int QtPrompts::execSized(QFileDialog& d)
+{
+    QSize size = dialogSize_ && dialogSize_->isValid() ? *dialogSize_ : kFileDialogSize;
+    QScreen* screen = parent_ ? parent_->screen() : QGuiApplication::primaryScreen();
+    if (screen) size = size.boundedTo(screen->availableGeometry().size());
+    d.resize(size);
+    // The detail view's columns follow their contents and the name takes the rest, so that
+    // sizes, types and dates are never cut.
+    if (auto* view = d.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* header = view->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
+    const int result = d.exec();
+    if (dialogSize_) *dialogSize_ = d.size();
+    return result;
+}
 
 Prompts::Answer QtPrompts::message(const QString& text, const QString& caption, Icon icon, Buttons buttons)
 {
@@ -104,7 +130,7 @@ QString QtPrompts::openFile(const FileRequest& request)
     prepare(d, request);
     d.setFileMode(QFileDialog::ExistingFile);
     d.setAcceptMode(QFileDialog::AcceptOpen);
-    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
+    if (execSized(d) != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
     return d.selectedFiles().first();
 }
 
@@ -114,7 +140,7 @@ QStringList QtPrompts::openFiles(const FileRequest& request)
     prepare(d, request);
     d.setFileMode(QFileDialog::ExistingFiles);
     d.setAcceptMode(QFileDialog::AcceptOpen);
-    if (d.exec() != QDialog::Accepted) return {};
+    if (execSized(d) != QDialog::Accepted) return {};
     return d.selectedFiles();
 }
 
@@ -126,13 +152,17 @@ QString QtPrompts::saveFile(const FileRequest& request)
     d.setAcceptMode(QFileDialog::AcceptSave);
     // The callers ask their own overwrite question.
     d.setOption(QFileDialog::DontConfirmOverwrite, true);
-    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
+    if (execSized(d) != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
     return d.selectedFiles().first();
 }
 
 QString QtPrompts::chooseFolder(const QString& caption, const QString& folder)
 {
-    return QFileDialog::getExistingDirectory(parent_, caption, folder);
+    QFileDialog d(parent_, caption, folder);
+    d.setFileMode(QFileDialog::Directory);
+    d.setOption(QFileDialog::ShowDirsOnly, true);
+    if (execSized(d) != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
+    return d.selectedFiles().first();
 }
 
 std::optional<QColor> QtPrompts::chooseColor(const QColor& initial)

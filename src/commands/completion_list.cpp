@@ -2,6 +2,9 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
 #include <QTimer>
 
 #include <Qsci/qsciscintilla.h>
@@ -49,6 +52,69 @@ protected:
 
 private:
     TCompletionList* list_;
+};
+
+// Scintilla's list window has no title bar: a strip with the list's title rides on its
+// top edge while it is shown. A list that opens under the caret's line moves down by the
+// strip's height, so that the line being typed stays in sight.
+class ListTitle : public QLabel {
+public:
+    explicit ListTitle(QWidget* owner) : QLabel(QStringLiteral("Html"), owner, Qt::ToolTip | Qt::FramelessWindowHint)
+    {
+        setObjectName(QStringLiteral("CompletionTitle"));
+        setStyleSheet(QStringLiteral("QLabel { background: palette(highlight); color: palette(highlighted-text);"
+                                     " font-weight: bold; padding: 1px 4px; }"));
+    }
+    // The list was just shown under or over the caret's line, whose bottom edge is
+    // caretBottom (screen coordinates): place the title on it and follow it from now on.
+    void follow(QWidget* list, int caretBottom)
+    {
+        caretBottom_ = caretBottom;
+        if (list_ != list) {
+            list_ = list;
+            list->installEventFilter(this);
+        }
+        place();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == list_) {
+            switch (event->type()) {
+            case QEvent::Show:
+            case QEvent::Move:
+            case QEvent::Resize:
+                place();
+                break;
+            case QEvent::Hide:
+                hide();
+                break;
+            default:
+                break;
+            }
+        }
+        return QLabel::eventFilter(watched, event);
+    }
+
+private:
+    void place()
+    {
+        if (!list_ || !list_->isVisible()) return;
+        const QRect frame = list_->frameGeometry();
+        setFixedWidth(frame.width());
+        adjustSize();
+        if (frame.top() >= caretBottom_ && frame.top() < caretBottom_ + height()) {
+            list_->move(frame.left(), caretBottom_ + height());  // its Move event comes back here
+            return;
+        }
+        move(frame.left(), frame.top() - height());
+        show();
+        raise();
+    }
+
+    QPointer<QWidget> list_;
+    int caretBottom_ = 0;
 };
 
 }  // namespace
@@ -112,6 +178,18 @@ bool TCompletionList::showList()
     // would close the list at once; the list is narrowed here instead (charAdded).
     sci->SendScintilla(QsciScintillaBase::SCI_AUTOCSETAUTOHIDE, 0L);
     sci->showUserList(kListId, items);
+    // Scintilla makes a new list window for each showing; the old one may not be gone yet.
+    QListWidget* list = nullptr;
+    for (QListWidget* candidate : sci->findChildren<QListWidget*>())
+        if (candidate->isVisible()) list = candidate;
+    if (list) {
+        const long caret = sci->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS);
+        const int line = int(sci->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, caret));
+        const int top = int(sci->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, caret));
+        const int lineHeight = int(sci->SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, line));
+        if (!title_) title_ = new ListTitle(editor_);
+        static_cast<ListTitle*>(title_)->follow(list, sci->viewport()->mapToGlobal(QPoint(0, top + lineHeight)).y());
+    }
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class QTimer;
+class QWidget;
 class SourceEditor;
 
 // The tag completion list of the source editor (SynCompletionProposal1, title
@@ -39,4 +40,5 @@ private:
 
     SourceEditor* editor_;
     QTimer* timer_;
+    QWidget* title_ = nullptr;  // the list's title strip, made when the list first shows
 };

@@ -54,9 +54,9 @@ void Document::setViews(DesignerHost* designer, std::function<int()> activeView)
 
 bool Document::open(const QString& path) { return load(path, Load::Open); }
 
-bool Document::reload() { return load(fileName_, Load::Reload); }
+bool Document::reload(QString* error) { return load(fileName_, Load::Reload, error); }
 
-bool Document::load(const QString& path, Load mode)
+bool Document::load(const QString& path, Load mode, QString* error)
 {
     const bool opening = mode == Load::Open;
     if (opening) {
@@ -66,10 +66,11 @@ bool Document::load(const QString& path, Load mode)
         emit bookmarksCleared();
         editor_.setHighlighter(highlighterFor(path));
     }
-    std::optional<QByteArray> bytes = readFileBytes(path);
+    std::optional<QByteArray> bytes = readFileBytes(path, error);
     if (!bytes) {
-        context_.prompts().message(context_.msg(MsgCannotOpen) + path, kCaption, Prompts::Icon::Error,
-                                   Prompts::Buttons::Ok);
+        if (!error)
+            context_.prompts().message(context_.msg(MsgCannotOpen) + path, kCaption, Prompts::Icon::Error,
+                                       Prompts::Buttons::Ok);
         return false;
     }
     qsizetype bom = 0;
@@ -238,12 +239,13 @@ void Document::saveAs()
     }
     Prompts::FileRequest request;
     request.caption = context_.msg(135);
-    request.folder = fileName_.isEmpty() ? QString() : QFileInfo(fileName_).absolutePath();
+    request.folder = hasFileName() ? QFileInfo(fileName_).absolutePath() : context_.lastDialogFolder();
     request.fileName = QFileInfo(fileName_).fileName();
     request.filter = kSaveFilter;
     emit askingSaveName();
     const QString chosen = context_.prompts().saveFile(request);
     if (chosen.isEmpty()) return;
+    context_.rememberDialogChoice(chosen);
 
     if (scripts_.ScriptsSaved) emit restoreScriptsRequested();
     if (QFileInfo::exists(chosen)) {

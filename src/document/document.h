@@ -49,8 +49,9 @@ public:
     // empty.
     void becomeUntitled(const QString& untitledName);
     // Reads the document's own file again (after another part of the program wrote it); the
-    // name, bookmarks and backup stay. False with a message when it cannot be read.
-    bool reload();
+    // name, bookmarks and backup stay. False with a message when it cannot be read; with
+    // `error` given, the system's reason goes there instead and the caller tells the user.
+    bool reload(QString* error = nullptr);
 
     // ---- Saving ----------------------------------------------------------------------
     // The save steps need the Browser view's hand-back and the active page.
@@ -112,7 +113,7 @@ private:
     void rememberDiskState();
     bool asking_ = false;
     DiskState disk_;
-    bool load(const QString& path, Load mode);
+    bool load(const QString& path, Load mode, QString* error = nullptr);
     int activeView() const { return activeView_ ? activeView_() : 0; }
 
     SourceEditor& editor_;

@@ -264,6 +264,10 @@ constexpr BesideRow kBesideRows[] = {
     {MsgPageStopped,
      {"The page was stopped and is shown without its scripts.",
       "Die Seite wurde angehalten und wird ohne ihre Scripte angezeigt."}},
+    {MsgSitemapGenerator, {"Sitemap generator...", "Sitemap-Generator..."}},
+    {MsgSitemapGeneratorHint,
+     {"Builds an XML sitemap and an HTML site map of local folders",
+      "Erstellt eine XML-Sitemap und eine HTML-Übersichtsseite aus lokalen Ordnern"}},
 };
 
 QString pick(const Row& row, int uiLanguage)

@@ -72,6 +72,8 @@ enum MsgKey : int {
     MsgChangedOnDisk = 1003,
     MsgPageNotAnswering = 1004,
     MsgPageStopped = 1005,
+    MsgSitemapGenerator = 1006,      // the Extras menu item's caption
+    MsgSitemapGeneratorHint = 1007,  // and its hint
 };
 
 constexpr int kMessageRowCount = 222;

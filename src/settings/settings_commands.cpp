@@ -1,6 +1,7 @@
 #include "settings/settings_commands.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QScreen>
 #include <QThread>
@@ -51,12 +52,54 @@ LoadedSettings readSettingsFile(const AppSettings& current, QSize screen, bool f
                         systemLanguageInOwnWords());
 }
 
+QString SettingsCommands::sessionPath()
+{
+    return QDir(Platform::dataFolder()).filePath(QLatin1String(SessionStore::kFileName));
+}
+
 void SettingsCommands::LoadSettings()
 {
     QSize screen;
     if (QScreen* s = form_.screen()) screen = s->geometry().size();
-    apply(readSettingsFile(form_.context().settings, screen, !shippedFileChecked_));
+    const bool firstLoad = !shippedFileChecked_;
+    if (firstLoad) form_.context().session = SessionStore::read(sessionPath());
+    apply(readSettingsFile(form_.context().settings, screen, firstLoad));
     shippedFileChecked_ = true;
+    if (firstLoad) restorePosition();
+}
+
+void SettingsCommands::restorePosition()
+{
+    const SessionState& session = form_.context().session;
+    if (!session.windowPos) return;
+    // Back where it stood only when the whole window fits on a screen there is now.
+    QList<QRect> screens;
+    for (QScreen* s : QGuiApplication::screens()) screens.append(s->availableGeometry());
+    if (!SessionStore::fitsOnScreens(QRect(*session.windowPos, form_.size()), screens)) return;
+    // Before the window is first shown it has no frame: the window system puts its inside
+    // where it is moved to, which is where the inside stood.
+    form_.move(*session.windowPos);
+}
+
+void SettingsCommands::fitFrameWhenKnown()
+{
+    // While the window is first shown the window manager may not have told its frame yet;
+    // once it has, the kept outer size is put right.
+    if (!frameTimer_) {
+        frameTimer_ = new QTimer(this);
+        frameTimer_->setInterval(100);
+        connect(frameTimer_, &QTimer::timeout, this, [this] {
+            const QSize frame = form_.frameGeometry().size() - form_.size();
+            const bool known = frame.width() > 0 || frame.height() > 0;
+            if (!known && ++frameTries_ < 50) return;
+            frameTimer_->stop();
+            if (known && wantedOuter_.isValid() && form_.frameGeometry().size() != wantedOuter_)
+                form_.resize(wantedOuter_ - frame);
+            wantedOuter_ = QSize();
+        });
+    }
+    frameTries_ = 0;
+    frameTimer_->start();
 }
 
 void SettingsCommands::apply(const LoadedSettings& loaded)
@@ -85,21 +128,15 @@ void SettingsCommands::apply(const LoadedSettings& loaded)
     }
 
     if (loaded.windowHeight || loaded.windowWidth) {
-        // The file holds the outer size; resize() sets the inner one.
-        const QSize frame = form_.frameGeometry().size() - form_.size();
+        // The file holds the outer size; resize() sets the inner one. Until the window manager
+        // has told the frame, the one it had at the last close stands in.
+        QSize frame = form_.frameGeometry().size() - form_.size();
+        if (frame.width() <= 0 && frame.height() <= 0) frame = form_.context().session.windowFrame.expandedTo(QSize(0, 0));
         const int height = loaded.windowHeight ? *loaded.windowHeight - frame.height() : form_.height();
         const int width = loaded.windowWidth ? *loaded.windowWidth - frame.width() : form_.width();
         form_.resize(width, height);
-        // While the window is first shown the window manager may not have told its frame
-        // yet; correct once it is known, or the window would grow by the frame every start.
-        const QSize outer(width + frame.width(), height + frame.height());
-        for (int delay : {0, 300}) {
-            QTimer::singleShot(delay, this, [this, outer] {
-                const QSize nowFrame = form_.frameGeometry().size() - form_.size();
-                if ((nowFrame.width() <= 0 && nowFrame.height() <= 0) || form_.frameGeometry().size() == outer) return;
-                form_.resize(outer - nowFrame);
-            });
-        }
+        wantedOuter_ = QSize(width + frame.width(), height + frame.height());
+        fitFrameWhenKnown();
     }
 }
 
@@ -118,6 +155,10 @@ int SettingsCommands::outerWidth() const { return form_.frameGeometry().width();
 
 void SettingsCommands::SaveSessionSettings()
 {
+    SessionState& session = form_.context().session;
+    session.windowPos = form_.geometry().topLeft();
+    session.windowFrame = form_.frameGeometry().size() - form_.size();
+    SessionStore::write(sessionPath(), session);  // a failure only loses the positions
     const QString path = settingsPath();
     const QStringList lines = sessionSettingsLines(ReadSettingsLines(path).value_or(QStringList()), form_.context().settings,
                                                    form_.context().UiLanguage, outerHeight(), outerWidth());

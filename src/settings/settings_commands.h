@@ -11,6 +11,7 @@
 #include "settings/settings_store.h"
 
 class TMainForm;
+class QTimer;
 class TFormSetup;
 
 // The main window's side of the settings file: the loader and the closing writer
@@ -30,6 +31,8 @@ public:
 
     // The settings file in the data folder.
     static QString settingsPath();
+    // The file of what the program remembers of the last run (window position, dialogs).
+    static QString sessionPath();
     // The colours of the editor's HTML highlighter now: keyword, parameter, value,
     // comment, entity.
     std::array<QColor, 5> htmlColors() const;
@@ -41,10 +44,17 @@ public:
 
 private:
     void apply(const SettingsStore::LoadedSettings& loaded);
+    // At start-up: puts the window back where it stood.
+    void restorePosition();
+    // Gives the window the wanted outer size once its frame is known.
+    void fitFrameWhenKnown();
 
     TMainForm& form_;
     QPointer<TFormSetup> setup_;
     bool shippedFileChecked_ = false;
+    QTimer* frameTimer_ = nullptr;
+    int frameTries_ = 0;
+    QSize wantedOuter_;                  // invalid: none
     std::array<std::optional<QColor>, 5> colors_;  // set by the settings; empty = highlighter default
 };
 

@@ -571,7 +571,9 @@ void TFormFiles::finishRun()
     const QString doc = rememberedDocument_;
     if (documentWritten_ && !doc.isEmpty() && doc.toLower() != QLatin1String("untitled")
         && !document_.editor().modified()) {
-        document_.reload();
+        QString error;
+        if (!document_.reload(&error))
+            context_.prompts().show(QStringLiteral("Systemfehler: ") + error, windowTitle(), Prompts::Icon::Error);
     }
     documentWritten_ = false;
 

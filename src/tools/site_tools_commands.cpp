@@ -29,8 +29,6 @@ SiteToolsCommands::SiteToolsCommands(TMainForm& form) : QObject(&form), form_(fo
     form.connectAction(QStringLiteral("ToolButtonBrowser1"), this, &SiteToolsCommands::ToolButtonBrowserClick);
     form.connectAction(QStringLiteral("NachUpdatesuchen1"), this, &SiteToolsCommands::NachUpdatesuchen1Click);
     form.connectAction(QStringLiteral("HelpAboutItem"), this, &SiteToolsCommands::HelpAbout);
-    // The sitemap generator's menu item stays hidden; the command line reaches it.
-    if (QAction* a = form.action(QStringLiteral("OfflineSitemapGenerator1"))) a->setVisible(false);
     form.hooks.RequestUpdaterDelete = [this](const QString& path) { RequestUpdaterDelete(path); };
     connect(&form, &TMainForm::languageApplied, this, &SiteToolsCommands::applyLanguage);
 }
@@ -55,6 +53,7 @@ TAboutBox* SiteToolsCommands::aboutBox()
 
 void SiteToolsCommands::applyLanguage()
 {
+    if (QAction* a = form_.action(QStringLiteral("OfflineSitemapGenerator1"))) a->setStatusTip(form_.msg(MsgSitemapGeneratorHint));
     // Open windows follow a language switch at once.
     if (files_ && files_->isVisible()) {
         files_->Sprache = form_.context().UiLanguage;

@@ -1,3 +1,5 @@
+#include <cerrno>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -273,4 +275,75 @@ TEST_F(Documents, AChangeOnDiskIsLoadedOrOverwrittenAsTheUserSays)
     EXPECT_FALSE(form.editor()->modified());
     EXPECT_TRUE(form.document().resolveChangeOnDisk());  // nothing changed since: no question
     EXPECT_EQ(prompts->messages().size(), 2);
+}
+
+TEST_F(Documents, FileDialogsStartInTheDocumentsFolderElseTheLastUsedOneElseHome)
+{
+    QTemporaryDir other;
+    const QString elsewhere = QDir(other.path()).filePath(QStringLiteral("elsewhere.html"));
+    QFile(elsewhere).open(QIODevice::WriteOnly);
+    const QString here = tempFile(QStringLiteral("here.html"), "<p>here</p>");
+    const auto lastFolder = [this](const char* kind) {
+        for (qsizetype i = prompts->shown.size() - 1; i >= 0; --i)
+            if (prompts->shown[i].kind == QLatin1String(kind)) return prompts->shown[i].request.folder;
+        return QStringLiteral("<no %1 dialog>").arg(QLatin1String(kind));
+    };
+    const auto becomeNew = [this] {
+        form->document().becomeUntitled(form->msg(MsgUntitled));
+        form->editor()->setText(QStringLiteral("<p>new</p>"));
+        form->editor()->setModified(false);
+    };
+
+    TMainForm& first = makeForm();
+    first.FileOpen();  // nothing used yet
+    EXPECT_EQ(lastFolder("open"), QDir::homePath());
+    becomeNew();
+    first.SaveDocumentAs();
+    EXPECT_EQ(lastFolder("save"), QDir::homePath());
+
+    prompts->files = {{here}};
+    first.FileOpen();
+    ASSERT_EQ(first.document().fileName(), here);
+    prompts->files = {{elsewhere}};
+    first.FileOpen();  // starts at the document's folder; the choice is remembered
+    EXPECT_EQ(lastFolder("open"), workDir.path());
+    becomeNew();
+    for (const char* kind : {"open", "save"}) {
+        SCOPED_TRACE(kind);
+        if (QLatin1String(kind) == QLatin1String("open"))
+            first.FileOpen();
+        else
+            first.SaveDocumentAs();
+        EXPECT_EQ(lastFolder(kind), other.path());
+    }
+    form->editor()->setText(QString());
+    ASSERT_TRUE(first.close());
+
+    // The next run starts where the last one left off, while that folder exists.
+    makeForm();
+    form->FileOpen();
+    EXPECT_EQ(lastFolder("open"), other.path());
+    form->editor()->setText(QString());
+    ASSERT_TRUE(form->close());
+    ASSERT_TRUE(other.remove());
+    makeForm();
+    form->FileOpen();
+    EXPECT_EQ(lastFolder("open"), QDir::homePath());
+}
+
+TEST_F(Documents, AReloadThatFailsHandsTheSystemsReasonToItsCallerOrSaysSoItself)
+{
+    const QString path = tempFile(QStringLiteral("gone.html"), "<p>before</p>");
+    TMainForm& form = makeForm();
+    ASSERT_TRUE(form.PerformFileOpen(path));
+    ASSERT_TRUE(QFile::remove(path));
+    prompts->clear();
+    QString error;
+    EXPECT_FALSE(form.document().reload(&error));
+    EXPECT_EQ(error, qt_error_string(ENOENT));  // in the language of the user interface
+    EXPECT_TRUE(prompts->shown.isEmpty());
+    EXPECT_FALSE(form.document().reload());
+    EXPECT_EQ(prompts->messages(), QStringList{form.msg(MsgCannotOpen) + path});
+    EXPECT_EQ(form.document().fileName(), path);
+    EXPECT_EQ(form.editor()->text(), QStringLiteral("<p>before</p>"));
 }

@@ -1,4 +1,7 @@
 #include <QAction>
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QMimeData>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -156,6 +159,44 @@ TEST_F(MainForm, DroppingFilesOpensOnlyTheFirstAfterTheSaveQuestion)
     form.dropFiles({a, b, c});
     EXPECT_EQ(form.editor()->text(), QStringLiteral("A"));
     EXPECT_EQ(form.document().fileName(), a);
+}
+
+TEST_F(MainForm, AFileDroppedOnTheTextAreaOpensAndDroppedTextGoesIntoTheText)
+{
+    const QString page = tempFile(QStringLiteral("dropped.html"), "<p>dropped</p>");
+    TMainForm& form = makeForm();
+    QWidget* textArea = form.editor()->scintilla()->viewport();
+    // Enter, move and drop as the window system sends them; true when the drop was taken.
+    const auto drag = [textArea](QMimeData& data) {
+        const QPoint at(5, 5);
+        QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(textArea, &enter);
+        QDragMoveEvent move(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(textArea, &move);
+        QDropEvent drop(QPointF(at), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(textArea, &drop);
+        QApplication::processEvents();  // a file opens once the drop is over
+        return enter.isAccepted() && drop.isAccepted();
+    };
+
+    form.editor()->setText(QStringLiteral("abc"));
+    form.editor()->setModified(false);
+    QMimeData text;
+    text.setText(QStringLiteral("XY"));
+    drag(text);
+    EXPECT_TRUE(form.editor()->text().contains(QStringLiteral("XY"))) << form.editor()->text().toStdString();
+    EXPECT_TRUE(form.document().fileName().isEmpty());
+
+    // A file manager sends the file as an address and often its path as text too.
+    form.editor()->setModified(false);
+    QMimeData file;
+    file.setUrls({QUrl::fromLocalFile(page)});
+    file.setText(page);
+    prompts->answers = {Prompts::Answer::No};
+    EXPECT_TRUE(drag(file));
+    EXPECT_EQ(form.document().fileName(), page);
+    EXPECT_EQ(form.editor()->text(), QStringLiteral("<p>dropped</p>"));
+    EXPECT_FALSE(form.editor()->modified());
 }
 
 TEST_F(MainForm, CloseStepsAskForScriptsAndUnsavedChanges)

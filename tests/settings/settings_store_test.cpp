@@ -9,6 +9,7 @@
 
 #include "document/recent_files.h"
 #include "settings/data_folder.h"
+#include "settings/session_state.h"
 #include "settings/settings_store.h"
 #include "support/test_data.h"
 
@@ -400,4 +401,54 @@ TEST(SessionWriter, ShippedSettingsComeFromInstalledShareFolderOrBesideProgram)
         ASSERT_TRUE(copyShippedSettings(data.path(), shippedFilesFolder(bin)));
         EXPECT_EQ(readAll(QDir(data.path()).filePath("Tagsmith.ini")), readTestData("settings/plain_19.ini"));
     }
+}
+
+TEST(SessionFile, KeepsPositionFolderAndDialogSizeAcrossRuns)
+{
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath("session.ini");
+    const SessionState none = SessionStore::read(path);
+    EXPECT_FALSE(none.windowPos);
+    EXPECT_TRUE(none.lastFolder.isEmpty());
+    EXPECT_FALSE(none.fileDialogSize.isValid());
+    EXPECT_FALSE(none.windowFrame.isValid());
+
+    SessionState state;
+    state.windowPos = QPoint(-40, 1200);  // left of the first screen, on a second one
+    state.lastFolder = QStringLiteral("/home/ü ser/Сайт;[x]=y");
+    state.fileDialogSize = QSize(900, 610);
+    state.windowFrame = QSize(0, 24);  // a frame with a title bar only
+    ASSERT_TRUE(SessionStore::write(path, state));
+    const SessionState back = SessionStore::read(path);
+    EXPECT_EQ(back.windowPos, state.windowPos);
+    EXPECT_EQ(back.windowFrame, state.windowFrame);
+    EXPECT_EQ(back.lastFolder, state.lastFolder);
+    EXPECT_EQ(back.fileDialogSize, state.fileDialogSize);
+
+    writeAll(path, "[Window]\nPosition=garbage\n[Dialogs]\nFileDialogSize=-3\n");
+    const SessionState garbage = SessionStore::read(path);
+    EXPECT_FALSE(garbage.windowPos);
+    EXPECT_FALSE(garbage.fileDialogSize.isValid());
+}
+
+TEST(SessionFile, AWindowIsPutBackOnlyWhereItFitsOnAScreen)
+{
+    const QList<QRect> two = {QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024)};
+    const struct {
+        QRect frame;
+        QList<QRect> screens;
+        bool fits;
+    } cases[] = {
+        {QRect(100, 50, 1000, 750), two, true},
+        {QRect(2000, 10, 1000, 750), two, true},        // wholly on the second screen
+        {QRect(1500, 10, 1000, 750), two, false},       // across both
+        {QRect(2000, 10, 1000, 750), {two[0]}, false},  // the second screen is gone
+        {QRect(-10, 0, 1000, 750), two, false},
+        {QRect(100, 400, 1000, 750), two, false},       // bottom below the screen
+        {QRect(0, 0, 1920, 1080), two, true},
+        {QRect(), two, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SessionStore::fitsOnScreens(c.frame, c.screens), c.fits)
+            << c.frame.x() << "," << c.frame.y() << " " << c.frame.width() << "x" << c.frame.height();
 }

@@ -86,7 +86,7 @@ protected:
     SiteToolsCommands* commands = nullptr;
 };
 
-TEST_F(SiteToolsGui, ActionsAreWiredAndTheSitemapItemStaysHidden)
+TEST_F(SiteToolsGui, ActionsAreWiredAndTheSitemapItemIsShownInBothLanguages)
 {
     for (const char* name : {"MultiReplace1", "FTP1", "ToolButtonFtp", "ToolButtonBrowser1", "NachUpdatesuchen1",
                              "HelpAboutItem"}) {
@@ -94,8 +94,16 @@ TEST_F(SiteToolsGui, ActionsAreWiredAndTheSitemapItemStaysHidden)
         ASSERT_TRUE(a) << name;
         EXPECT_TRUE(a->isEnabled()) << name;
     }
-    ASSERT_TRUE(form->action("OfflineSitemapGenerator1"));
-    EXPECT_FALSE(form->action("OfflineSitemapGenerator1")->isVisible());
+    QAction* sitemap = form->action("OfflineSitemapGenerator1");
+    ASSERT_TRUE(sitemap);
+    EXPECT_TRUE(sitemap->isVisible());
+    EXPECT_TRUE(sitemap->isEnabled());
+    for (const auto& [language, caption] : {std::pair{0, "Sitemap-Generator..."}, std::pair{1, "Sitemap generator..."}}) {
+        form->context().UiLanguage = language;
+        form->ApplyLanguage();
+        EXPECT_EQ(sitemap->text(), QString::fromUtf8(caption));
+        EXPECT_TRUE(sitemap->statusTip().contains(QStringLiteral("sitemap"), Qt::CaseInsensitive)) << sitemap->statusTip().toStdString();
+    }
     EXPECT_EQ(form->action("MultiReplace1")->shortcut(), QKeySequence("Ctrl+M"));
     EXPECT_TRUE(bool(form->hooks.RequestUpdaterDelete));
 }
