@@ -70,11 +70,7 @@ TMainForm::TMainForm(std::shared_ptr<Prompts> prompts, QStringList arguments, QW
 
 TMainForm::~TMainForm() = default;
 
-void TMainForm::setDesignerHost(DesignerHost* host)
-{
-    designer_ = host;
-    document_->setViews(designer_, [this] { return activeView(); });
-}
+void TMainForm::setDesignerHost(DesignerHost* host) { designer_ = host; }
 
 QAction* TMainForm::action(const QString& name) const { return actions_.value(name); }
 QMenu* TMainForm::menu(const QString& name) const { return menus_.value(name); }
@@ -82,7 +78,12 @@ QToolBar* TMainForm::toolBar(const QString& name) const { return toolBars_.value
 
 int TMainForm::activeView() const { return PageControl1->currentIndex(); }
 
-void TMainForm::setActiveView(int index) { PageControl1->setCurrentIndex(index); }
+void TMainForm::setActiveView(int index)
+{
+    PageControl1->setCurrentIndex(index);
+    // Also when the page control's signals are blocked (a switch turned back).
+    document_->setEditorViewActive(PageControl1->currentIndex() == 0);
+}
 
 // ---- Creation -------------------------------------------------------------
 
@@ -103,7 +104,7 @@ void TMainForm::FormCreate()
     SynMemo1 = new SourceEditor(TabSheet3);
     SynMemo1->setObjectName(QStringLiteral("SynMemo1"));
     editorLayout->addWidget(SynMemo1);
-    document_ = new Document(*SynMemo1, *context_, this);
+    document_ = new Document(*SynMemo1, context_->prompts(), context_->messages(), this);
     connect(document_, &Document::fileNameChanged, this, &TMainForm::onFileNameChanged);
     connect(document_, &Document::opened, this, [this] { UpdateCaretStatus(); });
     connect(document_, &Document::bookmarksCleared, this, [this] {
@@ -127,7 +128,10 @@ void TMainForm::FormCreate()
     PageControl1->addTab(TabSheet2, QStringLiteral("Browser"));
     PageControl1->setCurrentIndex(0);
     setCentralWidget(PageControl1);
-    connect(PageControl1, &QTabWidget::currentChanged, this, &TMainForm::viewChanged);
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
+        document_->setEditorViewActive(index == 0);
+        emit viewChanged(index);
+    });
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -138,7 +142,7 @@ void TMainForm::FormCreate()
     buildStatusBar();
     buildActions();
 
-    document_->setFileName(msg(MsgUntitled));  // still empty: the language is applied in the show step
+    document_->dropFileName();  // the name is still empty: the language is applied in the show step
     UpdateCaretStatus();
 
     const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
@@ -273,13 +277,9 @@ void TMainForm::showEvent(QShowEvent* event)
 void TMainForm::FormShow()
 {
     designer_->resetState();
-    document_->setDocTypeLine({});
-    document_->scripts().clear();
-    SynMemo1->clearBookmarks();
-    if (hooks.ClearBookmarks) hooks.ClearBookmarks();
+    document_->startEmpty();
     if (hooks.ClearRecentFiles) hooks.ClearRecentFiles();
     QDir().mkpath(Platform::dataFolder());
-    SynMemo1->setHighlighter(SourceEditor::Highlighter::Html);
     if (hooks.LoadSettings) runGuarded(hooks.LoadSettings);
     ApplyLanguage();
     UpdateCaretStatus();
@@ -445,12 +445,12 @@ void TMainForm::dropEvent(QDropEvent* event)
     runGuarded([&] { dropFiles(paths); });
 }
 
-void TMainForm::dropFiles(const QStringList& paths)
+bool TMainForm::dropFiles(const QStringList& paths)
 {
-    if (paths.isEmpty()) return;
+    if (paths.isEmpty()) return false;
     const QString path = paths.first();
-    if (!document_->maySwitchAway(Document::Discard::Always, false)) return;
-    document_->open(path);
+    if (!document_->maySwitchAway(Document::Discard::Always, false)) return false;
+    return document_->open(path);
 }
 
 // ---- Closing -----------------------------------------------------------------

@@ -131,8 +131,8 @@ public:
     void Utf8speichern1Click();
     void Deletebackupfiles1Click();
     void Timer1Timer();
-    // Files dropped on the window (only the first is opened).
-    void dropFiles(const QStringList& paths);
+    // Files dropped on the window (only the first is opened); false when none was opened.
+    bool dropFiles(const QStringList& paths);
 
 signals:
     // After every ApplyLanguage, for controllers that word their own widgets.

@@ -59,21 +59,27 @@ void TMainForm::FileOpen()
         request.fileName = QFileInfo(doc.fileName()).fileName();
         const QString chosen = prompts().openFile(request);
         if (!chosen.isEmpty()) {
-            if (!designer_->navigate(chosen))
+            // The page, once loaded, makes its file the document; what it did not make the
+            // document (the same file again, a failed load) is read here, and nothing twice.
+            bool openedByPage = false;
+            const QMetaObject::Connection watch =
+                connect(document_, &Document::opened, this, [&openedByPage] { openedByPage = true; });
+            const bool shown = designer_->navigate(chosen);
+            disconnect(watch);
+            if (!shown)
                 prompts().message(msg(MsgNavigationTimeout), QStringLiteral("Browser"), Prompts::Icon::Error,
                                   Prompts::Buttons::Ok);
-            doc.open(chosen);
+            if (!openedByPage) doc.open(chosen);
         }
     } else {
         if (!doc.maySwitchAway(Document::Discard::IfModifiedOrScripts, false)) return;
-        request.folder = (!SynMemo1->isBlank() && doc.fileName().toLower() != QLatin1String("untitled"))
+        request.folder = (!SynMemo1->isBlank() && !doc.isUntitled())
                              ? folderOf(doc.fileName())
                              : QDir::rootPath();
         if (request.folder.isEmpty()) request.folder = QDir::homePath();
         const QString chosen = prompts().openFile(request);
         if (!chosen.isEmpty()) doc.open(chosen);
     }
-    doc.SaveCancelled = false;
 }
 
 // ---- Exports -----------------------------------------------------------------
@@ -112,7 +118,7 @@ void TMainForm::Deletebackupfiles1Click()
     request.caption = msg(138);
     request.filter = kBackupFilter;
     request.defaultSuffix = QStringLiteral("bak");
-    if (document_->fileName().toLower() != QLatin1String("untitled")) request.folder = folderOf(document_->fileName());
+    if (!document_->isUntitled()) request.folder = folderOf(document_->fileName());
     const QStringList chosen = prompts().openFiles(request);
     if (chosen.isEmpty()) return;
     QString list;

@@ -16,6 +16,7 @@
 #include "designer/design_session.h"
 #include "designer/designer.h"
 #include "designer/engine.h"
+#include "text/text_ops.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ ViewSwitch::ViewSwitch(Designer& designer) : QObject(&designer), d_(designer), f
     form.connectAction(QStringLiteral("ToolButtonSource"), this, &ViewSwitch::ToolButtonSourceClick);
     form.connectAction(QStringLiteral("GetHTMLSource1"), this, &ViewSwitch::ToolButtonSourceClick);
     form.connectAction(QStringLiteral("Showsourcecode1"), this, &ViewSwitch::Showsourcecode1Click);
+    connect(&document(), &Document::aboutToSave, this, &ViewSwitch::handBackForSave);
 }
 
 Document& ViewSwitch::document() const { return form.document(); }
@@ -60,7 +62,7 @@ void ViewSwitch::onCurrentChanged(int index)
     // Changed from elsewhere: go back and ask the way a click does.
     {
         const QSignalBlocker block(form.PageControl1);
-        form.PageControl1->setCurrentIndex(currentView_);
+        form.setActiveView(currentView_);
     }
     runGuarded([&] { changeView(index); });
 }
@@ -80,7 +82,6 @@ bool ViewSwitch::changeView(int index)
 bool ViewSwitch::leaveView(int from)
 {
     form.setWindowTitle(kCaption);
-    document().SaveCancelled = false;
     SourceEditor* editor = form.editor();
     if (from == 1) {
         if (!d_.hasPage() || !d_.isLocalPage()) return true;
@@ -99,7 +100,7 @@ bool ViewSwitch::leaveView(int from)
             }
             session.ToggleDesignMode();
         }
-        return !document().SaveCancelled;
+        return true;
     }
     // Leaving the Editor view: the file gets the current source before it is shown.
     document().setDocTypeLine(ExtractDocTypeLine(editor->text()));
@@ -151,10 +152,7 @@ void ViewSwitch::enterView(int to)
     if (d_.browsing().textExtractionPending()) d_.browsing().ShowTextEditor();
 }
 
-bool ViewSwitch::documentHasFile() const
-{
-    return document().hasFileName() && document().fileName() != form.msg(MsgUntitled);
-}
+bool ViewSwitch::documentHasFile() const { return !document().isUntitled(); }
 
 bool ViewSwitch::showsDocumentFile() const
 {
@@ -237,7 +235,7 @@ void ViewSwitch::SyncSourceFromView()
     editor->setModified(true);
     // A page that is not the document's file becomes an untitled document.
     const QString shown = designer::localPathFromAddress(engine.locationUrlText()).left(500).trimmed();
-    if (!designer::samePath(shown, document().fileName())) document().setFileName(form.msg(MsgUntitled));
+    if (!designer::samePath(shown, document().fileName())) document().dropFileName();
 }
 
 std::optional<QString> ViewSwitch::EngineDocumentHtml(bool wait)
@@ -263,6 +261,38 @@ std::optional<QString> ViewSwitch::TakeBackSource()
     return std::nullopt;
 }
 
+void ViewSwitch::handBackForSave(Document::SaveStep& step)
+{
+    if (form.activeView() != 1) return;
+    SourceEditor* editor = form.editor();
+    if (step.newName) {
+        // Save as goes on in the Editor view; a page from elsewhere gives its whole HTML.
+        if (!d_.isLocalPage()) {
+            if (std::optional<QString> page = EngineDocumentHtml(false)) editor->setText(*page);
+        }
+        SwitchToEditorView();
+        return;
+    }
+    step.cancelled = true;
+    if (!d_.hasPage()) return;
+    // A page of the source hands back the source with its changes; only another page
+    // gives its whole HTML.
+    if (const std::optional<QString> source = TakeBackSource()) {
+        editor->replaceChangedPart(*source);
+    } else {
+        const std::optional<QString> page = EngineDocumentHtml(true);
+        if (!page) {
+            d_.say(MsgGetSourceFailed, Prompts::Icon::Warning);
+            return;
+        }
+        // The document-type line goes back in front, with the document's own line break.
+        const QString html = document().docTypeLine().trimmed() + lineBreakText(document().format().lineBreak) + *page;
+        if (TextOps::isBlank(html)) return;
+        editor->setText(html);
+    }
+    step.cancelled = false;
+}
+
 // ---- Page source and page loaded -------------------------------------------------------
 
 void ViewSwitch::ToolButtonSourceClick()
@@ -285,11 +315,7 @@ void ViewSwitch::ShowPageSource()
         d_.say(MsgGetSourceFailed, Prompts::Icon::Warning);
         return;
     }
-    if (!html->trimmed().isEmpty()) {
-        form.editor()->setText(d_.session().restorePieces(*html));
-        form.editor()->setModified(true);
-    }
-    if (!engine.isLocal()) document().setFileName(QStringLiteral("Untitled"));
+    document().takePageSource(d_.session().restorePieces(*html), engine.isLocal());
     changeView(0);
     d_.setMenuEnabled("Browser1", false);
 }

@@ -5,8 +5,9 @@
 
 #include <optional>
 
+#include "document/document.h"
+
 class Designer;
-class Document;
 class QUrl;
 class TMainForm;
 
@@ -55,6 +56,8 @@ private:
     void enterView(int to);
     void onCurrentChanged(int index);
     void returnToBrowserView();
+    // The Browser view's answer to a save: the page's changes go into the source first.
+    void handBackForSave(Document::SaveStep& step);
     Document& document() const;
 
     Designer& d_;

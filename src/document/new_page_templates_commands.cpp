@@ -29,7 +29,6 @@ void NewPageCommands::FileNewFrameset(const QString& framesetPage) { newDocument
 void NewPageCommands::newDocument(const QString* framesetPage)
 {
     if (!form_.document().maySwitchAway(Document::Discard::IfModified)) return;
-    SourceEditor* editor = form_.editor();
     form_.designer().clearTextExtraction();
 
     if (form_.activeView() == 1) {
@@ -43,20 +42,21 @@ void NewPageCommands::newDocument(const QString* framesetPage)
         form_.designer().SwitchToEditorView();
     }
 
-    form_.document().becomeUntitled(form_.msg(MsgUntitled));
+    Document& document = form_.document();
+    document.becomeUntitled();
 
+    QString text;
     if (framesetPage) {
-        editor->loadText(*framesetPage);
+        text = *framesetPage;
     } else {
         TFormSelPage* dlg = selPageDialog();
         dlg->Language = form_.context().UiLanguage;
         if (dlg->exec() == QDialog::Accepted) {
             const auto kind = dlg->itemIndex() == 0 ? NewPageTemplates::Kind::Default : NewPageTemplates::Kind::Mobile;
-            editor->loadText(NewPageTemplates::page(kind, form_.context().settings.HtmlCharset, form_.context().UiLanguage));
+            text = NewPageTemplates::page(kind, form_.context().settings.HtmlCharset, form_.context().UiLanguage);
         }
     }
-    editor->setCaretPosition(0);
-    editor->setModified(true);
+    document.setNewPageText(text);
 }
 
 void FileNewFrameset(TMainForm& form, const QString& framesetPage)

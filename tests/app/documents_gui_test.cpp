@@ -118,17 +118,14 @@ TEST_F(Documents, SaveQuestionAnswers)
     form.editor()->setText(QStringLiteral("new"));
 
     prompts->answers = {Prompts::Answer::No};
-    form.document().querySaveChanges();
-    EXPECT_FALSE(form.document().SaveCancelled);
+    EXPECT_TRUE(form.document().querySaveChanges());  // not cancelled
     EXPECT_EQ(fileBytes(path), QByteArray("old"));
 
     prompts->answers = {};  // closing the question counts as Cancel
-    form.document().querySaveChanges();
-    EXPECT_TRUE(form.document().SaveCancelled);
+    EXPECT_FALSE(form.document().querySaveChanges());
 
     prompts->answers = {Prompts::Answer::Yes};
-    form.document().querySaveChanges();
-    EXPECT_FALSE(form.document().SaveCancelled);
+    EXPECT_TRUE(form.document().querySaveChanges());
     EXPECT_EQ(fileBytes(path), QByteArray("new"));
     EXPECT_FALSE(form.editor()->modified());
 }

@@ -148,12 +148,11 @@ TEST_F(MainForm, DroppingFilesOpensOnlyTheFirstAfterTheSaveQuestion)
     form.editor()->setModified(true);
 
     prompts->answers = {Prompts::Answer::Cancel};
-    form.dropFiles({a, b, c});
+    EXPECT_FALSE(form.dropFiles({a, b, c}));
     EXPECT_EQ(form.editor()->text(), QStringLiteral("changed"));
-    EXPECT_TRUE(form.document().SaveCancelled);
 
     prompts->answers = {Prompts::Answer::No};
-    form.dropFiles({a, b, c});
+    EXPECT_TRUE(form.dropFiles({a, b, c}));
     EXPECT_EQ(form.editor()->text(), QStringLiteral("A"));
     EXPECT_EQ(form.document().fileName(), a);
 }

@@ -241,6 +241,24 @@ TEST_F(Views, FollowingALinkToAnotherLocalFileMakesItTheDocument)
     EXPECT_EQ(form.windowTitle(), "B");
 }
 
+TEST_F(Views, FileOpenInTheBrowserViewShowsTheFileAndReadsItOnce)
+{
+    const QByteArray second = "<html><head><title>C</title></head><body><p>opened page</p></body></html>";
+    const QString c = shared().pages.write("c.htm", second);
+    open("start.htm", "<html><body><p>start</p></body></html>");
+    toBrowser();
+    QStringList opened;
+    const auto watch = QObject::connect(&form.document(), &Document::opened,
+                                        [&](const QString& path) { opened << path; });
+    prompts.files.push_back({c});
+    trigger("FileOpenItem");
+    QObject::disconnect(watch);
+    EXPECT_EQ(opened, QStringList{c});
+    EXPECT_EQ(form.document().fileName(), c);
+    EXPECT_EQ(form.editor()->text(), QString::fromLatin1(second));
+    EXPECT_EQ(form.windowTitle(), "C");
+}
+
 TEST_F(Views, BordersAndGlyphButtons)
 {
     open("aids.htm", "<html><head></head><body><p>a<br>b</p><div>d</div></body></html>");

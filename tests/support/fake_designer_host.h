@@ -54,7 +54,7 @@ public:
     {
         calls << QStringLiteral("editor");
         const QSignalBlocker quiet(form_.PageControl1);
-        form_.PageControl1->setCurrentIndex(0);
+        form_.setActiveView(0);
     }
     bool navigate(const QString& address) override
     {
