@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaMethod>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -56,8 +57,22 @@ public:
         return *static_cast<D*>(slot.data());
     }
 
+    // Asks the updater program to delete a file this program cannot write (the retry path
+    // of the settings and recent-files writers); false when nothing serves the request.
+    bool requestUpdaterDelete(const QString& path)
+    {
+        if (!servesUpdaterDelete()) return false;
+        emit updaterDeleteRequested(path);
+        return true;
+    }
+    bool servesUpdaterDelete() const
+    {
+        return isSignalConnected(QMetaMethod::fromSignal(&AppContext::updaterDeleteRequested));
+    }
+
 signals:
     void languageApplied();
+    void updaterDeleteRequested(const QString& path);
 
 private:
     void applyQtTranslations();

@@ -54,7 +54,7 @@ void TMainForm::FileOpen()
     if (!doc.confirmScriptsRemoved()) return;
     Prompts::FileRequest request = openRequest();
     if (activeView() == 1) {
-        if (designer_->designMode()) designer_->ToggleDesignMode();
+        if (designer().designMode()) designer().ToggleDesignMode();
         request.folder = folderOf(doc.fileName());
         request.fileName = QFileInfo(doc.fileName()).fileName();
         const QString chosen = prompts().openFile(request);
@@ -64,7 +64,7 @@ void TMainForm::FileOpen()
             bool openedByPage = false;
             const QMetaObject::Connection watch =
                 connect(document_, &Document::opened, this, [&openedByPage] { openedByPage = true; });
-            const bool shown = designer_->navigate(chosen);
+            const bool shown = designer().navigate(chosen);
             disconnect(watch);
             if (!shown)
                 prompts().message(msg(MsgNavigationTimeout), QStringLiteral("Browser"), Prompts::Icon::Error,

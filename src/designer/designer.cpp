@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/controllers.h"
-#include "app/main_form.h"
+#include "app/workbench.h"
 #include "designer/browsing.h"
 #include "designer/design_session.h"
 #include "designer/element_commands.h"
@@ -23,7 +23,7 @@ const QString kCaption = QStringLiteral("Tavrino");
 
 }  // namespace
 
-Designer::Designer(TMainForm& f) : QObject(&f), form_(f)
+Designer::Designer(Workbench& f) : QObject(&f), form_(f)
 {
     setObjectName(QStringLiteral("Designer"));
     // The version string is known without starting the engine.
@@ -37,7 +37,6 @@ Designer::Designer(TMainForm& f) : QObject(&f), form_(f)
     browsing_ = std::make_unique<Browsing>(*this);
     elements_ = std::make_unique<ElementCommands>(*this);
     form_.setDesignerHost(this);
-    form_.hooks.ShowTextEditor = [this] { browsing_->ShowTextEditor(); };
     resetState();
 }
 
@@ -47,7 +46,7 @@ Designer::~Designer() = default;
 Engine& Designer::engine()
 {
     if (!engine_) {
-        QWidget* page = form_.browserPage();
+        QWidget* page = form_.views().browserPage();
         if (!page->layout()) {
             auto* layout = new QVBoxLayout(page);
             layout->setContentsMargins(0, 0, 0, 0);
@@ -95,7 +94,7 @@ void Designer::setMenuEnabled(const char* name, bool enabled) const
 
 void Designer::showStatus(const QString& english, const QString& german, int ms) const
 {
-    form_.statusBar()->showMessage(isEnglish(form_.context().UiLanguage) ? english : german, ms);
+    form_.views().status()->showMessage(isEnglish(form_.context().UiLanguage) ? english : german, ms);
 }
 
 void Designer::ReportNoDesignEngine()
@@ -179,4 +178,4 @@ void Designer::SelectAllAndCopy() { browsing_->SelectAllAndCopy(); }
 
 QString Designer::locationName() const { return hasPage() ? engine_->locationName() : QString(); }
 
-void createDesigner(TMainForm& f) { new Designer(f); }
+void createDesigner(Workbench& f) { new Designer(f); }

@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "app/main_form.h"
+#include "app/workbench.h"
 #include "app/source_editor.h"
 #include "designer/browsing.h"
 #include "designer/design_session.h"
@@ -28,10 +28,10 @@ ViewSwitch::ViewSwitch(Designer& designer) : QObject(&designer), d_(designer), f
 {
     // A click on a tab is asked first; any other change of the page (keyboard, program)
     // is turned back and asked the same way.
-    if (form.PageControl1) {
-        form.PageControl1->tabBar()->installEventFilter(this);
-        connect(form.PageControl1, &QTabWidget::currentChanged, this, &ViewSwitch::onCurrentChanged);
-        currentView_ = form.PageControl1->currentIndex();
+    if (form.views().pages()) {
+        form.views().pages()->tabBar()->installEventFilter(this);
+        connect(form.views().pages(), &QTabWidget::currentChanged, this, &ViewSwitch::onCurrentChanged);
+        currentView_ = form.views().pages()->currentIndex();
     }
     form.connectAction(QStringLiteral("ToolButtonSource"), this, &ViewSwitch::ToolButtonSourceClick);
     form.connectAction(QStringLiteral("GetHTMLSource1"), this, &ViewSwitch::ToolButtonSourceClick);
@@ -45,9 +45,9 @@ Document& ViewSwitch::document() const { return form.document(); }
 
 bool ViewSwitch::eventFilter(QObject* watched, QEvent* event)
 {
-    if (form.PageControl1 && watched == form.PageControl1->tabBar() && event->type() == QEvent::MouseButtonPress) {
+    if (form.views().pages() && watched == form.views().pages()->tabBar() && event->type() == QEvent::MouseButtonPress) {
         auto* mouse = static_cast<QMouseEvent*>(event);
-        const int index = form.PageControl1->tabBar()->tabAt(mouse->position().toPoint());
+        const int index = form.views().pages()->tabBar()->tabAt(mouse->position().toPoint());
         if (mouse->button() == Qt::LeftButton && index >= 0 && index != currentView_) {
             runGuarded([&] { changeView(index); });
             return true;
@@ -61,7 +61,7 @@ void ViewSwitch::onCurrentChanged(int index)
     if (switching_ || index == currentView_ || index < 0) return;
     // Changed from elsewhere: go back and ask the way a click does.
     {
-        const QSignalBlocker block(form.PageControl1);
+        const QSignalBlocker block(form.views().pages());
         form.setActiveView(currentView_);
     }
     runGuarded([&] { changeView(index); });
@@ -69,10 +69,10 @@ void ViewSwitch::onCurrentChanged(int index)
 
 bool ViewSwitch::changeView(int index)
 {
-    if (!form.PageControl1 || index == currentView_) return true;
+    if (!form.views().pages() || index == currentView_) return true;
     if (!leaveView(currentView_)) return false;
     switching_ = true;
-    form.PageControl1->setCurrentIndex(index);
+    form.views().pages()->setCurrentIndex(index);
     switching_ = false;
     currentView_ = index;
     enterView(index);
@@ -81,7 +81,7 @@ bool ViewSwitch::changeView(int index)
 
 bool ViewSwitch::leaveView(int from)
 {
-    form.setWindowTitle(kCaption);
+    form.views().setCaption(kCaption);
     SourceEditor* editor = form.editor();
     if (from == 1) {
         if (!d_.hasPage() || !d_.isLocalPage()) return true;
@@ -146,7 +146,7 @@ void ViewSwitch::enterView(int to)
     for (const char* name : {"Printpreview1", "ToolButtonZoomIn", "ToolButtonZoomOut"}) d_.setActionEnabled(name, false);
     d_.setMenuEnabled("Browser1", false);
     d_.setActionEnabled("Kommentar1", true);
-    if (d_.isLocalPage()) form.SaveDocument();
+    if (d_.isLocalPage()) form.document().save();
     session.PlaceEditorCaret();
     session.selectionMemory().controlHtml.clear();
     if (d_.browsing().textExtractionPending()) d_.browsing().ShowTextEditor();
@@ -164,7 +164,7 @@ void ViewSwitch::returnToBrowserView()
 {
     // Back without the switch's steps: nothing was changed that leaving would save.
     switching_ = true;
-    form.PageControl1->setCurrentIndex(1);
+    form.views().pages()->setCurrentIndex(1);
     switching_ = false;
     currentView_ = 1;
     enterView(1);
@@ -175,7 +175,7 @@ bool ViewSwitch::nameDocumentFirst()
     // Design mode edits the saved file, so an untitled document is named first. The
     // save step runs from the Editor view, which saves the source as it is.
     if (!changeView(0)) return false;
-    form.SaveDocumentAs();
+    form.document().saveAs();
     if (!documentHasFile()) {
         returnToBrowserView();
         return false;
@@ -333,7 +333,7 @@ void ViewSwitch::onDocumentComplete(bool ok)
         d_.setActionEnabled(name, true);
     }
     const QString title = engine.title();
-    form.setWindowTitle(title.isEmpty() ? kCaption : title);
+    form.views().setCaption(title.isEmpty() ? kCaption : title);
     d_.session().pageLoaded();
     // Only the user's own navigation in the Browser view (a link, the address box, the
     // history, reload) to an HTML file makes that file the document; what a page loads

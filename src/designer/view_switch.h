@@ -9,7 +9,7 @@
 
 class Designer;
 class QUrl;
-class TMainForm;
+class Workbench;
 
 // Leaving and entering the Editor and Browser views, the hand-back of the page to the
 // document's source, the page-source command, and what a finished load means for the
@@ -61,7 +61,7 @@ private:
     Document& document() const;
 
     Designer& d_;
-    TMainForm& form;
+    Workbench& form;
     int currentView_ = 0;
     bool switching_ = false;
 };

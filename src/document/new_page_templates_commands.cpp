@@ -4,12 +4,12 @@
 #include <QLineEdit>
 
 #include "app/controllers.h"
-#include "app/main_form.h"
+#include "app/workbench.h"
 #include "app/source_editor.h"
 #include "document/new_page_templates.h"
 #include "document/sel_page_dialog.h"
 
-NewPageCommands::NewPageCommands(TMainForm& form) : QObject(&form), form_(form)
+NewPageCommands::NewPageCommands(Workbench& form) : QObject(&form), form_(form)
 {
     setObjectName(QStringLiteral("NewPageCommands"));
     form.connectAction(QStringLiteral("FileNewItem"), this, &NewPageCommands::FileNew);
@@ -18,7 +18,7 @@ NewPageCommands::NewPageCommands(TMainForm& form) : QObject(&form), form_(form)
 
 TFormSelPage* NewPageCommands::selPageDialog()
 {
-    if (!selPage_) selPage_ = new TFormSelPage(&form_);
+    if (!selPage_) selPage_ = new TFormSelPage(form_.window());
     return selPage_;
 }
 
@@ -59,10 +59,10 @@ void NewPageCommands::newDocument(const QString* framesetPage)
     document.setNewPageText(text);
 }
 
-void FileNewFrameset(TMainForm& form, const QString& framesetPage)
+void FileNewFrameset(Workbench& form, const QString& framesetPage)
 {
     if (auto* commands = form.findChild<NewPageCommands*>(QString(), Qt::FindDirectChildrenOnly))
         commands->FileNewFrameset(framesetPage);
 }
 
-void createNewPageCommands(TMainForm& f) { new NewPageCommands(f); }
+void createNewPageCommands(Workbench& f) { new NewPageCommands(f); }

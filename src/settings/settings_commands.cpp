@@ -11,7 +11,7 @@
 #include <stdexcept>
 
 #include "app/controllers.h"
-#include "app/main_form.h"
+#include "app/workbench.h"
 #include "app/platform.h"
 #include "app/source_editor.h"
 #include "dialogs/color_choice_widget.h"
@@ -29,11 +29,11 @@ QString systemLanguageInOwnWords()
 
 }  // namespace
 
-SettingsCommands::SettingsCommands(TMainForm& form) : QObject(&form), form_(form)
+SettingsCommands::SettingsCommands(Workbench& form) : QObject(&form), form_(form)
 {
     setObjectName(QStringLiteral("SettingsCommands"));
-    form.hooks.LoadSettings = [this] { LoadSettings(); };
-    form.hooks.SaveSessionSettings = [this] { SaveSessionSettings(); };
+    connect(&form, &Workbench::loadSettingsRequested, this, &SettingsCommands::LoadSettings);
+    connect(&form, &Workbench::sessionSettingsSaveRequested, this, &SettingsCommands::SaveSessionSettings);
     form.connectAction(QStringLiteral("Settings2"), this, &SettingsCommands::Settings2Click);
 }
 
@@ -53,7 +53,7 @@ LoadedSettings readSettingsFile(const AppSettings& current, QSize screen, bool f
 void SettingsCommands::LoadSettings()
 {
     QSize screen;
-    if (QScreen* s = form_.screen()) screen = s->geometry().size();
+    if (QScreen* s = form_.window()->screen()) screen = s->geometry().size();
     apply(readSettingsFile(form_.context().settings, screen, !shippedFileChecked_));
     shippedFileChecked_ = true;
 }
@@ -85,18 +85,18 @@ void SettingsCommands::apply(const LoadedSettings& loaded)
 
     if (loaded.windowHeight || loaded.windowWidth) {
         // The file holds the outer size; resize() sets the inner one.
-        const QSize frame = form_.frameGeometry().size() - form_.size();
-        const int height = loaded.windowHeight ? *loaded.windowHeight - frame.height() : form_.height();
-        const int width = loaded.windowWidth ? *loaded.windowWidth - frame.width() : form_.width();
-        form_.resize(width, height);
+        const QSize frame = form_.window()->frameGeometry().size() - form_.window()->size();
+        const int height = loaded.windowHeight ? *loaded.windowHeight - frame.height() : form_.window()->height();
+        const int width = loaded.windowWidth ? *loaded.windowWidth - frame.width() : form_.window()->width();
+        form_.window()->resize(width, height);
         // While the window is first shown the window manager may not have told its frame
         // yet; correct once it is known, or the window would grow by the frame every start.
         const QSize outer(width + frame.width(), height + frame.height());
         for (int delay : {0, 300}) {
             QTimer::singleShot(delay, this, [this, outer] {
-                const QSize nowFrame = form_.frameGeometry().size() - form_.size();
-                if ((nowFrame.width() <= 0 && nowFrame.height() <= 0) || form_.frameGeometry().size() == outer) return;
-                form_.resize(outer - nowFrame);
+                const QSize nowFrame = form_.window()->frameGeometry().size() - form_.window()->size();
+                if ((nowFrame.width() <= 0 && nowFrame.height() <= 0) || form_.window()->frameGeometry().size() == outer) return;
+                form_.window()->resize(outer - nowFrame);
             });
         }
     }
@@ -112,8 +112,8 @@ std::array<QColor, 5> SettingsCommands::htmlColors() const
     return out;
 }
 
-int SettingsCommands::outerHeight() const { return form_.frameGeometry().height(); }
-int SettingsCommands::outerWidth() const { return form_.frameGeometry().width(); }
+int SettingsCommands::outerHeight() const { return form_.window()->frameGeometry().height(); }
+int SettingsCommands::outerWidth() const { return form_.window()->frameGeometry().width(); }
 
 void SettingsCommands::SaveSessionSettings()
 {
@@ -121,10 +121,7 @@ void SettingsCommands::SaveSessionSettings()
     const QStringList lines = sessionSettingsLines(ReadSettingsLines(path).value_or(QStringList()), form_.context().settings,
                                                    form_.context().UiLanguage, outerHeight(), outerWidth());
     if (WriteSettingsLines(path, lines)) return;
-    if (form_.hooks.RequestUpdaterDelete) {
-        form_.hooks.RequestUpdaterDelete(path);
-        QThread::msleep(400);
-    }
+    if (form_.context().requestUpdaterDelete(path)) QThread::msleep(400);
     if (!WriteSettingsLines(path, lines)) throw std::runtime_error("settings not written");
 }
 
@@ -146,6 +143,6 @@ void SettingsCommands::Settings2Click()
     LoadSettings();
 }
 
-void createSettingsCommands(TMainForm& f) { new SettingsCommands(f); }
+void createSettingsCommands(Workbench& f) { new SettingsCommands(f); }
 
 TFormSetup* SettingsCommands::setupDialog() const { return setup_; }

@@ -10,7 +10,7 @@
 
 #include "settings/settings_store.h"
 
-class TMainForm;
+class Workbench;
 class TFormSetup;
 
 // The main window's side of the settings file: the loader and the closing writer
@@ -19,7 +19,7 @@ class SettingsCommands : public QObject {
     Q_OBJECT
 
 public:
-    explicit SettingsCommands(TMainForm& form);
+    explicit SettingsCommands(Workbench& form);
 
     // Reads the settings file and applies it to the window and the editor at once.
     void LoadSettings();
@@ -42,7 +42,7 @@ public:
 private:
     void apply(const SettingsStore::LoadedSettings& loaded);
 
-    TMainForm& form_;
+    Workbench& form_;
     QPointer<TFormSetup> setup_;
     bool shippedFileChecked_ = false;
     std::array<std::optional<QColor>, 5> colors_;  // set by the settings; empty = highlighter default
