@@ -11,10 +11,10 @@
 #include "analysis/text_scan.h"
 #include "text/text_ops.h"
 #include "app/controllers.h"
-#include "app/main_form.h"
+#include "app/workbench.h"
 #include "app/source_editor.h"
 
-void createAnalysisCommands(TMainForm& f) { new AnalysisCommands(f); }
+void createAnalysisCommands(Workbench& f) { new AnalysisCommands(f); }
 
 namespace {
 
@@ -28,13 +28,13 @@ QString boxText(const QString& text) { return TextScan::convertLineBreaks(text, 
 // so nothing changes the text under the command.
 class BusyProgress {
 public:
-    explicit BusyProgress(TMainForm& form) : bar_(new QProgressBar(form.statusBar()))
+    explicit BusyProgress(Workbench& form) : bar_(new QProgressBar(form.views().status()))
     {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         bar_->setObjectName(QStringLiteral("StatusProgress"));
         bar_->setRange(0, 100);
         bar_->setMaximumWidth(200);
-        form.statusBar()->addPermanentWidget(bar_);
+        form.views().status()->addPermanentWidget(bar_);
         bar_->show();
         step(0);
     }
@@ -58,14 +58,14 @@ private:
 
 }  // namespace
 
-AnalysisCommands::AnalysisCommands(TMainForm& form) : QObject(&form), form_(form)
+AnalysisCommands::AnalysisCommands(Workbench& form) : QObject(&form), form_(form)
 {
     setObjectName(QStringLiteral("AnalysisCommands"));
     form.connectAction(QStringLiteral("Paragraph1"), this, &AnalysisCommands::Paragraph1Click);
     form.connectAction(QStringLiteral("RemoveFormat1"), this, &AnalysisCommands::RemoveFormat1Click);
     form.connectAction(QStringLiteral("ToolButtonFormat"), this, &AnalysisCommands::RemoveFormat1Click);
     form.connectAction(QStringLiteral("SEOCheck1"), this, &AnalysisCommands::SEOCheck1Click);
-    form.hooks.CheckNextFinding = [this] { CheckNextFinding(); };
+    connect(&form, &Workbench::nextFindingRequested, this, [this] { CheckNextFinding(); });
 }
 
 void AnalysisCommands::showInfo(const QString& text)
@@ -165,7 +165,7 @@ void AnalysisCommands::RemoveFormat1Click()
 TFormSEO* AnalysisCommands::seoDialog()
 {
     if (!seo_) {
-        seo_ = new TFormSEO(&form_);
+        seo_ = new TFormSEO(form_.window());
         connectHelp(seo_, form_.context());
     }
     return seo_;

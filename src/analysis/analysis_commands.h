@@ -6,7 +6,7 @@
 
 #include "analysis/html_check.h"
 
-class TMainForm;
+class Workbench;
 class TFormSEO;
 
 // Handlers of the HTML check, the problem stepping on F4, remove formatting and the
@@ -15,7 +15,7 @@ class AnalysisCommands : public QObject {
     Q_OBJECT
 
 public:
-    explicit AnalysisCommands(TMainForm& form);
+    explicit AnalysisCommands(Workbench& form);
 
     void Paragraph1Click();
     void RemoveFormat1Click();
@@ -36,6 +36,6 @@ private:
     void showInfo(const QString& text);
     void centreOnLine(int line);
 
-    TMainForm& form_;
+    Workbench& form_;
     QPointer<TFormSEO> seo_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaMethod>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -9,6 +10,7 @@
 #include <unordered_map>
 
 #include "app/prompts.h"
+#include "document/document.h"
 #include "i18n/messages.h"
 #include "settings/app_settings.h"
 #include "settings/session_state.h"
@@ -19,7 +21,7 @@ class QWidget;
 // What controllers and dialogs need of the running program, handed to them when they are
 // made: the dialog seam, the message table in the current language, the settings values
 // and the help pages. None of it is a window; the sitemap generator runs on it alone.
-class AppContext : public QObject {
+class AppContext : public QObject, public DialogFolderMemory {
     Q_OBJECT
 
 public:
@@ -41,9 +43,9 @@ public:
 
     // Where an open or save dialog starts when the document offers no folder: the folder
     // last used in one while it still exists, else the home folder.
-    QString lastDialogFolder() const;
+    QString lastDialogFolder() const override;
     // Notes the folder of a file chosen in an open or save dialog.
-    void rememberDialogChoice(const QString& path);
+    void rememberDialogChoice(const QString& path) override;
 
     // Loads the message table of UiLanguage and tells everyone who words their own texts.
     void applyLanguage();
@@ -65,8 +67,22 @@ public:
         return *static_cast<D*>(slot.data());
     }
 
+    // Asks the updater program to delete a file this program cannot write (the retry path
+    // of the settings and recent-files writers); false when nothing serves the request.
+    bool requestUpdaterDelete(const QString& path)
+    {
+        if (!servesUpdaterDelete()) return false;
+        emit updaterDeleteRequested(path);
+        return true;
+    }
+    bool servesUpdaterDelete() const
+    {
+        return isSignalConnected(QMetaMethod::fromSignal(&AppContext::updaterDeleteRequested));
+    }
+
 signals:
     void languageApplied();
+    void updaterDeleteRequested(const QString& path);
 
 private:
     void applyQtTranslations();

@@ -1,25 +1,30 @@
 #include "app/controllers.h"
 
-void createControllers(TMainForm& form)
+#include "app/main_form.h"
+#include "app/workbench.h"
+
+Workbench& createControllers(TMainForm& form)
 {
-    createSettingsCommands(form);
-    createNewPageCommands(form);
-    createRecentFilesCommands(form);
-    createFormatCommands(form);
-    createTransformCommands(form);
-    createFindCommands(form);
-    createCompletionList(form);
-    createAnalysisCommands(form);
-    createTableCommands(form);
-    createCssCommands(form);
-    createLinkCommands(form);
-    createImageCommands(form);
-    createFramesCommands(form);
-    createFormCommands(form);
-    createObjectCommands(form);
-    createDivCommands(form);
-    createFontSpanCommands(form);
-    createDesigner(form);
-    createSiteToolsCommands(form);
-    createModifiedMark(form);
+    auto* wb = new Workbench(form.context(), form.document(), *form.editor(), form.actionRegistry(), form, &form);
+    createSettingsCommands(*wb);
+    createNewPageCommands(*wb);
+    createRecentFilesCommands(*wb);
+    createFormatCommands(*wb);
+    createTransformCommands(*wb);
+    createFindCommands(*wb);
+    createCompletionList(*wb);
+    createAnalysisCommands(*wb);
+    createTableCommands(*wb);
+    createCssCommands(*wb);
+    createLinkCommands(*wb);
+    createImageCommands(*wb);
+    createFramesCommands(*wb);
+    createFormCommands(*wb);
+    createObjectCommands(*wb);
+    createDivCommands(*wb);
+    createFontSpanCommands(*wb);
+    createDesigner(*wb);
+    createSiteToolsCommands(*wb);
+    createModifiedMark(*wb);
+    return *wb;
 }

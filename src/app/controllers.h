@@ -1,33 +1,35 @@
 #pragma once
 
 class TMainForm;
+class Workbench;
 
 // Each folder's handlers live in a controller object made once, after the window's own
-// widgets and actions exist. A controller connects to the actions it serves with
-// TMainForm::connectAction, which also enables them.
+// widgets and actions exist. A controller is handed the Workbench (never the window) and
+// connects to the actions it serves with Workbench::connectAction, which also enables them.
 
-// Makes every controller, in the order below: the settings first (the others read them),
-// the designer after the commands whose Browser-view branches it serves.
-void createControllers(TMainForm& form);
+// Makes the Workbench over the window's parts and every controller, in the order below:
+// the settings first (the others read them), the designer after the commands whose
+// Browser-view branches it serves. The Workbench lives as long as the window.
+Workbench& createControllers(TMainForm& form);
 
 // One maker per controller, defined beside the controller.
-void createSettingsCommands(TMainForm& form);
-void createNewPageCommands(TMainForm& form);
-void createRecentFilesCommands(TMainForm& form);
-void createFormatCommands(TMainForm& form);
-void createTransformCommands(TMainForm& form);
-void createFindCommands(TMainForm& form);
-void createCompletionList(TMainForm& form);
-void createAnalysisCommands(TMainForm& form);
-void createTableCommands(TMainForm& form);
-void createCssCommands(TMainForm& form);
-void createLinkCommands(TMainForm& form);
-void createImageCommands(TMainForm& form);
-void createFramesCommands(TMainForm& form);
-void createFormCommands(TMainForm& form);
-void createObjectCommands(TMainForm& form);
-void createDivCommands(TMainForm& form);
-void createFontSpanCommands(TMainForm& form);
-void createDesigner(TMainForm& form);
-void createSiteToolsCommands(TMainForm& form);
-void createModifiedMark(TMainForm& form);
+void createSettingsCommands(Workbench& wb);
+void createNewPageCommands(Workbench& wb);
+void createRecentFilesCommands(Workbench& wb);
+void createFormatCommands(Workbench& wb);
+void createTransformCommands(Workbench& wb);
+void createFindCommands(Workbench& wb);
+void createCompletionList(Workbench& wb);
+void createAnalysisCommands(Workbench& wb);
+void createTableCommands(Workbench& wb);
+void createCssCommands(Workbench& wb);
+void createLinkCommands(Workbench& wb);
+void createImageCommands(Workbench& wb);
+void createFramesCommands(Workbench& wb);
+void createFormCommands(Workbench& wb);
+void createObjectCommands(Workbench& wb);
+void createDivCommands(Workbench& wb);
+void createFontSpanCommands(Workbench& wb);
+void createDesigner(Workbench& wb);
+void createSiteToolsCommands(Workbench& wb);
+void createModifiedMark(Workbench& wb);

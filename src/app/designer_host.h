@@ -8,7 +8,7 @@
 class QWidget;
 
 // What the rest of the program asks of the Browser/Designer view. The designer folder
-// installs the real one (TMainForm::setDesignerHost) when the window is made; tests put
+// installs the real one (Workbench::setDesignerHost) when the window is made; tests put
 // a double in its place. Callers never talk to the browser engine directly.
 class DesignerHost {
 public:

@@ -68,21 +68,23 @@ TMainForm::TMainForm(std::shared_ptr<Prompts> prompts, QStringList arguments, QW
     FormCreate();
 }
 
-TMainForm::~TMainForm() = default;
-
-void TMainForm::setDesignerHost(DesignerHost* host)
+TMainForm::~TMainForm()
 {
-    designer_ = host;
-    document_->setViews(designer_, [this] { return activeView(); });
+    // The controllers go first, while the window they reach through the Workbench is whole.
+    PageControl1->disconnect(this);
+    delete workbench_;
+    workbench_ = nullptr;
 }
 
-QAction* TMainForm::action(const QString& name) const { return actions_.value(name); }
-QMenu* TMainForm::menu(const QString& name) const { return menus_.value(name); }
-QToolBar* TMainForm::toolBar(const QString& name) const { return toolBars_.value(name); }
 
 int TMainForm::activeView() const { return PageControl1->currentIndex(); }
 
-void TMainForm::setActiveView(int index) { PageControl1->setCurrentIndex(index); }
+void TMainForm::setActiveView(int index)
+{
+    PageControl1->setCurrentIndex(index);
+    // Also when the page control's signals are blocked (a switch turned back).
+    document_->setEditorViewActive(PageControl1->currentIndex() == 0);
+}
 
 // ---- Creation -------------------------------------------------------------
 
@@ -104,15 +106,10 @@ void TMainForm::FormCreate()
     SynMemo1 = new SourceEditor(TabSheet3);
     SynMemo1->setObjectName(QStringLiteral("SynMemo1"));
     editorLayout->addWidget(SynMemo1);
-    document_ = new Document(*SynMemo1, *context_, this);
+    document_ = new Document(*SynMemo1, context_->prompts(), context_->messages(), this);
+    document_->setDialogFolders(context_);
     connect(document_, &Document::fileNameChanged, this, &TMainForm::onFileNameChanged);
     connect(document_, &Document::opened, this, [this] { UpdateCaretStatus(); });
-    connect(document_, &Document::bookmarksCleared, this, [this] {
-        if (hooks.ClearBookmarks) hooks.ClearBookmarks();
-    });
-    connect(document_, &Document::restoreScriptsRequested, this, [this] {
-        if (hooks.RestoreScripts) hooks.RestoreScripts();
-    });
     connect(document_, &Document::askingSaveName, this, [this] {
         if (QMenu* browserMenu = menu(QStringLiteral("Browser1"))) browserMenu->menuAction()->setEnabled(false);
     });
@@ -128,18 +125,15 @@ void TMainForm::FormCreate()
     PageControl1->addTab(TabSheet2, QStringLiteral("Browser"));
     PageControl1->setCurrentIndex(0);
     setCentralWidget(PageControl1);
-    connect(PageControl1, &QTabWidget::currentChanged, this, &TMainForm::viewChanged);
-
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(2000);
-    Timer1->setSingleShot(true);
-    connect(Timer1, &QTimer::timeout, this, [this] { runGuarded([this] { Timer1Timer(); }); });
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
+        document_->setEditorViewActive(index == 0);
+        if (workbench_) emit workbench_->viewChanged(index);
+    });
 
     buildStatusBar();
     buildActions();
 
-    document_->setFileName(msg(MsgUntitled));  // still empty: the language is applied in the show step
+    document_->dropFileName();  // the name is still empty: the language is applied in the show step
     UpdateCaretStatus();
 
     const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
@@ -159,24 +153,27 @@ void TMainForm::FormCreate()
     connect(f1, &QShortcut::activated, this, [this] { showHelpTopic(activeView() == 0 ? 60 : 70); });
     auto* f4 = new QShortcut(QKeySequence(Qt::Key_F4), this);
     connect(f4, &QShortcut::activated, this, [this] {
-        if (hooks.CheckNextFinding) runGuarded(hooks.CheckNextFinding);
+        runGuarded([this] { emit workbench_->nextFindingRequested(); });
     });
 
-    connectAction(QStringLiteral("FileOpenItem"), this, &TMainForm::FileOpen);
-    connectAction(QStringLiteral("OpenButton"), this, &TMainForm::FileOpen);
-    connectAction(QStringLiteral("FileSaveItem"), this, &TMainForm::SaveDocument);
-    connectAction(QStringLiteral("SaveButton"), this, &TMainForm::SaveDocument);
-    connectAction(QStringLiteral("FileSaveAsItem"), this, &TMainForm::SaveDocumentAs);
-    connectAction(QStringLiteral("ASCIITextspeichern1"), this, &TMainForm::ASCIITextspeichern1Click);
-    connectAction(QStringLiteral("Utf8speichern1"), this, &TMainForm::Utf8speichern1Click);
-    connectAction(QStringLiteral("Deletebackupfiles1"), this, &TMainForm::Deletebackupfiles1Click);
-    connectAction(QStringLiteral("FileExitItem"), this, &TMainForm::FileExit);
-    connectAction(QStringLiteral("ToolButton3"), this, &TMainForm::ToolButton3Click);
-    connectAction(QStringLiteral("Help1"), this, &TMainForm::Help1Click);
-    connectAction(QStringLiteral("Englisch1"), this, &TMainForm::Englisch1Click);
-    connectAction(QStringLiteral("Deutsch1"), this, &TMainForm::Deutsch1Click);
+    auto connectAction = [this](const char* name, auto handler) {
+        actions_.connectAction(QString::fromLatin1(name), this, handler);
+    };
+    connectAction("FileOpenItem", &TMainForm::FileOpen);
+    connectAction("OpenButton", &TMainForm::FileOpen);
+    connectAction("FileSaveItem", &TMainForm::SaveDocument);
+    connectAction("SaveButton", &TMainForm::SaveDocument);
+    connectAction("FileSaveAsItem", &TMainForm::SaveDocumentAs);
+    connectAction("ASCIITextspeichern1", &TMainForm::ASCIITextspeichern1Click);
+    connectAction("Utf8speichern1", &TMainForm::Utf8speichern1Click);
+    connectAction("Deletebackupfiles1", &TMainForm::Deletebackupfiles1Click);
+    connectAction("FileExitItem", &TMainForm::FileExit);
+    connectAction("ToolButton3", &TMainForm::ToolButton3Click);
+    connectAction("Help1", &TMainForm::Help1Click);
+    connectAction("Englisch1", &TMainForm::Englisch1Click);
+    connectAction("Deutsch1", &TMainForm::Deutsch1Click);
 
-    createControllers(*this);
+    workbench_ = &createControllers(*this);
 }
 
 void TMainForm::buildActions()
@@ -185,16 +182,16 @@ void TMainForm::buildActions()
         const QString name = QString::fromUtf8(entry.name);
         const QString parentName = QString::fromUtf8(entry.parent);
         const QString caption = QString::fromUtf8(entry.caption);
-        QMenu* parentMenu = menus_.value(parentName);
-        QToolBar* parentBar = toolBars_.value(parentName);
+        QMenu* parentMenu = actions_.menu(parentName);
+        QToolBar* parentBar = actions_.toolBar(parentName);
         switch (entry.kind) {
         case ActionKind::ToolBar: {
-            if (!toolBars_.isEmpty()) addToolBarBreak();
+            if (!actions_.toolBars().isEmpty()) addToolBarBreak();
             QToolBar* bar = addToolBar(caption);
             bar->setObjectName(name);
             bar->setIconSize(QSize(22, 22));
             bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-            toolBars_.insert(name, bar);
+            actions_.add(name, bar);
             break;
         }
         case ActionKind::Menu: {
@@ -207,7 +204,7 @@ void TMainForm::buildActions()
                 m = menuBar()->addMenu(caption);
             m->setObjectName(name);
             m->menuAction()->setObjectName(name + QStringLiteral("Action"));
-            menus_.insert(name, m);
+            actions_.add(name, m);
             break;
         }
         case ActionKind::Separator:
@@ -231,7 +228,7 @@ void TMainForm::buildActions()
             if (parentMenu) parentMenu->addAction(a);
             if (parentBar) parentBar->addAction(a);
             addAction(a);  // shortcuts work even when the item sits in a popup menu only
-            actions_.insert(name, a);
+            actions_.add(name, a);
             break;
         }
         }
@@ -273,23 +270,19 @@ void TMainForm::showEvent(QShowEvent* event)
 
 void TMainForm::FormShow()
 {
-    designer_->resetState();
-    document_->setDocTypeLine({});
-    document_->scripts().clear();
-    SynMemo1->clearBookmarks();
-    if (hooks.ClearBookmarks) hooks.ClearBookmarks();
-    if (hooks.ClearRecentFiles) hooks.ClearRecentFiles();
+    designer().resetState();
+    document_->startEmpty();
+    emit workbench_->recentFilesClearRequested();
     QDir().mkpath(Platform::dataFolder());
-    SynMemo1->setHighlighter(SourceEditor::Highlighter::Html);
-    if (hooks.LoadSettings) runGuarded(hooks.LoadSettings);
+    runGuarded([this] { emit workbench_->loadSettingsRequested(); });
     ApplyLanguage();
     UpdateCaretStatus();
     SynMemo1->setFocus();
     if (!arguments_.isEmpty() && QFileInfo(arguments_.first()).isFile()) document_->open(arguments_.first());
-    if (hooks.SelectToolbarFont) runGuarded(hooks.SelectToolbarFont);
+    runGuarded([this] { emit workbench_->toolbarFontRequested(); });
     if (QAction* comment = action(QStringLiteral("Kommentar1")); comment && comment->isEnabled())
         comment->setEnabled(activeView() == 0);
-    if (hooks.LoadRecentFiles) runGuarded(hooks.LoadRecentFiles);
+    runGuarded([this] { emit workbench_->recentFilesLoadRequested(); });
 }
 
 // ---- Language --------------------------------------------------------------
@@ -302,21 +295,21 @@ void TMainForm::ApplyLanguage()
         if (entry.captionRow < 0) continue;
         const QString name = QString::fromUtf8(entry.name);
         const QString text = msg(entry.captionRow);
-        if (QAction* a = actions_.value(name)) {
-            const bool onToolBar = std::any_of(toolBars_.cbegin(), toolBars_.cend(),
+        if (QAction* a = actions_.action(name)) {
+            const bool onToolBar = std::any_of(actions_.toolBars().cbegin(), actions_.toolBars().cend(),
                                                [a](QToolBar* bar) { return bar->actions().contains(a); });
             if (onToolBar) {
                 a->setToolTip(text);
                 a->setStatusTip(text);
             }
             a->setText(text);
-        } else if (QMenu* m = menus_.value(name)) {
+        } else if (QMenu* m = actions_.menu(name)) {
             m->setTitle(text);
         }
     }
     PageControl1->setTabText(0, msg(189));
     for (const char* submenu : {"Lesezeichensetzen1", "GehezuLesezeichen1"}) {
-        QMenu* m = menus_.value(QString::fromLatin1(submenu));
+        QMenu* m = actions_.menu(QString::fromLatin1(submenu));
         if (!m) continue;
         int digit = 0;
         for (QAction* a : m->actions()) {
@@ -326,7 +319,7 @@ void TMainForm::ApplyLanguage()
         }
     }
     UpdateCaretStatus();
-    emit languageApplied();
+    emit workbench_->languageApplied();
 }
 
 void TMainForm::Englisch1Click()
@@ -346,7 +339,6 @@ void TMainForm::Deutsch1Click()
 void TMainForm::onFileNameChanged(const QString& path)
 {
     panels_[3]->setText(path);
-    if (path != msg(MsgUntitled) && hooks.AddRecentFile) hooks.AddRecentFile(path);
 }
 
 void TMainForm::UpdateCaretStatus()
@@ -424,12 +416,6 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TMainForm::Timer1Timer()
-{
-    Timer1->stop();
-    if (hooks.ShowTextEditor) hooks.ShowTextEditor();
-}
-
 void TMainForm::OpenWithShell(const QString& path) { Platform::openWithDesktop(path); }
 
 void TMainForm::Help1Click()
@@ -467,19 +453,19 @@ bool TMainForm::takeFileDrag(QEvent* event)
     return true;
 }
 
-void TMainForm::dropFiles(const QStringList& paths)
+bool TMainForm::dropFiles(const QStringList& paths)
 {
-    if (paths.isEmpty()) return;
+    if (paths.isEmpty()) return false;
     const QString path = paths.first();
-    if (!document_->maySwitchAway(Document::Discard::Always, false)) return;
-    document_->open(path);
+    if (!document_->maySwitchAway(Document::Discard::Always, false)) return false;
+    return document_->open(path);
 }
 
 // ---- Closing -----------------------------------------------------------------
 
 void TMainForm::FileExit()
 {
-    if (activeView() == 1) designer_->SyncSourceFromView();
+    if (activeView() == 1) designer().SyncSourceFromView();
     close();
 }
 
@@ -499,8 +485,8 @@ bool TMainForm::FormCloseQuery()
 {
     if (!document_->confirmScriptsRemoved()) return false;
     if (activeView() == 1) {
-        if (!(designer_->hasDocument() && designer_->designModeUsed())) return true;
-        designer_->SwitchToEditorView();
+        if (!(designer().hasDocument() && designer().designModeUsed())) return true;
+        designer().SwitchToEditorView();
     }
     return document_->maySwitchAway(Document::Discard::OnClose, false);
 }
@@ -509,8 +495,8 @@ void TMainForm::FormClose()
 {
     // Failures here are not reported; a failure of the settings skips the list.
     try {
-        if (hooks.SaveSessionSettings) hooks.SaveSessionSettings();
-        if (hooks.SaveRecentFiles) hooks.SaveRecentFiles();
+        emit workbench_->sessionSettingsSaveRequested();
+        emit workbench_->recentFilesSaveRequested();
     } catch (...) {
     }
 }

@@ -1,18 +1,15 @@
 #pragma once
 
-#include <QAction>
-#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
 
-#include <functional>
 #include <memory>
-#include <type_traits>
-#include <optional>
 
+#include "app/action_registry.h"
 #include "app/app_context.h"
 #include "app/designer_host.h"
+#include "app/workbench.h"
 #include "document/document.h"
 
 class QAction;
@@ -20,43 +17,14 @@ class QLabel;
 class QMenu;
 class QStatusBar;
 class QTabWidget;
-class QTimer;
 class QToolBar;
 class SourceEditor;
 
-// Calls the main window makes to parts of the program that install them. While a
-// hook is empty its call does nothing and the Editor view works alone.
-struct MainHooks {
-    std::function<void()> LoadSettings;          // start-up step 7 and after the settings dialog
-    std::function<void()> SaveSessionSettings;   // closing
-    std::function<void()> ClearRecentFiles;      // start-up step 3
-    std::function<void()> LoadRecentFiles;       // start-up step 14
-    std::function<void()> SaveRecentFiles;       // closing, after the settings
-    std::function<void(const QString&)> AddRecentFile;  // SetFileName
-    std::function<void()> ClearBookmarks;        // start-up, opening a file, New
-    std::function<void()> CheckNextFinding;      // F4
-    std::function<void()> SelectToolbarFont;     // start-up step 11 ("Arial" in the font box)
-    std::function<void()> ShowTextEditor;        // Timer1: the simple text editor after a text extraction
-    std::function<void(const QString&)> RequestUpdaterDelete;  // retry path of the settings and recent-files writers (the file to delete)
-    std::function<void()> RestoreScripts;        // Save as while scripts are taken out
-};
-
-// Runs a handler the way every user action runs: an exception that escapes it ends
-// the handler and is discarded, so the program never terminates from it.
-template <typename Fn>
-void runGuarded(Fn&& fn)
-{
-    try {
-        fn();
-    } catch (...) {
-    }
-}
-
 // The main window: owns the one document, the active view, the language, the
 // settings values, the status bar and the show and close steps. Handlers of the
-// other folders live in controllers (controllers.h) that reach the window
-// through the public members below.
-class TMainForm : public QMainWindow {
+// other folders live in controllers (controllers.h) that are handed a Workbench,
+// never the window; the public members below are for main() and the tests.
+class TMainForm : public QMainWindow, public ViewHost {
     Q_OBJECT
 
 public:
@@ -74,39 +42,29 @@ public:
     const Messages& messages() const { return context_->messages(); }
     // The text of a message row (MsgKey) in the current language; empty before ApplyLanguage.
     QString msg(int key) const { return context_->msg(key); }
+    // What the controllers are handed (made with them in controllers.cpp).
+    Workbench& workbench() const { return *workbench_; }
     // The Browser/Designer view; installed while the window is made.
-    DesignerHost& designer() const
-    {
-        Q_ASSERT(designer_);
-        return *designer_;
-    }
+    DesignerHost& designer() const { return workbench_->designer(); }
     // Not owned: the designer (or a test's double) lives as long as the window.
-    void setDesignerHost(DesignerHost* host);
-    MainHooks hooks;
+    void setDesignerHost(DesignerHost* host) { workbench_->setDesignerHost(host); }
 
     // Action by object name from the action table; null when there is none.
-    QAction* action(const QString& name) const;
-    QMenu* menu(const QString& name) const;
-    QToolBar* toolBar(const QString& name) const;
-    // Connects an action's trigger to a handler and enables the action. A name the action
-    // table does not have is a programming error: it stops a debug build and is listed in
-    // unknownActionNames() for the tests.
-    template <typename Obj, typename Fn>
-    void connectAction(const QString& name, Obj* receiver, Fn handler);
-    // The Browser view's page (the engine view is put there by the designer folder).
-    QWidget* browserPage() const { return TabSheet2; }
-    const QStringList& unknownActionNames() const { return unknownActionNames_; }
+    QAction* action(const QString& name) const { return actions_.action(name); }
+    QMenu* menu(const QString& name) const { return actions_.menu(name); }
+    QToolBar* toolBar(const QString& name) const { return actions_.toolBar(name); }
+    ActionRegistry& actionRegistry() { return actions_; }
+    const QStringList& unknownActionNames() const { return actions_.unknownActionNames(); }
 
-    // ---- State -------------------------------------------------------------
-    // The document's state is Document's; the language and settings are the context's.
-    int EngineVersion = 0;
-    bool DesignModeAvailable = true;
-
+    // ---- ViewHost -------------------------------------------------------------
     // 0 Editor view, 1 Browser view.
-    int activeView() const;
-    void setActiveView(int index);
-    QTabWidget* PageControl1 = nullptr;
-    QTimer* Timer1 = nullptr;
+    int activeView() const override;
+    void setActiveView(int index) override;
+    QTabWidget* pages() const override { return PageControl1; }
+    QWidget* browserPage() const override { return TabSheet2; }
+    QStatusBar* status() const override { return StatusBar; }
+    void setCaption(const QString& caption) override { setWindowTitle(caption); }
+    QMainWindow* mainWindow() override { return this; }
 
     // ---- Operations used across the program ---------------------------------
     void UpdateCaretStatus();
@@ -130,15 +88,8 @@ public:
     void ASCIITextspeichern1Click();
     void Utf8speichern1Click();
     void Deletebackupfiles1Click();
-    void Timer1Timer();
-    // Files dropped on the window (only the first is opened).
-    void dropFiles(const QStringList& paths);
-
-signals:
-    // After every ApplyLanguage, for controllers that word their own widgets.
-    void languageApplied();
-    // The active page changed (0 Editor view, 1 Browser view).
-    void viewChanged(int index);
+    // Files dropped on the window (only the first is opened); false when none was opened.
+    bool dropFiles(const QStringList& paths);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -166,41 +117,19 @@ private:
     bool takeFileDrag(QEvent* event);
 
     AppContext* context_ = nullptr;
-    DesignerHost* designer_ = nullptr;
     Document* document_ = nullptr;
+    Workbench* workbench_ = nullptr;
+    ActionRegistry actions_;
     QStringList arguments_;
     bool shown_ = false;
 
+    QTabWidget* PageControl1 = nullptr;
     SourceEditor* SynMemo1 = nullptr;
     QWidget* TabSheet3 = nullptr;
     QWidget* TabSheet2 = nullptr;
     QStatusBar* StatusBar = nullptr;
     QLabel* panels_[4] = {};
     QLabel* hintPanel_ = nullptr;
-    QHash<QString, QAction*> actions_;
-    QHash<QString, QMenu*> menus_;
-    QHash<QString, QToolBar*> toolBars_;
-    QStringList unknownActionNames_;
     QString lastExportFolder_;
     QString lastExportName_;
 };
-
-template <typename Obj, typename Fn>
-void TMainForm::connectAction(const QString& name, Obj* receiver, Fn handler)
-{
-    QAction* a = action(name);
-    if (!a) {
-        unknownActionNames_.append(name);
-        Q_ASSERT_X(false, "TMainForm::connectAction", qPrintable(name));
-        return;
-    }
-    a->setEnabled(true);
-    QObject::connect(a, &QAction::triggered, receiver, [receiver, handler]() {
-        runGuarded([&] {
-            if constexpr (std::is_member_function_pointer_v<Fn>)
-                (receiver->*handler)();
-            else
-                handler();
-        });
-    });
-}

@@ -54,16 +54,23 @@ void TMainForm::FileOpen()
     if (!doc.confirmScriptsRemoved()) return;
     Prompts::FileRequest request = openRequest();
     if (activeView() == 1) {
-        if (designer_->designMode()) designer_->ToggleDesignMode();
+        if (designer().designMode()) designer().ToggleDesignMode();
         request.folder = doc.hasFileName() ? folderOf(doc.fileName()) : context_->lastDialogFolder();
         request.fileName = QFileInfo(doc.fileName()).fileName();
         const QString chosen = prompts().openFile(request);
         context_->rememberDialogChoice(chosen);
         if (!chosen.isEmpty()) {
-            if (!designer_->navigate(chosen))
+            // The page, once loaded, makes its file the document; what it did not make the
+            // document (the same file again, a failed load) is read here, and nothing twice.
+            bool openedByPage = false;
+            const QMetaObject::Connection watch =
+                connect(document_, &Document::opened, this, [&openedByPage] { openedByPage = true; });
+            const bool shown = designer().navigate(chosen);
+            disconnect(watch);
+            if (!shown)
                 prompts().message(msg(MsgNavigationTimeout), QStringLiteral("Browser"), Prompts::Icon::Error,
                                   Prompts::Buttons::Ok);
-            doc.open(chosen);
+            if (!openedByPage) doc.open(chosen);
         }
     } else {
         if (!doc.maySwitchAway(Document::Discard::IfModifiedOrScripts, false)) return;
@@ -72,7 +79,6 @@ void TMainForm::FileOpen()
         context_->rememberDialogChoice(chosen);
         if (!chosen.isEmpty()) doc.open(chosen);
     }
-    doc.SaveCancelled = false;
 }
 
 // ---- Exports -----------------------------------------------------------------

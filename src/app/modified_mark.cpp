@@ -4,7 +4,7 @@
 #include <QStatusBar>
 
 #include "app/controllers.h"
-#include "app/main_form.h"
+#include "app/workbench.h"
 #include "app/source_editor.h"
 #include "i18n/messages.h"
 
@@ -12,23 +12,23 @@ namespace {
 
 class ModifiedMark : public QLabel {
 public:
-    explicit ModifiedMark(TMainForm& form) : QLabel(form.statusBar()), form_(form)
+    explicit ModifiedMark(Workbench& form) : QLabel(form.views().status()), form_(form)
     {
         setObjectName(QStringLiteral("StatusModified"));
         setAlignment(Qt::AlignCenter);
         setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Geändert")) + 16);
-        form.statusBar()->addPermanentWidget(this);
+        form.views().status()->addPermanentWidget(this);
         connect(form.editor(), &SourceEditor::modificationChanged, this, &ModifiedMark::refresh);
-        connect(&form, &TMainForm::languageApplied, this, &ModifiedMark::refresh);
+        connect(&form, &Workbench::languageApplied, this, &ModifiedMark::refresh);
         refresh();
     }
 
 private:
     void refresh() { setText(form_.editor()->modified() ? form_.msg(MsgChanged) : QString()); }
 
-    TMainForm& form_;
+    Workbench& form_;
 };
 
 }  // namespace
 
-void createModifiedMark(TMainForm& f) { new ModifiedMark(f); }
+void createModifiedMark(Workbench& f) { new ModifiedMark(f); }

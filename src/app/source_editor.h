@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "document/text_buffer.h"
+
 class QsciScintilla;
 enum class LineBreak;
 class QsciLexer;
@@ -13,34 +15,33 @@ class QsciLexer;
 // source through this class. Positions and lengths are UTF-16 code units of text();
 // lines and columns are 0-based here (the status bar adds 1). Scintilla's byte
 // offsets never leave this class.
-class SourceEditor : public QWidget {
+class SourceEditor : public QWidget, public TextBuffer {
     Q_OBJECT
 
 public:
-    enum class Highlighter { Html, Css, JavaScript, Xml, None };
     static constexpr int kBookmarkCount = 10;
 
     explicit SourceEditor(QWidget* parent = nullptr);
     ~SourceEditor() override;
 
     // Whole text.
-    QString text() const;
+    QString text() const override;
     // Replaces the text as one undo step; the modified flag is left to the caller.
-    void setText(const QString& text);
+    void setText(const QString& text) override;
     // Makes the text equal to text by replacing only the stretch that differs, as one undo
     // step: the lines around it keep their bookmarks and highlighting, and a large text is
     // not laid out again. The modified flag is left to the caller.
-    void replaceChangedPart(const QString& text);
+    void replaceChangedPart(const QString& text) override;
     // Replaces the text, clears the undo history and the modified flag (reading a file).
-    void loadText(const QString& text);
+    void loadText(const QString& text) override;
     // The same from UTF-8 bytes, without a UTF-16 copy (large files).
-    void loadUtf8(const char* data, qsizetype size);
+    void loadUtf8(const char* data, qsizetype size) override;
     QStringList lines() const;
     int length() const;  // UTF-16 length of text()
-    bool isBlank() const;  // empty after trimming blanks and control characters
+    bool isBlank() const override;  // empty after trimming blanks and control characters
 
-    bool modified() const;
-    void setModified(bool modified);
+    bool modified() const override;
+    void setModified(bool modified) override;
 
     // Selection and caret.
     QString selText() const;
@@ -51,7 +52,7 @@ public:
     int selLength() const;
     void setSelection(int start, int length);  // caret at start + length
     int caretPosition() const;
-    void setCaretPosition(int position);
+    void setCaretPosition(int position) override;
     int caretLine() const;
     int caretColumn() const;  // UTF-16 units from the line start
     void setCaretLineColumn(int line, int column);
@@ -96,10 +97,10 @@ public:
     void setBookmark(int number, int line);
     void clearBookmark(int number);
     int bookmarkLine(int number) const;
-    void clearBookmarks();
+    void clearBookmarks() override;
     int bookmarkAtLine(int line) const;  // -1 when none
 
-    void setHighlighter(Highlighter kind);
+    void setHighlighter(Highlighter kind) override;
     Highlighter highlighter() const;
     // Colours of the HTML highlighter (tag names, attribute names, values, comments, entities).
     void setHtmlColors(const QColor& keyword, const QColor& parameter, const QColor& value,

@@ -1,9 +1,9 @@
 #include "commands/commands_base.h"
 
-#include "app/main_form.h"
+#include "app/workbench.h"
 #include "app/source_editor.h"
 
-CommandsBase::CommandsBase(TMainForm& f) : QObject(&f), form(f) {}
+CommandsBase::CommandsBase(Workbench& f) : QObject(&f), form(f) {}
 
 SourceEditor& CommandsBase::editor() const { return *form.editor(); }
 

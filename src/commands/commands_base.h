@@ -5,7 +5,7 @@
 
 #include "app/prompts.h"
 
-class TMainForm;
+class Workbench;
 class SourceEditor;
 
 // What the controllers of this folder share: the form, the active view, the
@@ -15,7 +15,7 @@ class CommandsBase : public QObject {
     Q_OBJECT
 
 public:
-    explicit CommandsBase(TMainForm& form);
+    explicit CommandsBase(Workbench& form);
 
 protected:
     SourceEditor& editor() const;
@@ -33,5 +33,5 @@ protected:
     bool english() const;
     static QString programName() { return QStringLiteral("Tavrino"); }
 
-    TMainForm& form;
+    Workbench& form;
 };

@@ -10,11 +10,11 @@
 #include <Qsci/qsciscintilla.h>
 
 #include "app/controllers.h"
-#include "app/main_form.h"
+#include "app/workbench.h"
 #include "app/source_editor.h"
 #include "commands/search_text.h"
 
-void createCompletionList(TMainForm& f)
+void createCompletionList(Workbench& f)
 {
     auto* list = new TCompletionList(f.editor());
     list->setObjectName(QStringLiteral("SynCompletionProposal1"));

@@ -8,11 +8,11 @@
 #include <QThread>
 
 #include "app/controllers.h"
-#include "app/main_form.h"
+#include "app/workbench.h"
 #include "app/source_editor.h"
 #include "commands/find_dialogs.h"
 
-void createFindCommands(TMainForm& f) { new FindCommands(f); }
+void createFindCommands(Workbench& f) { new FindCommands(f); }
 
 namespace {
 
@@ -45,7 +45,7 @@ bool retryClipboard(const std::function<bool()>& operation)
     return false;
 }
 
-FindCommands::FindCommands(TMainForm& f) : CommandsBase(f)
+FindCommands::FindCommands(Workbench& f) : CommandsBase(f)
 {
     using C = FindCommands;
     for (const char* name : {"Find1", "ToolButtonFind1", "Suchen1"}) form.connectAction(name, this, &C::Find1Click);
@@ -75,9 +75,10 @@ FindCommands::FindCommands(TMainForm& f) : CommandsBase(f)
     connect(form.editor(), &SourceEditor::gutterClicked, this, [this](int line, Qt::KeyboardModifiers) {
         SynMemo1GutterClick(line);
     });
-    form.hooks.ClearBookmarks = [this] { AlleLesezeichenlschen1Click(); };
+    // A new document cleared the editor's bookmarks: the menus follow.
+    connect(&form.document(), &Document::bookmarksCleared, this, [this] { AlleLesezeichenlschen1Click(); });
     // An open find or replace dialog follows a language switch.
-    connect(&form, &TMainForm::languageApplied, this, [this] {
+    connect(&form, &Workbench::languageApplied, this, [this] {
         if (FindDialog1) {
             FindDialog1->Sprache = form.context().UiLanguage;
             FindDialog1->applyLanguage();
@@ -94,7 +95,7 @@ FindCommands::FindCommands(TMainForm& f) : CommandsBase(f)
 TFindDialog* FindCommands::ensureFindDialog()
 {
     if (!FindDialog1) {
-        FindDialog1 = new TFindDialog(&form);
+        FindDialog1 = new TFindDialog(form.window());
         connect(FindDialog1, &TFindDialog::find, this, &FindCommands::FindDialog1Find);
     }
     FindDialog1->Sprache = form.context().UiLanguage;
@@ -105,7 +106,7 @@ TFindDialog* FindCommands::ensureFindDialog()
 TReplaceDialog* FindCommands::ensureReplaceDialog()
 {
     if (!ReplaceDialog1) {
-        ReplaceDialog1 = new TReplaceDialog(&form);
+        ReplaceDialog1 = new TReplaceDialog(form.window());
         connect(ReplaceDialog1, &TReplaceDialog::find, this, &FindCommands::ReplaceDialog1Find);
         connect(ReplaceDialog1, &TReplaceDialog::replace, this, &FindCommands::ReplaceDialog1Replace);
     }

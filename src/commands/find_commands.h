@@ -15,7 +15,7 @@ class FindCommands : public CommandsBase {
     Q_OBJECT
 
 public:
-    explicit FindCommands(TMainForm& form);
+    explicit FindCommands(Workbench& form);
 
     void Find1Click();
     void FindDialog1Find();

@@ -7,7 +7,7 @@
 #include <QToolBar>
 
 #include "app/controllers.h"
-#include "app/main_form.h"
+#include "app/workbench.h"
 #include "app/source_editor.h"
 #include "commands/font_span_code.h"
 #include "dialogs/color_choice_widget.h"
@@ -29,21 +29,21 @@ QIcon colorIcon(const QColor& color)
 
 }  // namespace
 
-FontSpanCommands::FontSpanCommands(TMainForm& form) : QObject(&form), form_(form)
+FontSpanCommands::FontSpanCommands(Workbench& form) : QObject(&form), form_(form)
 {
     setObjectName(QStringLiteral("FontSpanCommands"));
 
-    ComboFont1 = new QFontComboBox(&form);
+    ComboFont1 = new QFontComboBox(form.window());
     ComboFont1->setObjectName(QStringLiteral("ComboFont1"));
     ComboFont1->setEditable(false);
     ComboFont1->setMinimumWidth(200);
 
-    ComboBoxSize = new QComboBox(&form);
+    ComboBoxSize = new QComboBox(form.window());
     ComboBoxSize->setObjectName(QStringLiteral("ComboBoxSize"));
     ComboBoxSize->addItems(FontSizeItems());
     ComboBoxSize->setCurrentIndex(kDefaultFontSizeIndex);
 
-    ComboColor = new QComboBox(&form);
+    ComboColor = new QComboBox(form.window());
     ComboColor->setObjectName(QStringLiteral("ComboColor"));
     for (const NamedColor& c : StandardColors()) {
         const QColor q = toQColor(c.value);
@@ -79,7 +79,7 @@ FontSpanCommands::FontSpanCommands(TMainForm& form) : QObject(&form), form_(form
     connect(ComboBoxSize, &QComboBox::activated, this, &FontSpanCommands::ComboBoxSizeChange);
     connect(ComboColor, &QComboBox::activated, this, &FontSpanCommands::comboColorActivated);
 
-    form.hooks.SelectToolbarFont = [this] { SelectToolbarFont(QStringLiteral("Arial")); };
+    connect(&form, &Workbench::toolbarFontRequested, this, [this] { SelectToolbarFont(QStringLiteral("Arial")); });
 }
 
 int FontSpanCommands::colorValue() const
@@ -207,4 +207,4 @@ void FontSpanCommands::comboColorActivated(int index)
     ComboColorChange();
 }
 
-void createFontSpanCommands(TMainForm& f) { new FontSpanCommands(f); }
+void createFontSpanCommands(Workbench& f) { new FontSpanCommands(f); }

@@ -5,7 +5,7 @@
 
 class QComboBox;
 class QFontComboBox;
-class TMainForm;
+class Workbench;
 
 // The toolbar's font, size and colour boxes and the span and font commands.
 class FontSpanCommands : public QObject {
@@ -15,7 +15,7 @@ public:
     // Who started the span or font command; the boxes send only their own attribute.
     enum class Sender { Menu, ToolButtonFont1, ComboFont1, ComboBoxSize, ComboColor };
 
-    explicit FontSpanCommands(TMainForm& form);
+    explicit FontSpanCommands(Workbench& form);
 
     void Span1Click(Sender sender);
     void Font3Click(Sender sender);
@@ -43,6 +43,6 @@ private:
     void editorFontPath();
     void boxChanged(Sender sender);
 
-    TMainForm& form_;
+    Workbench& form_;
     int lastColorIndex_ = 0;
 };

@@ -1,16 +1,16 @@
 #include "commands/format_commands.h"
 
 #include "app/controllers.h"
-#include "app/main_form.h"
+#include "app/workbench.h"
 #include "app/source_editor.h"
 #include "commands/format_text.h"
 #include "designer/designer_text.h"
 #include "dialogs/color_choice_widget.h"
 #include "dialogs/color_code.h"
 
-void createFormatCommands(TMainForm& f) { new FormatCommands(f); }
+void createFormatCommands(Workbench& f) { new FormatCommands(f); }
 
-FormatCommands::FormatCommands(TMainForm& f) : CommandsBase(f)
+FormatCommands::FormatCommands(Workbench& f) : CommandsBase(f)
 {
     using C = FormatCommands;
     form.connectAction("BoldButton", this, &C::BoldButtonClick);
@@ -158,7 +158,7 @@ void FormatCommands::heading(int level)
         // The heading is saved at once, but only into the page's own file: a page browsed
         // to is not the document.
         if (!form.document().fileName().isEmpty() && designer::samePath(designer.locationName(), form.document().fileName()))
-            form.SaveDocument();
+            form.document().save();
         return;
     }
     wrap(open, close);

@@ -10,7 +10,7 @@ class FormatCommands : public CommandsBase {
     Q_OBJECT
 
 public:
-    explicit FormatCommands(TMainForm& form);
+    explicit FormatCommands(Workbench& form);
 
     void BoldButtonClick();
     void ItalicButtonClick();

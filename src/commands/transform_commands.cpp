@@ -1,15 +1,15 @@
 #include "commands/transform_commands.h"
 
 #include "app/controllers.h"
-#include "app/main_form.h"
+#include "app/workbench.h"
 #include "app/source_editor.h"
 #include "commands/transform_text.h"
 
-void createTransformCommands(TMainForm& f) { new TransformCommands(f); }
+void createTransformCommands(Workbench& f) { new TransformCommands(f); }
 
 namespace {
 
-QString savedCountText(const TMainForm& form, int count)
+QString savedCountText(const Workbench& form, int count)
 {
     return QString::number(count)
         + (isEnglish(form.context().UiLanguage) ? QStringLiteral(" scripts saved.") : QStringLiteral(" Scripte gesichert."));
@@ -17,7 +17,7 @@ QString savedCountText(const TMainForm& form, int count)
 
 }  // namespace
 
-SaveScriptsResult SaveScripts(TMainForm& form)
+SaveScriptsResult SaveScripts(Workbench& form)
 {
     QString text = form.editor()->text();
     const SaveScriptsResult result = SaveScripts(text, form.document().scripts());
@@ -28,7 +28,7 @@ SaveScriptsResult SaveScripts(TMainForm& form)
     return result;
 }
 
-int RestoreScripts(TMainForm& form)
+int RestoreScripts(Workbench& form)
 {
     if (form.document().scripts().SavedScripts.isEmpty()) {
         form.document().scripts().clear();
@@ -44,7 +44,7 @@ int RestoreScripts(TMainForm& form)
     return held;
 }
 
-TransformCommands::TransformCommands(TMainForm& f) : CommandsBase(f)
+TransformCommands::TransformCommands(Workbench& f) : CommandsBase(f)
 {
     using C = TransformCommands;
     form.connectAction("NoLineFeed1", this, &C::NoLineFeed1Click);
@@ -60,7 +60,7 @@ TransformCommands::TransformCommands(TMainForm& f) : CommandsBase(f)
     form.connectAction("Script1", this, &C::Script1Click);
     form.connectAction("Scriptesichern1", this, &C::Scriptesichern1Click);
     form.connectAction("Scriptewiederherstellen1", this, &C::Scriptewiederherstellen1Click);
-    form.hooks.RestoreScripts = [this] { RestoreScripts(form); };
+    connect(&form.document(), &Document::restoreScriptsRequested, this, [this] { RestoreScripts(form); });
 }
 
 void TransformCommands::NoLineFeed1Click()

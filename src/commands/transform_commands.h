@@ -8,7 +8,7 @@ class TransformCommands : public CommandsBase {
     Q_OBJECT
 
 public:
-    explicit TransformCommands(TMainForm& form);
+    explicit TransformCommands(Workbench& form);
 
     void NoLineFeed1Click();
     void InsertLineFeeds1Click();
@@ -31,5 +31,5 @@ private:
 // The script store on the editor's text (the main window's store, form.document().scripts()).
 // SaveScripts shows the count message ("n scripts saved.") when the text has a head;
 // RestoreScripts puts every saved script back and returns how many the store held.
-SaveScriptsResult SaveScripts(TMainForm& form);
-int RestoreScripts(TMainForm& form);
+SaveScriptsResult SaveScripts(Workbench& form);
+int RestoreScripts(Workbench& form);

@@ -17,7 +17,7 @@
 #include <QTimer>
 #include <QToolBar>
 
-#include "app/main_form.h"
+#include "app/workbench.h"
 #include "app/source_editor.h"
 #include "designer/browsing.h"
 #include "designer/design_session.h"
@@ -35,7 +35,13 @@ const QString kCaption = QStringLiteral("Tavrino");
 
 Browsing::Browsing(Designer& designer) : QObject(&designer), d_(designer), form(designer.form())
 {
-    EditUrl = new QLineEdit(&form);
+    // The simple text editor opens a moment after a text extraction.
+    Timer1 = new QTimer(form.window());
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(2000);
+    Timer1->setSingleShot(true);
+    connect(Timer1, &QTimer::timeout, this, [this] { runGuarded([this] { ShowTextEditor(); }); });
+    EditUrl = new QLineEdit(form.window());
     EditUrl->setObjectName(QStringLiteral("EditUrl"));
     EditUrl->setText(QStringLiteral("http://www."));
     EditUrl->setMinimumWidth(220);
@@ -182,7 +188,7 @@ void Browsing::connectEngine(Engine& engine)
         QTimer::singleShot(0, this, [this] { runGuarded([this] { askToStopPage(); }); });
     });
     connect(engine_, &Engine::pageStopped, this, [this] {
-        form.statusBar()->showMessage(form.msg(MsgPageStopped), 10000);
+        form.views().status()->showMessage(form.msg(MsgPageStopped), 10000);
     });
 }
 
@@ -215,7 +221,7 @@ void Browsing::endBusy()
     if (!busy_) return;
     busy_ = false;
     QApplication::restoreOverrideCursor();
-    form.statusBar()->clearMessage();
+    form.views().status()->clearMessage();
 }
 
 bool Browsing::sayNoPage()
@@ -260,15 +266,15 @@ void Browsing::GetText1Click()
         return;
     }
     textExtraction_ = true;
-    if (form.Timer1) form.Timer1->start();
+    Timer1->start();
 }
 
 TFormText* Browsing::textEditor()
 {
     if (!textForm_) {
-        textForm_ = new TFormText(form.prompts(), &form);
+        textForm_ = new TFormText(form.prompts(), form.window());
         textForm_->setWindowFlag(Qt::Window, true);
-        connect(textForm_, &TFormText::helpRequested, &form, &TMainForm::showHelpTopic);
+        connect(textForm_, &TFormText::helpRequested, this, [this](int topic) { form.context().showHelpTopic(topic); });
     }
     return textForm_;
 }
@@ -351,7 +357,7 @@ void Browsing::Printpreview1Click()
         preview_->activateWindow();
         return;
     }
-    preview_ = new PagePreview(*engine_, form.context().UiLanguage, &form);
+    preview_ = new PagePreview(*engine_, form.context().UiLanguage, form.window());
     preview_->setAttribute(Qt::WA_DeleteOnClose);
     preview_->setWindowModality(Qt::WindowModal);
     preview_->show();
@@ -377,7 +383,7 @@ bool Browsing::printPage(QPrinter* printer)
     const bool ok = engine_->print(printer);
     ticker.stop();
     QApplication::restoreOverrideCursor();
-    form.statusBar()->clearMessage();
+    form.views().status()->clearMessage();
     return ok;
 }
 
@@ -391,7 +397,7 @@ void Browsing::FilePrint()
     // The engine draws every page as a picture: 300 dots per inch print well and stay quick.
     printer.setResolution(300);
     const bool chosen = askPrinter ? askPrinter(printer) : [&] {
-        QPrintDialog dialog(&printer, &form);
+        QPrintDialog dialog(&printer, form.window());
         dialog.setObjectName(QStringLiteral("PrintDialog"));
         return dialog.exec() == QDialog::Accepted;
     }();

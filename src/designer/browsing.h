@@ -11,10 +11,11 @@
 class Designer;
 class Engine;
 class QLineEdit;
+class QTimer;
 class QPoint;
 class QPrinter;
 class TFormText;
-class TMainForm;
+class Workbench;
 
 // The Browser view as a small web browser: address box, history, reload and stop,
 // engine messages, zoom, text extraction, the popup menu and printing, with feedback
@@ -73,9 +74,10 @@ private:
     bool hasDocument() const;
 
     Designer& d_;
-    TMainForm& form;
+    Workbench& form;
     Engine* engine_ = nullptr;  // set when the designer makes the engine
     QLineEdit* EditUrl = nullptr;
+    QTimer* Timer1 = nullptr;
     QPointer<TFormText> textForm_;
     QPointer<PagePreview> preview_;
     bool textExtraction_ = false;

@@ -2,7 +2,7 @@
 // ever reaches the source: the page's HTML is always taken without them.
 #include <QAction>
 
-#include "app/main_form.h"
+#include "app/workbench.h"
 #include "app/source_editor.h"
 #include "designer/design_session.h"
 #include "designer/designer.h"

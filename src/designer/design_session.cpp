@@ -11,7 +11,7 @@
 
 #include <utility>
 
-#include "app/main_form.h"
+#include "app/workbench.h"
 #include "app/source_editor.h"
 #include "designer/designer.h"
 #include "designer/engine.h"
@@ -61,7 +61,7 @@ DesignSession::DesignSession(Designer& designer) : QObject(&designer), d_(design
     form.connectAction(QStringLiteral("ToolButtonEdit"), this, &DesignSession::BrowserEditmode1Click);
     form.connectAction(QStringLiteral("ToolButtonBorders"), this, &DesignSession::ToolButtonBordersClick);
     form.connectAction(QStringLiteral("ToolButtonShowHtml"), this, &DesignSession::ToolButtonShowHtmlClick);
-    connect(&form, &TMainForm::languageApplied, this, &DesignSession::rewordWidgets);
+    connect(&form, &Workbench::languageApplied, this, &DesignSession::rewordWidgets);
     changePoll_.setInterval(400);
     connect(&changePoll_, &QTimer::timeout, this, &DesignSession::noticePageChanges);
 }
@@ -105,8 +105,8 @@ void DesignSession::browserViewEntered()
 
 void DesignSession::rewordWidgets()
 {
-    if (form.PageControl1 && form.PageControl1->count() > 1) {
-        form.PageControl1->setTabText(1, designFlag_ ? QStringLiteral("Designer") : QStringLiteral("Browser"));
+    if (form.views().pages() && form.views().pages()->count() > 1) {
+        form.views().pages()->setTabText(1, designFlag_ ? QStringLiteral("Designer") : QStringLiteral("Browser"));
     }
 }
 
@@ -123,9 +123,9 @@ void DesignSession::setDesignFlag(bool on)
         changePoll_.stop();
     }
     for (const char* name : {"BrowserEditmode1", "ToolButtonEdit"}) d_.setActionChecked(name, on);
-    if (form.PageControl1 && form.PageControl1->count() > 1) {
-        form.PageControl1->setTabText(1, on ? QStringLiteral("Designer") : QStringLiteral("Browser"));
-        form.PageControl1->setTabIcon(1, QIcon::fromTheme(on ? QStringLiteral("document-edit")
+    if (form.views().pages() && form.views().pages()->count() > 1) {
+        form.views().pages()->setTabText(1, on ? QStringLiteral("Designer") : QStringLiteral("Browser"));
+        form.views().pages()->setTabIcon(1, QIcon::fromTheme(on ? QStringLiteral("document-edit")
                                                              : QStringLiteral("web-browser")));
     }
 }
@@ -232,7 +232,7 @@ void DesignSession::BrowserEditmode1Click()
     ToggleDesignMode();
     restore();
     // Only the document's own file takes the page's HTML.
-    if (views.showsDocumentFile()) form.SaveDocument();
+    if (views.showsDocumentFile()) form.document().save();
     designModeUsed_ = designFlag_;
 }
 

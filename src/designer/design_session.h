@@ -16,7 +16,7 @@
 class Designer;
 enum class TextEncoding;
 class Engine;
-class TMainForm;
+class Workbench;
 
 // Design mode on the page of the document: the design load of the source and taking
 // the user's changes back into it, the design aids (borders, tag glyphs), what the
@@ -112,7 +112,7 @@ private:
     void noticePageChanges();
 
     Designer& d_;
-    TMainForm& form;
+    Workbench& form;
 
     bool designFlag_ = false;
     bool designModeUsed_ = false;

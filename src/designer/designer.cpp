@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "app/controllers.h"
-#include "app/main_form.h"
+#include "app/workbench.h"
 #include "designer/browsing.h"
 #include "designer/design_session.h"
 #include "designer/element_commands.h"
@@ -27,7 +27,7 @@ constexpr int kWarmUpDelayMs = 500;
 
 }  // namespace
 
-Designer::Designer(TMainForm& f) : QObject(&f), form_(f)
+Designer::Designer(Workbench& f) : QObject(&f), form_(f)
 {
     setObjectName(QStringLiteral("Designer"));
     // The version string is known without starting the engine.
@@ -41,7 +41,6 @@ Designer::Designer(TMainForm& f) : QObject(&f), form_(f)
     browsing_ = std::make_unique<Browsing>(*this);
     elements_ = std::make_unique<ElementCommands>(*this);
     form_.setDesignerHost(this);
-    form_.hooks.ShowTextEditor = [this] { browsing_->ShowTextEditor(); };
     resetState();
     prepareWindowSurface();
 }
@@ -52,17 +51,17 @@ void Designer::prepareWindowSurface()
     // that kind when it is first shown is made anew when the view first appears: it goes
     // black for a moment and comes back elsewhere. A hidden child of the kind from the
     // start makes the window right away.
-    auto* surface = new QQuickWidget(form_.browserPage());
+    auto* surface = new QQuickWidget(form_.views().browserPage());
     surface->setObjectName(QStringLiteral("BrowserSurface"));
     surface->setAttribute(Qt::WA_DontShowOnScreen);
     surface->hide();
-    form_.installEventFilter(this);
+    form_.window()->installEventFilter(this);
 }
 
 bool Designer::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == &form_ && event->type() == QEvent::Show) {
-        form_.removeEventFilter(this);
+    if (watched == form_.window() && event->type() == QEvent::Show) {
+        form_.window()->removeEventFilter(this);
         // The engine starts once the window is on the screen, so the first visit of the
         // Browser view does not wait for it. Offscreen (tests, batch runs) nobody waits.
         if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
@@ -78,7 +77,7 @@ Designer::~Designer() = default;
 Engine& Designer::engine()
 {
     if (!engine_) {
-        QWidget* page = form_.browserPage();
+        QWidget* page = form_.views().browserPage();
         if (!page->layout()) {
             auto* layout = new QVBoxLayout(page);
             layout->setContentsMargins(0, 0, 0, 0);
@@ -126,7 +125,7 @@ void Designer::setMenuEnabled(const char* name, bool enabled) const
 
 void Designer::showStatus(const QString& english, const QString& german, int ms) const
 {
-    form_.statusBar()->showMessage(isEnglish(form_.context().UiLanguage) ? english : german, ms);
+    form_.views().status()->showMessage(isEnglish(form_.context().UiLanguage) ? english : german, ms);
 }
 
 void Designer::ReportNoDesignEngine()
@@ -210,4 +209,4 @@ void Designer::SelectAllAndCopy() { browsing_->SelectAllAndCopy(); }
 
 QString Designer::locationName() const { return hasPage() ? engine_->locationName() : QString(); }
 
-void createDesigner(TMainForm& f) { new Designer(f); }
+void createDesigner(Workbench& f) { new Designer(f); }

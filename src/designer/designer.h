@@ -12,7 +12,7 @@ class Browsing;
 class DesignSession;
 class ElementCommands;
 class Engine;
-class TMainForm;
+class Workbench;
 class ViewSwitch;
 
 // The Browser and Designer views, installed as the main window's DesignerHost. Three
@@ -24,10 +24,10 @@ class Designer : public QObject, public DesignerHost {
     Q_OBJECT
 
 public:
-    explicit Designer(TMainForm& form);
+    explicit Designer(Workbench& form);
     ~Designer() override;
 
-    TMainForm& form() const { return form_; }
+    Workbench& form() const { return form_; }
     Engine& engine();
     Engine* engineIfCreated() const { return engine_; }
     ViewSwitch& views() const { return *views_; }
@@ -84,7 +84,7 @@ protected:
 private:
     void prepareWindowSurface();
 
-    TMainForm& form_;
+    Workbench& form_;
     Engine* engine_ = nullptr;
     std::unique_ptr<ViewSwitch> views_;
     std::unique_ptr<DesignSession> session_;

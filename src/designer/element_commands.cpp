@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/main_form.h"
+#include "app/workbench.h"
 #include "app/source_editor.h"
 #include "commands/tag_text.h"
 #include "designer/design_session.h"
@@ -135,7 +135,7 @@ void ElementCommands::RemoveFormatClick()
     session_.removeFormattingMode = true;
     for (const char* name : {"RemoveFormat", "UnBookmark", "Unlink"}) d_.execCommand(QLatin1String(name), false, 0);
     DesignerElementCommand(Command::Select, QStringLiteral("H1"));
-    form.SaveDocument();
+    form.document().save();
     session_.removeFormattingMode = false;
 }
 
@@ -182,7 +182,7 @@ void ElementCommands::ShowElementProperties(const ElementHandle& element, const 
         d_.say(MsgElementPropsError, Prompts::Icon::Warning);
         return;
     }
-    if (edit.saveDocument) form.SaveDocument();
+    if (edit.saveDocument) form.document().save();
 }
 
 void ElementCommands::ToolButtonNoDivClick()
@@ -212,7 +212,7 @@ void ElementCommands::ToolButton20Click()
     PropertyEnvironment environment{form.context(), form.editor()};
     const PageEdit edit = editPageProperties(environment, page, session_.designFlag());
     if (edit.outcome == EditOutcome::Written && edit.title)
-        form.setWindowTitle(QStringLiteral("Tavrino [") + *edit.title + u']');
+        form.views().setCaption(QStringLiteral("Tavrino [") + *edit.title + u']');
     if (edit.foundPosition >= 0) {
         // The find button: the style sheet's name selected in the source.
         if (form.activeView() == 1 && !d_.views().changeView(0)) return;
@@ -286,7 +286,7 @@ void ElementCommands::mergeInSource()
     if (caret > 0) editor->setSelText(merged.text);
     // The merged cells go to the file at once, the way every save goes; an untitled
     // document has no file yet and stays modified.
-    if (d_.views().documentHasFile()) form.SaveDocument();
+    if (d_.views().documentHasFile()) form.document().save();
 }
 
 void ElementCommands::splitInSource()

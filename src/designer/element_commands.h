@@ -11,7 +11,7 @@ class DesignSession;
 class TFormInsTR;
 class TFormSelect;
 class TFormSelTd;
-class TMainForm;
+class Workbench;
 
 // The table commands of both views (select, insert, delete, merge and split table
 // parts, select a form) and the element commands of the Browser view, which find the
@@ -69,6 +69,6 @@ private:
     D& dialog();
 
     Designer& d_;
-    TMainForm& form;
+    Workbench& form;
     DesignSession& session_;
 };

@@ -10,12 +10,13 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "app/main_form.h"
+#include "app/workbench.h"
 #include "app/source_editor.h"
 #include "designer/browsing.h"
 #include "designer/design_session.h"
 #include "designer/designer.h"
 #include "designer/engine.h"
+#include "text/text_ops.h"
 
 namespace {
 
@@ -27,14 +28,15 @@ ViewSwitch::ViewSwitch(Designer& designer) : QObject(&designer), d_(designer), f
 {
     // A click on a tab is asked first; any other change of the page (keyboard, program)
     // is turned back and asked the same way.
-    if (form.PageControl1) {
-        form.PageControl1->tabBar()->installEventFilter(this);
-        connect(form.PageControl1, &QTabWidget::currentChanged, this, &ViewSwitch::onCurrentChanged);
-        currentView_ = form.PageControl1->currentIndex();
+    if (form.views().pages()) {
+        form.views().pages()->tabBar()->installEventFilter(this);
+        connect(form.views().pages(), &QTabWidget::currentChanged, this, &ViewSwitch::onCurrentChanged);
+        currentView_ = form.views().pages()->currentIndex();
     }
     form.connectAction(QStringLiteral("ToolButtonSource"), this, &ViewSwitch::ToolButtonSourceClick);
     form.connectAction(QStringLiteral("GetHTMLSource1"), this, &ViewSwitch::ToolButtonSourceClick);
     form.connectAction(QStringLiteral("Showsourcecode1"), this, &ViewSwitch::Showsourcecode1Click);
+    connect(&document(), &Document::aboutToSave, this, &ViewSwitch::handBackForSave);
 }
 
 Document& ViewSwitch::document() const { return form.document(); }
@@ -43,9 +45,9 @@ Document& ViewSwitch::document() const { return form.document(); }
 
 bool ViewSwitch::eventFilter(QObject* watched, QEvent* event)
 {
-    if (form.PageControl1 && watched == form.PageControl1->tabBar() && event->type() == QEvent::MouseButtonPress) {
+    if (form.views().pages() && watched == form.views().pages()->tabBar() && event->type() == QEvent::MouseButtonPress) {
         auto* mouse = static_cast<QMouseEvent*>(event);
-        const int index = form.PageControl1->tabBar()->tabAt(mouse->position().toPoint());
+        const int index = form.views().pages()->tabBar()->tabAt(mouse->position().toPoint());
         if (mouse->button() == Qt::LeftButton && index >= 0 && index != currentView_) {
             runGuarded([&] { changeView(index); });
             return true;
@@ -59,18 +61,18 @@ void ViewSwitch::onCurrentChanged(int index)
     if (switching_ || index == currentView_ || index < 0) return;
     // Changed from elsewhere: go back and ask the way a click does.
     {
-        const QSignalBlocker block(form.PageControl1);
-        form.PageControl1->setCurrentIndex(currentView_);
+        const QSignalBlocker block(form.views().pages());
+        form.setActiveView(currentView_);
     }
     runGuarded([&] { changeView(index); });
 }
 
 bool ViewSwitch::changeView(int index)
 {
-    if (!form.PageControl1 || index == currentView_) return true;
+    if (!form.views().pages() || index == currentView_) return true;
     if (!leaveView(currentView_)) return false;
     switching_ = true;
-    form.PageControl1->setCurrentIndex(index);
+    form.views().pages()->setCurrentIndex(index);
     switching_ = false;
     currentView_ = index;
     enterView(index);
@@ -79,8 +81,7 @@ bool ViewSwitch::changeView(int index)
 
 bool ViewSwitch::leaveView(int from)
 {
-    form.setWindowTitle(kCaption);
-    document().SaveCancelled = false;
+    form.views().setCaption(kCaption);
     SourceEditor* editor = form.editor();
     if (from == 1) {
         if (!d_.hasPage() || !d_.isLocalPage()) return true;
@@ -99,7 +100,7 @@ bool ViewSwitch::leaveView(int from)
             }
             session.ToggleDesignMode();
         }
-        return !document().SaveCancelled;
+        return true;
     }
     // Leaving the Editor view: the file gets the current source before it is shown.
     document().setDocTypeLine(ExtractDocTypeLine(editor->text()));
@@ -146,16 +147,13 @@ void ViewSwitch::enterView(int to)
     for (const char* name : {"Printpreview1", "ToolButtonZoomIn", "ToolButtonZoomOut"}) d_.setActionEnabled(name, false);
     d_.setMenuEnabled("Browser1", false);
     d_.setActionEnabled("Kommentar1", true);
-    if (d_.isLocalPage()) form.SaveDocument();
+    if (d_.isLocalPage()) form.document().save();
     session.PlaceEditorCaret();
     session.selectionMemory().controlHtml.clear();
     if (d_.browsing().textExtractionPending()) d_.browsing().ShowTextEditor();
 }
 
-bool ViewSwitch::documentHasFile() const
-{
-    return document().hasFileName() && document().fileName() != form.msg(MsgUntitled);
-}
+bool ViewSwitch::documentHasFile() const { return !document().isUntitled(); }
 
 bool ViewSwitch::showsDocumentFile() const
 {
@@ -167,7 +165,7 @@ void ViewSwitch::returnToBrowserView()
 {
     // Back without the switch's steps: nothing was changed that leaving would save.
     switching_ = true;
-    form.PageControl1->setCurrentIndex(1);
+    form.views().pages()->setCurrentIndex(1);
     switching_ = false;
     currentView_ = 1;
     enterView(1);
@@ -178,7 +176,7 @@ bool ViewSwitch::nameDocumentFirst()
     // Design mode edits the saved file, so an untitled document is named first. The
     // save step runs from the Editor view, which saves the source as it is.
     if (!changeView(0)) return false;
-    form.SaveDocumentAs();
+    form.document().saveAs();
     if (!documentHasFile()) {
         returnToBrowserView();
         return false;
@@ -238,7 +236,7 @@ void ViewSwitch::SyncSourceFromView()
     editor->setModified(true);
     // A page that is not the document's file becomes an untitled document.
     const QString shown = designer::localPathFromAddress(engine.locationUrlText()).left(500).trimmed();
-    if (!designer::samePath(shown, document().fileName())) document().setFileName(form.msg(MsgUntitled));
+    if (!designer::samePath(shown, document().fileName())) document().dropFileName();
 }
 
 std::optional<QString> ViewSwitch::EngineDocumentHtml(bool wait)
@@ -264,6 +262,38 @@ std::optional<QString> ViewSwitch::TakeBackSource()
     return std::nullopt;
 }
 
+void ViewSwitch::handBackForSave(Document::SaveStep& step)
+{
+    if (form.activeView() != 1) return;
+    SourceEditor* editor = form.editor();
+    if (step.newName) {
+        // Save as goes on in the Editor view; a page from elsewhere gives its whole HTML.
+        if (!d_.isLocalPage()) {
+            if (std::optional<QString> page = EngineDocumentHtml(false)) editor->setText(*page);
+        }
+        SwitchToEditorView();
+        return;
+    }
+    step.cancelled = true;
+    if (!d_.hasPage()) return;
+    // A page of the source hands back the source with its changes; only another page
+    // gives its whole HTML.
+    if (const std::optional<QString> source = TakeBackSource()) {
+        editor->replaceChangedPart(*source);
+    } else {
+        const std::optional<QString> page = EngineDocumentHtml(true);
+        if (!page) {
+            d_.say(MsgGetSourceFailed, Prompts::Icon::Warning);
+            return;
+        }
+        // The document-type line goes back in front, with the document's own line break.
+        const QString html = document().docTypeLine().trimmed() + lineBreakText(document().format().lineBreak) + *page;
+        if (TextOps::isBlank(html)) return;
+        editor->setText(html);
+    }
+    step.cancelled = false;
+}
+
 // ---- Page source and page loaded -------------------------------------------------------
 
 void ViewSwitch::ToolButtonSourceClick()
@@ -286,11 +316,7 @@ void ViewSwitch::ShowPageSource()
         d_.say(MsgGetSourceFailed, Prompts::Icon::Warning);
         return;
     }
-    if (!html->trimmed().isEmpty()) {
-        form.editor()->setText(d_.session().restorePieces(*html));
-        form.editor()->setModified(true);
-    }
-    if (!engine.isLocal()) document().setFileName(QStringLiteral("Untitled"));
+    document().takePageSource(d_.session().restorePieces(*html), engine.isLocal());
     changeView(0);
     d_.setMenuEnabled("Browser1", false);
 }
@@ -308,7 +334,7 @@ void ViewSwitch::onDocumentComplete(bool ok)
         d_.setActionEnabled(name, true);
     }
     const QString title = engine.title();
-    form.setWindowTitle(title.isEmpty() ? kCaption : title);
+    form.views().setCaption(title.isEmpty() ? kCaption : title);
     d_.session().pageLoaded();
     // Only the user's own navigation in the Browser view (a link, the address box, the
     // history, reload) to an HTML file makes that file the document; what a page loads

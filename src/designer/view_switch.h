@@ -5,10 +5,11 @@
 
 #include <optional>
 
+#include "document/document.h"
+
 class Designer;
-class Document;
 class QUrl;
-class TMainForm;
+class Workbench;
 
 // Leaving and entering the Editor and Browser views, the hand-back of the page to the
 // document's source, the page-source command, and what a finished load means for the
@@ -55,10 +56,12 @@ private:
     void enterView(int to);
     void onCurrentChanged(int index);
     void returnToBrowserView();
+    // The Browser view's answer to a save: the page's changes go into the source first.
+    void handBackForSave(Document::SaveStep& step);
     Document& document() const;
 
     Designer& d_;
-    TMainForm& form;
+    Workbench& form;
     int currentView_ = 0;
     bool switching_ = false;
 };

@@ -5,7 +5,7 @@
 #include <QObject>
 
 #include "app/controllers.h"
-#include "app/main_form.h"
+#include "app/workbench.h"
 #include "app/source_editor.h"
 #include "commands/find_word.h"
 #include "dialogs/css_dialog.h"
@@ -14,7 +14,7 @@ namespace {
 
 class CssCommands : public QObject {
 public:
-    explicit CssCommands(TMainForm& form) : QObject(&form), form_(form)
+    explicit CssCommands(Workbench& form) : QObject(&form), form_(form)
     {
         setObjectName(QStringLiteral("CssCommands"));
         form.connectAction(QStringLiteral("Font2"), this, &CssCommands::Font2Click);
@@ -44,9 +44,9 @@ public:
     }
 
 private:
-    TMainForm& form_;
+    Workbench& form_;
 };
 
 }  // namespace
 
-void createCssCommands(TMainForm& f) { new CssCommands(f); }
+void createCssCommands(Workbench& f) { new CssCommands(f); }

@@ -2,7 +2,7 @@
 #include <QObject>
 
 #include "app/controllers.h"
-#include "app/main_form.h"
+#include "app/workbench.h"
 #include "app/source_editor.h"
 #include "commands/tag_text.h"
 #include "dialogs/div_dialog.h"
@@ -14,7 +14,7 @@ namespace {
 
 class DivCommands : public QObject {
 public:
-    explicit DivCommands(TMainForm& form) : QObject(&form), form_(form)
+    explicit DivCommands(Workbench& form) : QObject(&form), form_(form)
     {
         setObjectName(QStringLiteral("DivCommands"));
         form.connectAction(QStringLiteral("Div1"), this, &DivCommands::Div1Click);
@@ -79,9 +79,9 @@ private:
         view.PasteDesignerHtml(open + FlattenWhitespace(*selected) + QStringLiteral("</div>"));
     }
 
-    TMainForm& form_;
+    Workbench& form_;
 };
 
 }  // namespace
 
-void createDivCommands(TMainForm& f) { new DivCommands(f); }
+void createDivCommands(Workbench& f) { new DivCommands(f); }

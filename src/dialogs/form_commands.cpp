@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "app/controllers.h"
-#include "app/main_form.h"
+#include "app/workbench.h"
 #include "app/source_editor.h"
 #include "dialogs/form_code.h"
 #include "dialogs/form_dialog.h"
@@ -16,7 +16,7 @@ namespace {
 
 class FormCommands : public QObject {
 public:
-    explicit FormCommands(TMainForm& form) : QObject(&form), form_(form)
+    explicit FormCommands(Workbench& form) : QObject(&form), form_(form)
     {
         setObjectName(QStringLiteral("FormCommands"));
         form.connectAction(QStringLiteral("Form1"), this, &FormCommands::Form1Click);
@@ -120,9 +120,9 @@ private:
         ed->setSelText(snippet + ed->selText());
     }
 
-    TMainForm& form_;
+    Workbench& form_;
 };
 
 }  // namespace
 
-void createFormCommands(TMainForm& f) { new FormCommands(f); }
+void createFormCommands(Workbench& f) { new FormCommands(f); }

@@ -2,7 +2,7 @@
 #include <QObject>
 
 #include "app/controllers.h"
-#include "app/main_form.h"
+#include "app/workbench.h"
 #include "app/source_editor.h"
 #include "dialogs/frames_dialog.h"
 #include "document/new_page_templates_commands.h"
@@ -11,7 +11,7 @@ namespace {
 
 class FramesCommands : public QObject {
 public:
-    explicit FramesCommands(TMainForm& form) : QObject(&form), form_(form)
+    explicit FramesCommands(Workbench& form) : QObject(&form), form_(form)
     {
         setObjectName(QStringLiteral("FramesCommands"));
         form.connectAction(QStringLiteral("Frameset1"), this, &FramesCommands::Frameset1Click);
@@ -44,9 +44,9 @@ public:
     }
 
 private:
-    TMainForm& form_;
+    Workbench& form_;
 };
 
 }  // namespace
 
-void createFramesCommands(TMainForm& f) { new FramesCommands(f); }
+void createFramesCommands(Workbench& f) { new FramesCommands(f); }

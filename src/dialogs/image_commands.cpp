@@ -6,7 +6,7 @@
 #include <QUrl>
 
 #include "app/controllers.h"
-#include "app/main_form.h"
+#include "app/workbench.h"
 #include "app/source_editor.h"
 #include "dialogs/image_code.h"
 #include "dialogs/image_dialog.h"
@@ -15,7 +15,7 @@ namespace {
 
 class ImageCommands : public QObject {
 public:
-    explicit ImageCommands(TMainForm& form) : QObject(&form), form_(form)
+    explicit ImageCommands(Workbench& form) : QObject(&form), form_(form)
     {
         setObjectName(QStringLiteral("ImageCommands"));
         form.connectAction(QStringLiteral("Image1"), this, &ImageCommands::Image1Click);
@@ -59,9 +59,9 @@ public:
     }
 
 private:
-    TMainForm& form_;
+    Workbench& form_;
 };
 
 }  // namespace
 
-void createImageCommands(TMainForm& f) { new ImageCommands(f); }
+void createImageCommands(Workbench& f) { new ImageCommands(f); }

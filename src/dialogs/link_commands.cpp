@@ -5,7 +5,7 @@
 #include <QRadioButton>
 
 #include "app/controllers.h"
-#include "app/main_form.h"
+#include "app/workbench.h"
 #include "app/source_editor.h"
 #include "dialogs/link_code.h"
 #include "dialogs/link_dialog.h"
@@ -14,7 +14,7 @@ namespace {
 
 class LinkCommands : public QObject {
 public:
-    explicit LinkCommands(TMainForm& form) : QObject(&form), form_(form)
+    explicit LinkCommands(Workbench& form) : QObject(&form), form_(form)
     {
         setObjectName(QStringLiteral("LinkCommands"));
         form.connectAction(QStringLiteral("Link1"), this, &LinkCommands::Link1Click);
@@ -59,9 +59,9 @@ public:
     }
 
 private:
-    TMainForm& form_;
+    Workbench& form_;
 };
 
 }  // namespace
 
-void createLinkCommands(TMainForm& f) { new LinkCommands(f); }
+void createLinkCommands(Workbench& f) { new LinkCommands(f); }

@@ -2,7 +2,7 @@
 #include <QObject>
 
 #include "app/controllers.h"
-#include "app/main_form.h"
+#include "app/workbench.h"
 #include "app/source_editor.h"
 #include "dialogs/object_dialog.h"
 
@@ -10,7 +10,7 @@ namespace {
 
 class ObjectCommands : public QObject {
 public:
-    explicit ObjectCommands(TMainForm& form) : QObject(&form), form_(form)
+    explicit ObjectCommands(Workbench& form) : QObject(&form), form_(form)
     {
         setObjectName(QStringLiteral("ObjectCommands"));
         form.connectAction(QStringLiteral("Object1"), this, &ObjectCommands::Object1Click);
@@ -31,9 +31,9 @@ public:
     }
 
 private:
-    TMainForm& form_;
+    Workbench& form_;
 };
 
 }  // namespace
 
-void createObjectCommands(TMainForm& f) { new ObjectCommands(f); }
+void createObjectCommands(Workbench& f) { new ObjectCommands(f); }

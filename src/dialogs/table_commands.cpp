@@ -3,7 +3,7 @@
 #include <QObject>
 
 #include "app/controllers.h"
-#include "app/main_form.h"
+#include "app/workbench.h"
 #include "app/source_editor.h"
 #include "dialogs/table_code.h"
 #include "dialogs/table_dialog.h"
@@ -13,7 +13,7 @@ namespace {
 
 class TableCommands : public QObject {
 public:
-    explicit TableCommands(TMainForm& form) : QObject(&form), form_(form)
+    explicit TableCommands(Workbench& form) : QObject(&form), form_(form)
     {
         setObjectName(QStringLiteral("TableCommands"));
         form.connectAction(QStringLiteral("Table1"), this, &TableCommands::Table1Click);
@@ -45,9 +45,9 @@ public:
     }
 
 private:
-    TMainForm& form_;
+    Workbench& form_;
 };
 
 }  // namespace
 
-void createTableCommands(TMainForm& f) { new TableCommands(f); }
+void createTableCommands(Workbench& f) { new TableCommands(f); }

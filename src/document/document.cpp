@@ -5,9 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "app/app_context.h"
-#include "app/designer_host.h"
-#include "app/source_editor.h"
+#include "i18n/messages.h"
 #include "text/text_ops.h"
 
 namespace {
@@ -15,27 +13,27 @@ namespace {
 const QString kCaption = QStringLiteral("Tavrino");
 const QString kSaveFilter = QStringLiteral("All (*.*)|*.*|HTML Files (*.HTM)|*.HTM;*HTML|Ascii Text (*.TXT)|*.TXT");
 
-SourceEditor::Highlighter highlighterFor(const QString& path)
+TextBuffer::Highlighter highlighterFor(const QString& path)
 {
     const QString ext = QFileInfo(path).suffix().toLower();
-    if (ext == QLatin1String("css")) return SourceEditor::Highlighter::Css;
-    if (ext == QLatin1String("js")) return SourceEditor::Highlighter::JavaScript;
+    if (ext == QLatin1String("css")) return TextBuffer::Highlighter::Css;
+    if (ext == QLatin1String("js")) return TextBuffer::Highlighter::JavaScript;
     if (ext == QLatin1String("xml") || ext == QLatin1String("xsl") || ext == QLatin1String("xsd"))
-        return SourceEditor::Highlighter::Xml;
-    return SourceEditor::Highlighter::Html;
+        return TextBuffer::Highlighter::Xml;
+    return TextBuffer::Highlighter::Html;
 }
 
 }  // namespace
 
-Document::Document(SourceEditor& editor, AppContext& context, QObject* parent)
-    : QObject(parent), editor_(editor), context_(context)
+Document::Document(TextBuffer& text, Prompts& prompts, const Messages& messages, QObject* parent)
+    : QObject(parent), buffer_(text), prompts_(prompts), messages_(messages)
 {
     setObjectName(QStringLiteral("Document"));
 }
 
-bool Document::hasFileName() const
+bool Document::isUntitled() const
 {
-    return !TextOps::isBlank(fileName_) && fileName_.toLower() != QLatin1String("untitled");
+    return TextOps::isBlank(fileName_) || fileName_.toLower() == QLatin1String("untitled");
 }
 
 void Document::setFileName(const QString& path)
@@ -44,10 +42,13 @@ void Document::setFileName(const QString& path)
     emit fileNameChanged(path);
 }
 
-void Document::setViews(DesignerHost* designer, std::function<int()> activeView)
+QString Document::untitledName() const { return messages_.text(MsgUntitled); }
+
+void Document::dropFileName() { setFileName(untitledName()); }
+
+void Document::report(int messageKey, const QString& detail, Prompts::Icon icon) const
 {
-    designer_ = designer;
-    activeView_ = std::move(activeView);
+    prompts_.message(messages_.text(messageKey) + detail, kCaption, icon, Prompts::Buttons::Ok);
 }
 
 // ---- Becoming a document ---------------------------------------------------------------
@@ -62,15 +63,13 @@ bool Document::load(const QString& path, Load mode, QString* error)
     if (opening) {
         scripts_.clear();
         docTypeLine_.clear();
-        editor_.clearBookmarks();
+        buffer_.clearBookmarks();
         emit bookmarksCleared();
-        editor_.setHighlighter(highlighterFor(path));
+        buffer_.setHighlighter(highlighterFor(path));
     }
     std::optional<QByteArray> bytes = readFileBytes(path, error);
     if (!bytes) {
-        if (!error)
-            context_.prompts().message(context_.msg(MsgCannotOpen) + path, kCaption, Prompts::Icon::Error,
-                                       Prompts::Buttons::Ok);
+        if (!error) report(MsgCannotOpen, path, Prompts::Icon::Error);
         return false;
     }
     qsizetype bom = 0;
@@ -79,14 +78,14 @@ bool Document::load(const QString& path, Load mode, QString* error)
         // UTF-8 and ASCII go to the editor as they are: no UTF-16 copy of a large file.
         const char* data = bytes->constData() + bom;
         const qsizetype size = bytes->size() - bom;
-        editor_.loadUtf8(data, size);
+        buffer_.loadUtf8(data, size);
         format_ = format;
         format_.lineBreak = detectLineBreak(QByteArrayView(data, size));
         if (opening) docTypeLine_ = ExtractDocTypeLineUtf8(data, size);
     } else {
         const DecodedText decoded = decodeText(*bytes);
         bytes.reset();
-        editor_.loadText(decoded.text);
+        buffer_.loadText(decoded.text);
         format_ = decoded.format;
         if (opening) docTypeLine_ = ::ExtractDocTypeLine(decoded.text);
     }
@@ -96,24 +95,48 @@ bool Document::load(const QString& path, Load mode, QString* error)
     }
     setFileName(path);
     rememberDiskState();
-    editor_.setModified(false);
+    buffer_.setModified(false);
     if (hasFileName() && !makeBackupOnce(fileName_))
-        context_.prompts().message(context_.msg(MsgBackupFailed), kCaption, Prompts::Icon::Error,
-                                   Prompts::Buttons::Ok);
+        report(MsgBackupFailed, {}, Prompts::Icon::Error);
     emit opened(path);
     return true;
 }
 
-void Document::becomeUntitled(const QString& untitledName)
+void Document::becomeUntitled()
 {
-    editor_.clearBookmarks();
+    buffer_.clearBookmarks();
     emit bookmarksCleared();
-    editor_.setHighlighter(SourceEditor::Highlighter::Html);
-    setFileName(untitledName);
-    editor_.loadText(QString());
-    editor_.setModified(false);
-    editor_.setCaretPosition(0);
+    buffer_.setHighlighter(TextBuffer::Highlighter::Html);
+    dropFileName();
+    buffer_.loadText(QString());
+    buffer_.setModified(false);
+    buffer_.setCaretPosition(0);
     rememberDiskState();
+}
+
+void Document::setNewPageText(const QString& text)
+{
+    if (!text.isEmpty()) buffer_.loadText(text);
+    buffer_.setCaretPosition(0);
+    buffer_.setModified(true);
+}
+
+void Document::takePageSource(const QString& html, bool pageIsLocal)
+{
+    if (!html.trimmed().isEmpty()) {
+        buffer_.setText(html);
+        buffer_.setModified(true);
+    }
+    if (!pageIsLocal) dropFileName();
+}
+
+void Document::startEmpty()
+{
+    docTypeLine_.clear();
+    scripts_.clear();
+    buffer_.clearBookmarks();
+    emit bookmarksCleared();
+    buffer_.setHighlighter(TextBuffer::Highlighter::Html);
 }
 
 // ---- Saving -----------------------------------------------------------------------------
@@ -126,8 +149,7 @@ bool Document::write(const QString& path, const QString& text, const TextFileFor
 bool Document::writeBytes(const QString& path, const QByteArray& bytes)
 {
     if (writeFileAtomic(path, bytes)) return true;
-    context_.prompts().message(context_.msg(MsgCannotSave) + path, kCaption, Prompts::Icon::Error,
-                               Prompts::Buttons::Ok);
+    report(MsgCannotSave, path, Prompts::Icon::Error);
     return false;
 }
 
@@ -136,7 +158,7 @@ bool Document::writeEditorToFile()
     if (!resolveChangeOnDisk()) return false;
     // A file that holds these bytes already is left alone: its time stays, so tools that
     // watch it (make, sync) see no change after a mere visit of the Browser view.
-    const QByteArray bytes = encodeText(editor_.text(), format_);
+    const QByteArray bytes = encodeText(buffer_.text(), format_);
     const QFileInfo info(fileName_);
     const bool same = info.isFile() && info.size() == bytes.size() && readFileBytes(fileName_).value_or(QByteArray()) == bytes;
     if (!same && !writeBytes(fileName_, bytes)) return false;
@@ -184,12 +206,12 @@ bool Document::resolveChangeOnDisk()
 {
     if (asking_ || !changedOnDisk()) return true;
     asking_ = true;
-    const Prompts::Answer answer = context_.prompts().message(context_.msg(MsgChangedOnDisk) + fileName_, kCaption,
-                                                              Prompts::Icon::Warning, Prompts::Buttons::YesNo);
+    const Prompts::Answer answer = prompts_.message(messages_.text(MsgChangedOnDisk) + fileName_, kCaption,
+                                                    Prompts::Icon::Warning, Prompts::Buttons::YesNo);
     asking_ = false;
     if (answer == Prompts::Answer::Yes) {
         reload();
-        editor_.setModified(false);
+        buffer_.setModified(false);
         return false;
     }
     // Keep the text here: this file state counts as seen, the next save overwrites it.
@@ -199,59 +221,39 @@ bool Document::resolveChangeOnDisk()
 
 void Document::save()
 {
-    SaveCancelled = false;
-    if (editor_.isBlank()) return;
-    if (TextOps::isBlank(fileName_) || fileName_ == context_.msg(MsgUntitled)) {
+    if (buffer_.isBlank()) return;
+    if (isUntitled()) {
         saveAs();
         return;
     }
-    if (activeView() == 1 && designer_) {
-        if (!designer_->hasDocument()) return;
-        // A page of the source hands back the source with its changes; only another
-        // page gives its whole HTML.
-        if (const std::optional<QString> source = designer_->TakeBackSource()) {
-            editor_.replaceChangedPart(*source);
-        } else {
-            std::optional<QString> page = designer_->EngineDocumentHtml(true);
-            if (!page) {
-                context_.prompts().message(context_.msg(MsgGetSourceFailed), kCaption, Prompts::Icon::Warning,
-                                           Prompts::Buttons::Ok);
-                return;
-            }
-            // The document-type line goes back in front, with the document's own line break.
-            const QString html = docTypeLine_.trimmed() + lineBreakText(format_.lineBreak) + *page;
-            if (TextOps::isBlank(html)) return;
-            editor_.setText(html);
-        }
-    }
-    if (writeEditorToFile()) editor_.setModified(false);
+    SaveStep step;
+    emit aboutToSave(step);
+    if (step.cancelled) return;
+    if (writeEditorToFile()) buffer_.setModified(false);
     emit saveDone();
 }
 
 void Document::saveAs()
 {
-    SaveCancelled = false;
-    if (activeView() == 1 && designer_) {
-        if (!designer_->IsLocalDocument()) {
-            if (std::optional<QString> page = designer_->EngineDocumentHtml(false)) editor_.setText(*page);
-        }
-        designer_->SwitchToEditorView();
-    }
+    SaveStep step;
+    step.newName = true;
+    emit aboutToSave(step);
     Prompts::FileRequest request;
-    request.caption = context_.msg(135);
-    request.folder = hasFileName() ? QFileInfo(fileName_).absolutePath() : context_.lastDialogFolder();
+    request.caption = messages_.text(135);
+    request.folder = hasFileName() ? QFileInfo(fileName_).absolutePath()
+                                   : (folders_ ? folders_->lastDialogFolder() : QString());
     request.fileName = QFileInfo(fileName_).fileName();
     request.filter = kSaveFilter;
     emit askingSaveName();
-    const QString chosen = context_.prompts().saveFile(request);
+    const QString chosen = prompts_.saveFile(request);
     if (chosen.isEmpty()) return;
-    context_.rememberDialogChoice(chosen);
+    if (folders_) folders_->rememberDialogChoice(chosen);
 
     if (scripts_.ScriptsSaved) emit restoreScriptsRequested();
     if (QFileInfo::exists(chosen)) {
         const Prompts::Answer answer =
-            context_.prompts().message(context_.msg(MsgOkToOverwrite) + QFileInfo(chosen).fileName(), kCaption,
-                                       Prompts::Icon::Confirmation, Prompts::Buttons::OkCancel);
+            prompts_.message(messages_.text(MsgOkToOverwrite) + QFileInfo(chosen).fileName(), kCaption,
+                             Prompts::Icon::Confirmation, Prompts::Buttons::OkCancel);
         if (answer != Prompts::Answer::Ok) return;
     }
     TextFileFormat format = format_;
@@ -260,38 +262,34 @@ void Document::saveAs()
         format.encoding = TextEncoding::Utf8;
         format.trailingByte.clear();
     }
-    if (!write(chosen, editor_.text(), format)) return;
+    if (!write(chosen, buffer_.text(), format)) return;
     setFileName(chosen);
     rememberDiskState();
     std::optional<DecodedText> reread = readTextFile(chosen);
     if (!reread) {
-        context_.prompts().message(context_.msg(MsgCannotSave) + chosen, kCaption, Prompts::Icon::Error,
-                                   Prompts::Buttons::Ok);
+        report(MsgCannotSave, chosen, Prompts::Icon::Error);
         return;
     }
-    editor_.loadText(reread->text);
+    buffer_.loadText(reread->text);
     format_ = reread->format;
-    editor_.setModified(false);
+    buffer_.setModified(false);
 }
 
-void Document::querySaveChanges()
+bool Document::querySaveChanges()
 {
-    if (activeView() == 0 && editor_.isBlank()) return;
+    if (editorViewActive_ && buffer_.isBlank()) return true;
     QString name = QFileInfo(fileName_).fileName();
     if (TextOps::isBlank(name)) name = QStringLiteral("untitled.html");
-    const Prompts::Answer answer = context_.prompts().message(context_.msg(MsgSaveChangesTo) + name, kCaption,
-                                                              Prompts::Icon::Confirmation,
-                                                              Prompts::Buttons::YesNoCancel);
+    const Prompts::Answer answer = prompts_.message(messages_.text(MsgSaveChangesTo) + name, kCaption,
+                                                    Prompts::Icon::Confirmation, Prompts::Buttons::YesNoCancel);
     switch (answer) {
     case Prompts::Answer::Yes:
         save();
-        break;
+        return true;
     case Prompts::Answer::No:
-        SaveCancelled = false;
-        break;
+        return true;
     default:
-        SaveCancelled = true;
-        break;
+        return false;
     }
 }
 
@@ -300,8 +298,8 @@ void Document::querySaveChanges()
 bool Document::confirmScriptsRemoved()
 {
     if (!scripts_.ScriptsSaved) return true;
-    return context_.prompts().message(context_.msg(MsgScriptsRemovedQuery), kCaption, Prompts::Icon::Warning,
-                                      Prompts::Buttons::YesNo) == Prompts::Answer::Yes;
+    return prompts_.message(messages_.text(MsgScriptsRemovedQuery), kCaption, Prompts::Icon::Warning,
+                            Prompts::Buttons::YesNo) == Prompts::Answer::Yes;
 }
 
 bool Document::maySwitchAway(Discard when, bool askScripts)
@@ -313,17 +311,15 @@ bool Document::maySwitchAway(Discard when, bool askScripts)
         ask = true;
         break;
     case Discard::IfModified:
-        ask = editor_.modified();
+        ask = buffer_.modified();
         break;
     case Discard::IfModifiedOrScripts:
-        ask = editor_.modified() || scripts_.ScriptsSaved;
+        ask = buffer_.modified() || scripts_.ScriptsSaved;
         break;
     case Discard::OnClose:
-        ask = !editor_.isBlank() && (!hasFileName() || editor_.modified());
+        ask = !buffer_.isBlank() && (!hasFileName() || buffer_.modified());
         break;
     }
     if (!ask) return true;
-    SaveCancelled = false;
-    querySaveChanges();
-    return !SaveCancelled;
+    return querySaveChanges();
 }

@@ -3,32 +3,46 @@
 #include <QObject>
 #include <QString>
 
-#include <functional>
-
+#include "app/prompts.h"
 #include "commands/script_store.h"
+#include "document/text_buffer.h"
 #include "document/text_file.h"
 
-class AppContext;
-class DesignerHost;
-class SourceEditor;
+class Messages;
+
+// Where a save dialog starts when the document has no folder of its own, and what it notes of
+// the user's choice (the window keeps it across runs).
+class DialogFolderMemory {
+public:
+    virtual ~DialogFolderMemory() = default;
+    virtual QString lastDialogFolder() const = 0;
+    virtual void rememberDialogChoice(const QString& path) = 0;
+};
 
 // The one open document: its file name, the format its file was read in, the kept
-// document-type line, the script store and the editor it shows in. Every "become this
-// document" (open, new, a followed link, reload) and the discard question go through here;
-// the window and the views ask it and nobody else writes these fields.
+// document-type line, the script store and its text (the source editor in the window, a
+// plain buffer in tests). Every "become this document" (open, new, the page's source, a
+// followed link, reload, the first show) and the discard question go through here; the
+// window and the views ask it and nobody else writes these fields. It knows no view: the
+// Browser view hands its page back when aboutToSave is emitted.
 class Document : public QObject {
     Q_OBJECT
 
 public:
-    Document(SourceEditor& editor, AppContext& context, QObject* parent = nullptr);
+    // messages: the message table in the current language (it follows language changes).
+    Document(TextBuffer& text, Prompts& prompts, const Messages& messages, QObject* parent = nullptr);
 
-    SourceEditor& editor() const { return editor_; }
+    TextBuffer& buffer() const { return buffer_; }
 
     // The document's path (FFileName); the untitled name or empty when it has none.
     const QString& fileName() const { return fileName_; }
-    // Not empty, not blank and not "untitled".
-    bool hasFileName() const;
+    // No file of its own: the name is empty, blank or "untitled" (in any case).
+    bool isUntitled() const;
+    bool hasFileName() const { return !isUntitled(); }
     void setFileName(const QString& path);
+    // The document keeps its text but no longer stands for a file.
+    void dropFileName();
+    QString untitledName() const;
 
     const TextFileFormat& format() const { return format_; }
     // The kept document-type line (taken from the source when the Browser view is entered).
@@ -37,29 +51,42 @@ public:
     ScriptStore& scripts() { return scripts_; }
     const ScriptStore& scripts() const { return scripts_; }
 
-    // The user chose Cancel in the last save question.
-    bool SaveCancelled = false;
+    // The Editor view is the one shown (a blank text there needs no save question); the
+    // window tells it whenever the view changes.
+    void setEditorViewActive(bool active) { editorViewActive_ = active; }
+    void setDialogFolders(DialogFolderMemory* folders) { folders_ = folders; }
 
     // ---- Becoming a document ---------------------------------------------------------
     // Reads a file into the editor and makes it the document: highlighter by extension,
     // bookmarks and script store cleared, unmodified, backup made once. Reports a file that
     // cannot be read (MsgCannotOpen) and returns false.
     bool open(const QString& path);
-    // A new untitled document with this text (empty for none), modified when the text is not
-    // empty.
-    void becomeUntitled(const QString& untitledName);
+    // A new, empty untitled document: bookmarks cleared, HTML highlighting, unmodified.
+    void becomeUntitled();
+    // The text a new document starts with (a template, a frameset page, or nothing when the
+    // user cancelled the choice): caret at the start, modified.
+    void setNewPageText(const QString& text);
+    // The page's own source shown as the document's text (modified); a page from elsewhere
+    // leaves the document untitled.
+    void takePageSource(const QString& html, bool pageIsLocal);
+    // The window's first show: no scripts, no document-type line, no bookmarks, HTML
+    // highlighting.
+    void startEmpty();
     // Reads the document's own file again (after another part of the program wrote it); the
     // name, bookmarks and backup stay. False with a message when it cannot be read; with
     // `error` given, the system's reason goes there instead and the caller tells the user.
     bool reload(QString* error = nullptr);
 
     // ---- Saving ----------------------------------------------------------------------
-    // The save steps need the Browser view's hand-back and the active page.
-    void setViews(DesignerHost* designer, std::function<int()> activeView);
+    // What a view answers to aboutToSave before the text is written.
+    struct SaveStep {
+        bool newName = false;    // Save as: the user is asked for a name next
+        bool cancelled = false;  // set by a view that could not hand its page back
+    };
     void save();
     void saveAs();
-    // Yes/No/Cancel: Yes saves, Cancel sets SaveCancelled.
-    void querySaveChanges();
+    // Yes/No/Cancel: Yes saves. False when the user cancelled.
+    bool querySaveChanges();
     // Writes text to path in format; reports MsgCannotSave and returns false on failure.
     bool write(const QString& path, const QString& text, const TextFileFormat& format);
     bool writeBytes(const QString& path, const QByteArray& bytes);
@@ -82,12 +109,15 @@ public:
         OnClose,         // ask when there is text and it is unsaved or has no file name
     };
     // The scripts question first (unless skipped), then the save question when `when` says so.
-    // False when the user declined or cancelled; SaveCancelled tells the latter.
+    // False when the user declined or cancelled.
     bool maySwitchAway(Discard when, bool askScripts = true);
     // Asks MsgScriptsRemovedQuery when scripts are taken out; false when the user said No.
     bool confirmScriptsRemoved();
 
 signals:
+    // Before the text is written: the view shown puts its changes into the text first, or
+    // cancels the save.
+    void aboutToSave(Document::SaveStep& step);
     void fileNameChanged(const QString& path);
     // A file was read into the editor and became the document.
     void opened(const QString& path);
@@ -114,12 +144,13 @@ private:
     bool asking_ = false;
     DiskState disk_;
     bool load(const QString& path, Load mode, QString* error = nullptr);
-    int activeView() const { return activeView_ ? activeView_() : 0; }
+    void report(int messageKey, const QString& detail, Prompts::Icon icon) const;
 
-    SourceEditor& editor_;
-    AppContext& context_;
-    DesignerHost* designer_ = nullptr;
-    std::function<int()> activeView_;
+    TextBuffer& buffer_;
+    Prompts& prompts_;
+    const Messages& messages_;
+    bool editorViewActive_ = true;
+    DialogFolderMemory* folders_ = nullptr;
     QString fileName_;
     TextFileFormat format_;
     QString docTypeLine_;

@@ -4,12 +4,12 @@
 #include <QLineEdit>
 
 #include "app/controllers.h"
-#include "app/main_form.h"
+#include "app/workbench.h"
 #include "app/source_editor.h"
 #include "document/new_page_templates.h"
 #include "document/sel_page_dialog.h"
 
-NewPageCommands::NewPageCommands(TMainForm& form) : QObject(&form), form_(form)
+NewPageCommands::NewPageCommands(Workbench& form) : QObject(&form), form_(form)
 {
     setObjectName(QStringLiteral("NewPageCommands"));
     form.connectAction(QStringLiteral("FileNewItem"), this, &NewPageCommands::FileNew);
@@ -18,7 +18,7 @@ NewPageCommands::NewPageCommands(TMainForm& form) : QObject(&form), form_(form)
 
 TFormSelPage* NewPageCommands::selPageDialog()
 {
-    if (!selPage_) selPage_ = new TFormSelPage(&form_);
+    if (!selPage_) selPage_ = new TFormSelPage(form_.window());
     return selPage_;
 }
 
@@ -29,7 +29,6 @@ void NewPageCommands::FileNewFrameset(const QString& framesetPage) { newDocument
 void NewPageCommands::newDocument(const QString* framesetPage)
 {
     if (!form_.document().maySwitchAway(Document::Discard::IfModified)) return;
-    SourceEditor* editor = form_.editor();
     form_.designer().clearTextExtraction();
 
     if (form_.activeView() == 1) {
@@ -43,26 +42,27 @@ void NewPageCommands::newDocument(const QString* framesetPage)
         form_.designer().SwitchToEditorView();
     }
 
-    form_.document().becomeUntitled(form_.msg(MsgUntitled));
+    Document& document = form_.document();
+    document.becomeUntitled();
 
+    QString text;
     if (framesetPage) {
-        editor->loadText(*framesetPage);
+        text = *framesetPage;
     } else {
         TFormSelPage* dlg = selPageDialog();
         dlg->Language = form_.context().UiLanguage;
         if (dlg->exec() == QDialog::Accepted) {
             const auto kind = dlg->itemIndex() == 0 ? NewPageTemplates::Kind::Default : NewPageTemplates::Kind::Mobile;
-            editor->loadText(NewPageTemplates::page(kind, form_.context().settings.HtmlCharset, form_.context().UiLanguage));
+            text = NewPageTemplates::page(kind, form_.context().settings.HtmlCharset, form_.context().UiLanguage);
         }
     }
-    editor->setCaretPosition(0);
-    editor->setModified(true);
+    document.setNewPageText(text);
 }
 
-void FileNewFrameset(TMainForm& form, const QString& framesetPage)
+void FileNewFrameset(Workbench& form, const QString& framesetPage)
 {
     if (auto* commands = form.findChild<NewPageCommands*>(QString(), Qt::FindDirectChildrenOnly))
         commands->FileNewFrameset(framesetPage);
 }
 
-void createNewPageCommands(TMainForm& f) { new NewPageCommands(f); }
+void createNewPageCommands(Workbench& f) { new NewPageCommands(f); }

@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QString>
 
-class TMainForm;
+class Workbench;
 class TFormSelPage;
 
 // File > New (menu FileNewItem, toolbar ToolButton1): replaces the document with a new,
@@ -13,7 +13,7 @@ class NewPageCommands : public QObject {
     Q_OBJECT
 
 public:
-    explicit NewPageCommands(TMainForm& form);
+    explicit NewPageCommands(Workbench& form);
 
     // The New command: asks for the template.
     void FileNew();
@@ -26,11 +26,11 @@ public:
 private:
     void newDocument(const QString* framesetPage);
 
-    TMainForm& form_;
+    Workbench& form_;
     QPointer<TFormSelPage> selPage_;
 };
 
 // Entry point for the frameset dialog: File > New with the frameset page as the new
 // document (the same questions as New: saved scripts, unsaved changes). Does nothing
 // when the New command is not installed.
-void FileNewFrameset(TMainForm& form, const QString& framesetPage);
+void FileNewFrameset(Workbench& form, const QString& framesetPage);

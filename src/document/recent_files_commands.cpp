@@ -7,7 +7,7 @@
 #include <QThread>
 
 #include "app/controllers.h"
-#include "app/main_form.h"
+#include "app/workbench.h"
 #include "app/platform.h"
 #include "app/source_editor.h"
 #include "document/text_file.h"
@@ -23,13 +23,16 @@ bool isFile(const QString& path)
 
 }  // namespace
 
-RecentFilesCommands::RecentFilesCommands(TMainForm& form) : QObject(&form), form_(form)
+RecentFilesCommands::RecentFilesCommands(Workbench& form) : QObject(&form), form_(form)
 {
     setObjectName(QStringLiteral("RecentFilesCommands"));
-    form.hooks.ClearRecentFiles = [this] { ClearRecentFiles(); };
-    form.hooks.LoadRecentFiles = [this] { LoadRecentFiles(); };
-    form.hooks.SaveRecentFiles = [this] { SaveRecentFiles(); };
-    form.hooks.AddRecentFile = [this](const QString& path) { AddRecentFile(path); };
+    connect(&form, &Workbench::recentFilesClearRequested, this, &RecentFilesCommands::ClearRecentFiles);
+    connect(&form, &Workbench::recentFilesLoadRequested, this, &RecentFilesCommands::LoadRecentFiles);
+    connect(&form, &Workbench::recentFilesSaveRequested, this, &RecentFilesCommands::SaveRecentFiles);
+    // Every name the document takes goes to the top of the list; the untitled name does not.
+    connect(&form.document(), &Document::fileNameChanged, this, [this](const QString& path) {
+        if (path != form_.msg(MsgUntitled)) AddRecentFile(path);
+    });
     form.connectAction(QStringLiteral("file11"), this, &RecentFilesCommands::file11Click);
     form.connectAction(QStringLiteral("file21"), this, &RecentFilesCommands::file21Click);
     form.connectAction(QStringLiteral("file31"), this, &RecentFilesCommands::file31Click);
@@ -86,10 +89,7 @@ void RecentFilesCommands::SaveRecentFiles()
     const QString path = filePath();
     const QByteArray bytes = fileBytesFromLines(list_.toLines());
     if (writeFileAtomic(path, bytes)) return;
-    if (form_.hooks.RequestUpdaterDelete) {
-        form_.hooks.RequestUpdaterDelete(path);
-        QThread::msleep(400);
-    }
+    if (form_.context().requestUpdaterDelete(path)) QThread::msleep(400);
     writeFileAtomic(path, bytes);
 }
 
@@ -105,8 +105,8 @@ void RecentFilesCommands::openSlot(int slot)
     if (!form_.document().maySwitchAway(Document::Discard::IfModified)) return;
     const QString path = list_.slot(slot).path;
     if (!isFile(path)) return;
-    form_.PerformFileOpen(path);
+    form_.document().open(path);
     if (form_.activeView() == 1) form_.designer().navigate(path);
 }
 
-void createRecentFilesCommands(TMainForm& f) { new RecentFilesCommands(f); }
+void createRecentFilesCommands(Workbench& f) { new RecentFilesCommands(f); }

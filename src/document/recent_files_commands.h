@@ -5,7 +5,7 @@
 
 #include "document/recent_files.h"
 
-class TMainForm;
+class Workbench;
 
 // The recent-files items of the File menu (file11 .. file41 and DelLast) and the
 // list's file files.txt in the data folder; installed as the window's hooks.
@@ -13,7 +13,7 @@ class RecentFilesCommands : public QObject {
     Q_OBJECT
 
 public:
-    explicit RecentFilesCommands(TMainForm& form);
+    explicit RecentFilesCommands(Workbench& form);
 
     void AddRecentFile(const QString& path);
     void LoadRecentFiles();
@@ -34,6 +34,6 @@ private:
     void openSlot(int slot);
     void refreshMenu();
 
-    TMainForm& form_;
+    Workbench& form_;
     RecentFiles list_;
 };

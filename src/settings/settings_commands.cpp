@@ -12,7 +12,7 @@
 #include <stdexcept>
 
 #include "app/controllers.h"
-#include "app/main_form.h"
+#include "app/workbench.h"
 #include "app/platform.h"
 #include "app/source_editor.h"
 #include "dialogs/color_choice_widget.h"
@@ -31,11 +31,11 @@ QString systemLanguageInOwnWords()
 
 }  // namespace
 
-SettingsCommands::SettingsCommands(TMainForm& form) : QObject(&form), form_(form)
+SettingsCommands::SettingsCommands(Workbench& form) : QObject(&form), form_(form)
 {
     setObjectName(QStringLiteral("SettingsCommands"));
-    form.hooks.LoadSettings = [this] { LoadSettings(); };
-    form.hooks.SaveSessionSettings = [this] { SaveSessionSettings(); };
+    connect(&form, &Workbench::loadSettingsRequested, this, &SettingsCommands::LoadSettings);
+    connect(&form, &Workbench::sessionSettingsSaveRequested, this, &SettingsCommands::SaveSessionSettings);
     form.connectAction(QStringLiteral("Settings2"), this, &SettingsCommands::Settings2Click);
 }
 
@@ -60,7 +60,7 @@ QString SettingsCommands::sessionPath()
 void SettingsCommands::LoadSettings()
 {
     QSize screen;
-    if (QScreen* s = form_.screen()) screen = s->geometry().size();
+    if (QScreen* s = form_.window()->screen()) screen = s->geometry().size();
     const bool firstLoad = !shippedFileChecked_;
     if (firstLoad) form_.context().session = SessionStore::read(sessionPath());
     apply(readSettingsFile(form_.context().settings, screen, firstLoad));
@@ -75,10 +75,10 @@ void SettingsCommands::restorePosition()
     // Back where it stood only when the whole window fits on a screen there is now.
     QList<QRect> screens;
     for (QScreen* s : QGuiApplication::screens()) screens.append(s->availableGeometry());
-    if (!SessionStore::fitsOnScreens(QRect(*session.windowPos, form_.size()), screens)) return;
+    if (!SessionStore::fitsOnScreens(QRect(*session.windowPos, form_.window()->size()), screens)) return;
     // Before the window is first shown it has no frame: the window system puts its inside
     // where it is moved to, which is where the inside stood.
-    form_.move(*session.windowPos);
+    form_.window()->move(*session.windowPos);
 }
 
 void SettingsCommands::fitFrameWhenKnown()
@@ -89,12 +89,12 @@ void SettingsCommands::fitFrameWhenKnown()
         frameTimer_ = new QTimer(this);
         frameTimer_->setInterval(100);
         connect(frameTimer_, &QTimer::timeout, this, [this] {
-            const QSize frame = form_.frameGeometry().size() - form_.size();
+            const QSize frame = form_.window()->frameGeometry().size() - form_.window()->size();
             const bool known = frame.width() > 0 || frame.height() > 0;
             if (!known && ++frameTries_ < 50) return;
             frameTimer_->stop();
-            if (known && wantedOuter_.isValid() && form_.frameGeometry().size() != wantedOuter_)
-                form_.resize(wantedOuter_ - frame);
+            if (known && wantedOuter_.isValid() && form_.window()->frameGeometry().size() != wantedOuter_)
+                form_.window()->resize(wantedOuter_ - frame);
             wantedOuter_ = QSize();
         });
     }
@@ -130,11 +130,11 @@ void SettingsCommands::apply(const LoadedSettings& loaded)
     if (loaded.windowHeight || loaded.windowWidth) {
         // The file holds the outer size; resize() sets the inner one. Until the window manager
         // has told the frame, the one it had at the last close stands in.
-        QSize frame = form_.frameGeometry().size() - form_.size();
+        QSize frame = form_.window()->frameGeometry().size() - form_.window()->size();
         if (frame.width() <= 0 && frame.height() <= 0) frame = form_.context().session.windowFrame.expandedTo(QSize(0, 0));
-        const int height = loaded.windowHeight ? *loaded.windowHeight - frame.height() : form_.height();
-        const int width = loaded.windowWidth ? *loaded.windowWidth - frame.width() : form_.width();
-        form_.resize(width, height);
+        const int height = loaded.windowHeight ? *loaded.windowHeight - frame.height() : form_.window()->height();
+        const int width = loaded.windowWidth ? *loaded.windowWidth - frame.width() : form_.window()->width();
+        form_.window()->resize(width, height);
         wantedOuter_ = QSize(width + frame.width(), height + frame.height());
         fitFrameWhenKnown();
     }
@@ -150,23 +150,20 @@ std::array<QColor, 5> SettingsCommands::htmlColors() const
     return out;
 }
 
-int SettingsCommands::outerHeight() const { return form_.frameGeometry().height(); }
-int SettingsCommands::outerWidth() const { return form_.frameGeometry().width(); }
+int SettingsCommands::outerHeight() const { return form_.window()->frameGeometry().height(); }
+int SettingsCommands::outerWidth() const { return form_.window()->frameGeometry().width(); }
 
 void SettingsCommands::SaveSessionSettings()
 {
     SessionState& session = form_.context().session;
-    session.windowPos = form_.geometry().topLeft();
-    session.windowFrame = form_.frameGeometry().size() - form_.size();
+    session.windowPos = form_.window()->geometry().topLeft();
+    session.windowFrame = form_.window()->frameGeometry().size() - form_.window()->size();
     SessionStore::write(sessionPath(), session);  // a failure only loses the positions
     const QString path = settingsPath();
     const QStringList lines = sessionSettingsLines(ReadSettingsLines(path).value_or(QStringList()), form_.context().settings,
                                                    form_.context().UiLanguage, outerHeight(), outerWidth());
     if (WriteSettingsLines(path, lines)) return;
-    if (form_.hooks.RequestUpdaterDelete) {
-        form_.hooks.RequestUpdaterDelete(path);
-        QThread::msleep(400);
-    }
+    if (form_.context().requestUpdaterDelete(path)) QThread::msleep(400);
     if (!WriteSettingsLines(path, lines)) throw std::runtime_error("settings not written");
 }
 
@@ -188,6 +185,6 @@ void SettingsCommands::Settings2Click()
     LoadSettings();
 }
 
-void createSettingsCommands(TMainForm& f) { new SettingsCommands(f); }
+void createSettingsCommands(Workbench& f) { new SettingsCommands(f); }
 
 TFormSetup* SettingsCommands::setupDialog() const { return setup_; }

@@ -10,7 +10,7 @@
 
 #include "settings/settings_store.h"
 
-class TMainForm;
+class Workbench;
 class QTimer;
 class TFormSetup;
 
@@ -20,7 +20,7 @@ class SettingsCommands : public QObject {
     Q_OBJECT
 
 public:
-    explicit SettingsCommands(TMainForm& form);
+    explicit SettingsCommands(Workbench& form);
 
     // Reads the settings file and applies it to the window and the editor at once.
     void LoadSettings();
@@ -49,7 +49,7 @@ private:
     // Gives the window the wanted outer size once its frame is known.
     void fitFrameWhenKnown();
 
-    TMainForm& form_;
+    Workbench& form_;
     QPointer<TFormSetup> setup_;
     bool shippedFileChecked_ = false;
     QTimer* frameTimer_ = nullptr;

@@ -417,7 +417,7 @@ void TFormFiles::showFile(QListWidget* list, const QString& noSelectionText)
     }
     FileName = pathOf(item);
     if (showEditorView_) showEditorView_();
-    if (document_.editor().modified()) document_.save();
+    if (document_.buffer().modified()) document_.save();
     document_.open(FileName);
 }
 
@@ -494,7 +494,7 @@ void TFormFiles::BitBtn3Click()
             return;
         // The open document's unsaved edits must reach its file before the file is changed
         // on disk and read back into the editor.
-        if (document_.hasFileName() && document_.editor().modified()) {
+        if (document_.hasFileName() && document_.buffer().modified()) {
             for (const QString& p : paths) {
                 if (sameFile(p, rememberedDocument_)) {
                     document_.save();
@@ -570,7 +570,7 @@ void TFormFiles::finishRun()
     // Replacements in the open document show at once; its name does not change.
     const QString doc = rememberedDocument_;
     if (documentWritten_ && !doc.isEmpty() && doc.toLower() != QLatin1String("untitled")
-        && !document_.editor().modified()) {
+        && !document_.buffer().modified()) {
         QString error;
         if (!document_.reload(&error))
             context_.prompts().show(QStringLiteral("Systemfehler: ") + error, windowTitle(), Prompts::Icon::Error);

@@ -1,7 +1,7 @@
 #include "tools/site_tools_commands.h"
 
 #include "app/controllers.h"
-#include "app/main_form.h"
+#include "app/workbench.h"
 #include "app/platform.h"
 #include "tools/about_box.h"
 #include "tools/external_tools.h"
@@ -18,7 +18,7 @@ namespace {
 const QString kCaption = QStringLiteral("Tavrino");
 }  // namespace
 
-SiteToolsCommands::SiteToolsCommands(TMainForm& form) : QObject(&form), form_(form)
+SiteToolsCommands::SiteToolsCommands(Workbench& form) : QObject(&form), form_(form)
 {
     setObjectName(QStringLiteral("SiteToolsCommands"));
     form.connectAction(QStringLiteral("MultiReplace1"), this, &SiteToolsCommands::MultiReplace1Click);
@@ -29,25 +29,25 @@ SiteToolsCommands::SiteToolsCommands(TMainForm& form) : QObject(&form), form_(fo
     form.connectAction(QStringLiteral("ToolButtonBrowser1"), this, &SiteToolsCommands::ToolButtonBrowserClick);
     form.connectAction(QStringLiteral("NachUpdatesuchen1"), this, &SiteToolsCommands::NachUpdatesuchen1Click);
     form.connectAction(QStringLiteral("HelpAboutItem"), this, &SiteToolsCommands::HelpAbout);
-    form.hooks.RequestUpdaterDelete = [this](const QString& path) { RequestUpdaterDelete(path); };
-    connect(&form, &TMainForm::languageApplied, this, &SiteToolsCommands::applyLanguage);
+    connect(&form.context(), &AppContext::updaterDeleteRequested, this, &SiteToolsCommands::RequestUpdaterDelete);
+    connect(&form, &Workbench::languageApplied, this, &SiteToolsCommands::applyLanguage);
 }
 
 TFormFiles* SiteToolsCommands::formFiles()
 {
-    if (!files_) files_ = new TFormFiles(form_.context(), form_.document(), [this] { form_.setActiveView(0); }, &form_);
+    if (!files_) files_ = new TFormFiles(form_.context(), form_.document(), [this] { form_.setActiveView(0); }, form_.window());
     return files_;
 }
 
 TFormMap* SiteToolsCommands::formMap()
 {
-    if (!map_) map_ = new TFormMap(form_.context(), &form_);
+    if (!map_) map_ = new TFormMap(form_.context(), form_.window());
     return map_;
 }
 
 TAboutBox* SiteToolsCommands::aboutBox()
 {
-    if (!about_) about_ = new TAboutBox(&form_);
+    if (!about_) about_ = new TAboutBox(form_.window());
     return about_;
 }
 
@@ -108,7 +108,7 @@ void SiteToolsCommands::ToolButtonBrowserClick()
         return;
     }
     if (launch.desktop)
-        form_.OpenWithShell(launch.target);
+        Platform::openWithDesktop(launch.target);
     else
         Platform::startProgram(launch.program, launch.arguments);
 }
@@ -160,4 +160,4 @@ void SiteToolsCommands::HelpAbout()
     box->exec();
 }
 
-void createSiteToolsCommands(TMainForm& f) { new SiteToolsCommands(f); }
+void createSiteToolsCommands(Workbench& f) { new SiteToolsCommands(f); }

@@ -7,7 +7,7 @@
 class TAboutBox;
 class TFormFiles;
 class TFormMap;
-class TMainForm;
+class Workbench;
 
 // The main window's handlers of the site tools: multi-file search and replace, the
 // sitemap generator, FTP, the external browser, the updater and the About box.
@@ -15,7 +15,7 @@ class SiteToolsCommands : public QObject {
     Q_OBJECT
 
 public:
-    explicit SiteToolsCommands(TMainForm& form);
+    explicit SiteToolsCommands(Workbench& form);
 
     void MultiReplace1Click();
     void OfflineSitemapGenerator1Click();
@@ -38,7 +38,7 @@ private:
     void startUpdater(const QString& path, const QString& action);
     void applyLanguage();
 
-    TMainForm& form_;
+    Workbench& form_;
     QPointer<TFormFiles> files_;
     QPointer<TFormMap> map_;
     QPointer<TAboutBox> about_;

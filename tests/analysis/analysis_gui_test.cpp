@@ -31,7 +31,7 @@ protected:
         ASSERT_TRUE(a->isEnabled()) << name;
         a->trigger();
     }
-    void f4() { form->hooks.CheckNextFinding(); }
+    void f4() { emit form->workbench().nextFindingRequested(); }
 };
 
 TEST_F(Analysis, CheckOnlyForHtmlFiles)

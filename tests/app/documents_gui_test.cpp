@@ -120,17 +120,14 @@ TEST_F(Documents, SaveQuestionAnswers)
     form.editor()->setText(QStringLiteral("new"));
 
     prompts->answers = {Prompts::Answer::No};
-    form.document().querySaveChanges();
-    EXPECT_FALSE(form.document().SaveCancelled);
+    EXPECT_TRUE(form.document().querySaveChanges());  // not cancelled
     EXPECT_EQ(fileBytes(path), QByteArray("old"));
 
     prompts->answers = {};  // closing the question counts as Cancel
-    form.document().querySaveChanges();
-    EXPECT_TRUE(form.document().SaveCancelled);
+    EXPECT_FALSE(form.document().querySaveChanges());
 
     prompts->answers = {Prompts::Answer::Yes};
-    form.document().querySaveChanges();
-    EXPECT_FALSE(form.document().SaveCancelled);
+    EXPECT_TRUE(form.document().querySaveChanges());
     EXPECT_EQ(fileBytes(path), QByteArray("new"));
     EXPECT_FALSE(form.editor()->modified());
 }
@@ -289,7 +286,7 @@ TEST_F(Documents, FileDialogsStartInTheDocumentsFolderElseTheLastUsedOneElseHome
         return QStringLiteral("<no %1 dialog>").arg(QLatin1String(kind));
     };
     const auto becomeNew = [this] {
-        form->document().becomeUntitled(form->msg(MsgUntitled));
+        form->document().becomeUntitled();
         form->editor()->setText(QStringLiteral("<p>new</p>"));
         form->editor()->setModified(false);
     };

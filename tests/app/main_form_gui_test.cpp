@@ -58,13 +58,13 @@ TEST_F(MainForm, LanguageSwitchWordsMenusHintsTabAndBookmarks)
 {
     TMainForm& form = makeForm();
     EXPECT_EQ(form.menu(QStringLiteral("FileMenu"))->title(), QStringLiteral("Datei"));
-    EXPECT_EQ(form.PageControl1->tabText(0), QStringLiteral("Quellcode"));
+    EXPECT_EQ(form.pages()->tabText(0), QStringLiteral("Quellcode"));
     form.Englisch1Click();
     const auto captions = [&form] {
         QStringList all;
         for (QAction* a : form.findChildren<QAction*>()) all.append(a->objectName() + u'=' + a->text() + u'|' + a->toolTip());
         for (QMenu* m : form.findChildren<QMenu*>()) all.append(m->objectName() + u'=' + m->title());
-        all.append(form.PageControl1->tabText(0));
+        all.append(form.pages()->tabText(0));
         all.sort();
         return all;
     };
@@ -76,7 +76,7 @@ TEST_F(MainForm, LanguageSwitchWordsMenusHintsTabAndBookmarks)
     EXPECT_EQ(form.menu(QStringLiteral("HTML1"))->title(), QStringLiteral("HTML"));  // design caption in both languages
     EXPECT_EQ(form.action(QStringLiteral("ToolButtonLine1"))->toolTip(), QStringLiteral("Insert non breaking space"));
     EXPECT_EQ(form.action(QStringLiteral("FileSaveAsItem"))->text(), QStringLiteral("Save as..."));
-    EXPECT_EQ(form.PageControl1->tabText(0), QStringLiteral("Source"));
+    EXPECT_EQ(form.pages()->tabText(0), QStringLiteral("Source"));
     EXPECT_EQ(form.msg(MsgUntitled), QStringLiteral("Untitled"));
 
     form.editor()->loadText(QStringLiteral("ab\ncd"));
@@ -114,10 +114,10 @@ TEST_F(MainForm, StatusBarMarksUnsavedChangesAndQtTextsFollowTheLanguage)
 TEST_F(MainForm, DesignModeWithoutASupportingEngineSaysWhy)
 {
     TMainForm& form = makeForm();
-    form.DesignModeAvailable = false;
+    form.workbench().DesignModeAvailable = false;
     {
         // Only the page index: the view switch would start the engine.
-        QSignalBlocker block(form.PageControl1);
+        QSignalBlocker block(form.pages());
         form.setActiveView(1);
     }
     prompts->clear();
@@ -151,12 +151,11 @@ TEST_F(MainForm, DroppingFilesOpensOnlyTheFirstAfterTheSaveQuestion)
     form.editor()->setModified(true);
 
     prompts->answers = {Prompts::Answer::Cancel};
-    form.dropFiles({a, b, c});
+    EXPECT_FALSE(form.dropFiles({a, b, c}));
     EXPECT_EQ(form.editor()->text(), QStringLiteral("changed"));
-    EXPECT_TRUE(form.document().SaveCancelled);
 
     prompts->answers = {Prompts::Answer::No};
-    form.dropFiles({a, b, c});
+    EXPECT_TRUE(form.dropFiles({a, b, c}));
     EXPECT_EQ(form.editor()->text(), QStringLiteral("A"));
     EXPECT_EQ(form.document().fileName(), a);
 }

@@ -406,7 +406,7 @@ TEST_F(Commands, BrowserViewAnswersWithWarningsAndLeavesTheSourceAlone)
     load(text, QStringLiteral("ä"));
     {
         // Only the page index: the view switch itself belongs to the designer.
-        QSignalBlocker block(form->PageControl1);
+        QSignalBlocker block(form->pages());
         form->setActiveView(1);
     }
     struct Case {

@@ -42,16 +42,16 @@ protected:
     // the Editor view; returns the file's bytes then.
     QByteArray visit(const QString& path, const QString& edit = QString())
     {
-        form.PageControl1->setCurrentIndex(0);
+        form.pages()->setCurrentIndex(0);
         EXPECT_TRUE(form.PerformFileOpen(path));
-        form.PageControl1->setCurrentIndex(1);
+        form.pages()->setCurrentIndex(1);
         EXPECT_EQ(form.activeView(), 1);
         EXPECT_TRUE(engine().waitUntilLoaded());
         // The command refuses pages with scripts in the body; the hand-back is the same.
         designer().session().ToggleDesignMode();
         EXPECT_TRUE(designer().session().designFlag());
         if (!edit.isEmpty()) editResult = runIsolated(engine(), edit).toString();
-        form.PageControl1->setCurrentIndex(0);
+        form.pages()->setCurrentIndex(0);
         EXPECT_EQ(form.activeView(), 0);
         return fileBytes(path);
     }
@@ -184,9 +184,9 @@ TEST_F(Visits, ScriptsRunInTheBrowserViewButNotInTheDesignLoad)
 {
     const QString path =
         sharedForm().pages.write("menu.html", readTestData(QStringLiteral("designer/corpus/menu-script.html")));
-    form.PageControl1->setCurrentIndex(0);
+    form.pages()->setCurrentIndex(0);
     ASSERT_TRUE(form.PerformFileOpen(path));
-    form.PageControl1->setCurrentIndex(1);
+    form.pages()->setCurrentIndex(1);
     ASSERT_TRUE(engine().waitUntilLoaded());
     const QString menuLinks = QStringLiteral("document.querySelectorAll('#nav a').length");
     EXPECT_EQ(runIsolated(engine(), menuLinks).toInt(), 3);
@@ -194,12 +194,12 @@ TEST_F(Visits, ScriptsRunInTheBrowserViewButNotInTheDesignLoad)
     ASSERT_TRUE(designer().session().designFlag());
     EXPECT_EQ(runIsolated(engine(), menuLinks).toInt(), 0);
     EXPECT_FALSE(runIsolated(engine(), "document.body.className").toString().contains("js-ready"));
-    form.PageControl1->setCurrentIndex(0);
+    form.pages()->setCurrentIndex(0);
     // Back in the Browser view the page is browsed with its scripts again.
-    form.PageControl1->setCurrentIndex(1);
+    form.pages()->setCurrentIndex(1);
     ASSERT_TRUE(engine().waitUntilLoaded());
     EXPECT_EQ(runIsolated(engine(), menuLinks).toInt(), 3);
-    form.PageControl1->setCurrentIndex(0);
+    form.pages()->setCurrentIndex(0);
 }
 
 TEST_F(Visits, EditsNextToCodeThatIsNotHtmlKeepItByteForByte)

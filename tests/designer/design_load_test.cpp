@@ -69,7 +69,7 @@ TEST(DesignLoad, DesignModeShowsTheSourceWithoutLoadingThePageAgain)
 
         selectText(e, "p1", 0, 6);
         ASSERT_TRUE(form.designer().execCommand(QStringLiteral("Bold")));
-        form.PageControl1->setCurrentIndex(0);
+        form.pages()->setCurrentIndex(0);
         ASSERT_EQ(form.activeView(), 0);
         const QString text = form.editor()->text();
         EXPECT_TRUE(text.contains(QString::fromUtf8("<p id=\"p1\"><b>Schöne</b> Grüße &amp; viel Spaß</p>")))

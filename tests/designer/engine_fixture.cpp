@@ -192,7 +192,7 @@ SharedForm& sharedForm()
 void resetForm()
 {
     SharedForm& shared = sharedForm();
-    shared.form->PageControl1->setCurrentIndex(0);
+    shared.form->pages()->setCurrentIndex(0);
     shared.prompts->answers.clear();
     shared.prompts->clear();
     shared.form->editor()->setModified(false);
@@ -208,7 +208,7 @@ QString openDocument(const QString& name, const QByteArray& html)
 void toBrowserView()
 {
     TMainForm& form = *sharedForm().form;
-    form.PageControl1->setCurrentIndex(1);
+    form.pages()->setCurrentIndex(1);
     ASSERT_EQ(form.activeView(), 1);
     ASSERT_TRUE(engineOf(form).waitUntilLoaded());
 }

@@ -170,7 +170,7 @@ TEST_F(Safety, ATimedRedirectWhileEditingLeavesEditorAndFileAlone)
                              "</script></body></html>";
     const QString path = open("refresh.htm", first);
     toBrowser();
-    form.PageControl1->setCurrentIndex(0);
+    form.pages()->setCurrentIndex(0);
     ASSERT_EQ(form.activeView(), 0);
     form.editor()->setText("typed while the page waits");
     form.editor()->setModified(true);
@@ -184,7 +184,7 @@ TEST_F(Safety, ATimedRedirectWhileEditingLeavesEditorAndFileAlone)
 
     // A redirect in the Browser view shows the other page, which does not become the document.
     form.editor()->setText(QString::fromLatin1(first));
-    form.PageControl1->setCurrentIndex(1);
+    form.pages()->setCurrentIndex(1);
     ASSERT_TRUE(waitUntil([&] { return engine().locationUrlText().endsWith("other.html") && !engine().isLoading(); }));
     EXPECT_EQ(form.document().fileName(), path);
     EXPECT_EQ(form.editor()->text(), QString::fromLatin1(first));
@@ -200,7 +200,7 @@ TEST_F(Safety, AWindowOpenedByAScriptChangesNothing)
     pause(800);
     EXPECT_EQ(form.document().fileName(), path);
     EXPECT_TRUE(engine().locationUrlText().endsWith("opener.htm"));
-    form.PageControl1->setCurrentIndex(0);
+    form.pages()->setCurrentIndex(0);
     EXPECT_EQ(bytes(victim), "keep me");
     EXPECT_EQ(form.document().fileName(), path);
 }
@@ -313,7 +313,7 @@ TEST_F(Safety, APageStuckInAMessageBoxLoopIsStoppedAndTheEngineWorksOn)
         ASSERT_TRUE(engine().navigateAndWait(QUrl::fromLocalFile(next)));
         EXPECT_EQ(pageText(), "next page");
         EXPECT_EQ(engine().elementCount().value_or(0), 4);
-        form.PageControl1->setCurrentIndex(0);
+        form.pages()->setCurrentIndex(0);
         EXPECT_EQ(form.activeView(), 0);
     }
     engine().setSilent(false);
@@ -353,13 +353,13 @@ TEST_F(Safety, AnUntitledDocumentShowsItsOwnTextAndIsNamedOnceForDesignMode)
 {
     open("previous.htm", "<html><body><p>previous page</p></body></html>");
     toBrowser();
-    form.PageControl1->setCurrentIndex(0);
+    form.pages()->setCurrentIndex(0);
     form.document().setFileName(form.msg(MsgUntitled));
     const QString text = "<html><body><p id=\"n\">brand new text</p></body></html>";
     form.editor()->setText(text);
     form.editor()->setModified(true);
     prompts.answers.push_back(Prompts::Answer::No);  // no saving on the way to the Browser view
-    form.PageControl1->setCurrentIndex(1);
+    form.pages()->setCurrentIndex(1);
     ASSERT_EQ(form.activeView(), 1);
     ASSERT_TRUE(waitUntil([&] { return !engine().isLoading(); }));
     EXPECT_EQ(pageText(), "brand new text");
@@ -374,12 +374,12 @@ TEST_F(Safety, AnUntitledDocumentShowsItsOwnTextAndIsNamedOnceForDesignMode)
     EXPECT_EQ(form.activeView(), 1);
     EXPECT_EQ(form.document().fileName(), named);
     EXPECT_TRUE(form.designer().designMode());
-    EXPECT_EQ(form.PageControl1->tabText(1), "Designer");
+    EXPECT_EQ(form.pages()->tabText(1), "Designer");
     EXPECT_TRUE(bytes(named).contains("brand new text"));
 
     // Back in the Editor view the tab and the button say Browser again.
-    form.PageControl1->setCurrentIndex(0);
-    EXPECT_EQ(form.PageControl1->tabText(1), "Browser");
+    form.pages()->setCurrentIndex(0);
+    EXPECT_EQ(form.pages()->tabText(1), "Browser");
     EXPECT_FALSE(form.action("ToolButtonEdit")->isChecked());
     EXPECT_EQ(prompts.shown.size(), 1);
 
@@ -387,13 +387,13 @@ TEST_F(Safety, AnUntitledDocumentShowsItsOwnTextAndIsNamedOnceForDesignMode)
     form.document().setFileName(form.msg(MsgUntitled));
     form.editor()->setText(text);
     prompts.answers.push_back(Prompts::Answer::No);
-    form.PageControl1->setCurrentIndex(1);
+    form.pages()->setCurrentIndex(1);
     prompts.clear();
     form.action("BrowserEditmode1")->trigger();
     EXPECT_EQ(prompts.shown.size(), 1);
     EXPECT_EQ(form.activeView(), 1);
     EXPECT_FALSE(form.designer().designMode());
-    EXPECT_EQ(form.PageControl1->tabText(1), "Browser");
+    EXPECT_EQ(form.pages()->tabText(1), "Browser");
 }
 
 TEST_F(Safety, APageBrowsedToNeverGoesIntoTheDocumentsFile)
@@ -424,7 +424,7 @@ TEST_F(Safety, APageBrowsedToNeverGoesIntoTheDocumentsFile)
     form.action("h1")->trigger();
     EXPECT_TRUE(engine().documentHtml()->contains("<h1>"));
     EXPECT_EQ(bytes(path), saved);
-    form.PageControl1->setCurrentIndex(0);
+    form.pages()->setCurrentIndex(0);
     EXPECT_EQ(bytes(path), saved);
     EXPECT_EQ(form.document().fileName(), path);
 }

@@ -81,7 +81,7 @@ protected:
     }
     void toEditor()
     {
-        form.PageControl1->setCurrentIndex(0);
+        form.pages()->setCurrentIndex(0);
         ASSERT_EQ(form.activeView(), 0);
     }
     Engine& engine() { return engineOf(form); }

@@ -68,7 +68,7 @@ TEST(UnresponsivePage, TheWindowAsksAndKeepsWorking)
 
     // No: the page goes on running, and nothing else is said.
     prompts.answers.push_back(ScriptedPrompts::Answer::No);
-    form.PageControl1->setCurrentIndex(1);
+    form.pages()->setCurrentIndex(1);
     ASSERT_EQ(form.activeView(), 1);
     Engine& e = engineOf(form);
     ASSERT_TRUE(waitUntil([&] { return asked() == 1; }, 20000));
@@ -78,14 +78,14 @@ TEST(UnresponsivePage, TheWindowAsksAndKeepsWorking)
     // The tabs still work while it hangs: the source is there, unchanged, at once.
     QElapsedTimer clock;
     clock.start();
-    form.PageControl1->setCurrentIndex(0);
+    form.pages()->setCurrentIndex(0);
     EXPECT_EQ(form.activeView(), 0);
     EXPECT_LT(clock.elapsed(), 3000);
     EXPECT_EQ(form.editor()->text(), source);
 
     // Back in the Browser view the page still does not answer: asked again; Yes stops it.
     prompts.answers.push_back(ScriptedPrompts::Answer::Yes);
-    form.PageControl1->setCurrentIndex(1);
+    form.pages()->setCurrentIndex(1);
     ASSERT_EQ(form.activeView(), 1);
     ASSERT_TRUE(waitUntil([&] { return asked() == 2; }, 20000));
     ASSERT_TRUE(waitUntil([&] { return !e.unresponsive() && !e.isLoading(); }, 15000));
@@ -95,7 +95,7 @@ TEST(UnresponsivePage, TheWindowAsksAndKeepsWorking)
                QString::fromUtf8("Grüße vor der Schleife");
     }));
     EXPECT_EQ(prompts.messages().size(), 2) << prompts.messages().join('|').toStdString();
-    form.PageControl1->setCurrentIndex(0);
+    form.pages()->setCurrentIndex(0);
     EXPECT_EQ(form.activeView(), 0);
     EXPECT_EQ(form.editor()->text(), source);
 }

@@ -75,11 +75,11 @@ TEST_F(Views, DesignModeRoundTripWritesDocTypeAndGeneratorAndNothingTemporary)
 {
     const QString path = open("round.htm", kDocument);
     toBrowser();
-    EXPECT_EQ(form.PageControl1->tabText(1), "Browser");
+    EXPECT_EQ(form.pages()->tabText(1), "Browser");
     trigger("BrowserEditmode1");
     ASSERT_TRUE(form.designer().designMode());
     EXPECT_TRUE(checked("ToolButtonEdit"));
-    EXPECT_EQ(form.PageControl1->tabText(1), "Designer");
+    EXPECT_EQ(form.pages()->tabText(1), "Designer");
     EXPECT_TRUE(checked("ToolButtonBorders"));  // borders on: pressed
     EXPECT_EQ(runIsolated(engine(), "document.styleSheets[0].title").toString(), "tmpie8style");
 
@@ -92,7 +92,7 @@ TEST_F(Views, DesignModeRoundTripWritesDocTypeAndGeneratorAndNothingTemporary)
     trigger("ToolButtonShowHtml");
     shot("designer");
 
-    form.PageControl1->setCurrentIndex(0);
+    form.pages()->setCurrentIndex(0);
     ASSERT_EQ(form.activeView(), 0);
     const QString text = form.editor()->text();
     EXPECT_TRUE(text.startsWith("<!DOCTYPE html>\r\n<html>")) << text.toStdString();
@@ -106,7 +106,7 @@ TEST_F(Views, DesignModeRoundTripWritesDocTypeAndGeneratorAndNothingTemporary)
     EXPECT_EQ(form.editor()->selText(), "word");
     shot("editor_after_designer");
     EXPECT_FALSE(form.designer().designMode());
-    EXPECT_EQ(form.PageControl1->tabText(1), "Browser");
+    EXPECT_EQ(form.pages()->tabText(1), "Browser");
     EXPECT_TRUE(prompts.shown.isEmpty()) << prompts.messages().join('|').toStdString();
 }
 
@@ -121,7 +121,7 @@ TEST_F(Views, ABrowserViewVisitOfAnUnchangedDocumentLeavesItsFileAlone)
         ASSERT_TRUE(f.setFileTime(old, QFileDevice::FileModificationTime));
     }
     toBrowser();
-    form.PageControl1->setCurrentIndex(0);
+    form.pages()->setCurrentIndex(0);
     ASSERT_EQ(form.activeView(), 0);
     EXPECT_EQ(bytes(path), kDocument);
     EXPECT_EQ(QFileInfo(path).lastModified().toSecsSinceEpoch(), old.toSecsSinceEpoch());
@@ -150,7 +150,7 @@ TEST_F(Views, TheModifiedMarkFollowsEditsInTheDesigner)
     ASSERT_TRUE(form.designer().execCommand("Italic"));
     for (int i = 0; i < 50 && !form.editor()->modified(); ++i) pause(50);
     EXPECT_TRUE(form.editor()->modified());
-    form.PageControl1->setCurrentIndex(0);
+    form.pages()->setCurrentIndex(0);
 }
 
 TEST_F(Views, ControlSelectionPlacesTheCaretOnTheElement)
@@ -163,7 +163,7 @@ TEST_F(Views, ControlSelectionPlacesTheCaretOnTheElement)
     // Nothing goes into a control selection.
     EXPECT_TRUE(form.designer().InsertDesignerHtml("<br />"));
     EXPECT_FALSE(engine().documentHtml()->contains("<br>"));
-    form.PageControl1->setCurrentIndex(0);
+    form.pages()->setCurrentIndex(0);
     EXPECT_EQ(form.editor()->selText(), "<img id=\"img\" src=\"pic.png\" width=\"20\" height=\"20\">");
 }
 
@@ -199,7 +199,7 @@ TEST_F(Views, UntitledDocumentAsksFirstAndCancelKeepsTheEditorView)
     form.editor()->setText("<p>new</p>");
     form.editor()->setModified(true);
     prompts.answers.push_back(Prompts::Answer::Cancel);
-    form.PageControl1->setCurrentIndex(1);
+    form.pages()->setCurrentIndex(1);
     EXPECT_EQ(form.activeView(), 0);
     ASSERT_EQ(prompts.shown.size(), 1);
     EXPECT_TRUE(prompts.shown[0].text.startsWith(form.msg(MsgSaveChangesTo)));
@@ -239,6 +239,24 @@ TEST_F(Views, FollowingALinkToAnotherLocalFileMakesItTheDocument)
     ASSERT_TRUE(waitUntil([&] { return form.document().fileName() == b; }));
     EXPECT_EQ(form.editor()->text(), QString::fromLatin1(second));
     EXPECT_EQ(form.windowTitle(), "B");
+}
+
+TEST_F(Views, FileOpenInTheBrowserViewShowsTheFileAndReadsItOnce)
+{
+    const QByteArray second = "<html><head><title>C</title></head><body><p>opened page</p></body></html>";
+    const QString c = shared().pages.write("c.htm", second);
+    open("start.htm", "<html><body><p>start</p></body></html>");
+    toBrowser();
+    QStringList opened;
+    const auto watch = QObject::connect(&form.document(), &Document::opened,
+                                        [&](const QString& path) { opened << path; });
+    prompts.files.push_back({c});
+    trigger("FileOpenItem");
+    QObject::disconnect(watch);
+    EXPECT_EQ(opened, QStringList{c});
+    EXPECT_EQ(form.document().fileName(), c);
+    EXPECT_EQ(form.editor()->text(), QString::fromLatin1(second));
+    EXPECT_EQ(form.windowTitle(), "C");
 }
 
 TEST_F(Views, BordersAndGlyphButtons)
@@ -308,7 +326,7 @@ TEST_F(Views, TextExtractionIntoTheSimpleTextEditor)
     PageServer server("<html><body><p>timer text</p></body></html>");
     ASSERT_TRUE(form.designer().navigate(server.url("page")));
     trigger("GetText1");
-    EXPECT_TRUE(form.Timer1->isActive());
+    EXPECT_TRUE(form.findChild<QTimer*>("Timer1")->isActive());
     EXPECT_FALSE(editor->isVisible());
     ASSERT_TRUE(waitUntil([&] { return editor->isVisible(); }, 5000));
     EXPECT_EQ(editor->Memo->toPlainText(), "timer text");

@@ -27,11 +27,11 @@ class DesignerCommands : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        form.PageControl1->setCurrentIndex(0);
+        form.pages()->setCurrentIndex(0);
         prompts.clear();
         const QString path = shared().pages.write(QStringLiteral("page.htm"), kPage);
         ASSERT_TRUE(form.PerformFileOpen(path));
-        form.PageControl1->setCurrentIndex(1);
+        form.pages()->setCurrentIndex(1);
         ASSERT_EQ(form.activeView(), 1);
         ASSERT_TRUE(engine().waitUntilLoaded());
         if (!form.designer().designMode()) form.action(QStringLiteral("BrowserEditmode1"))->trigger();
@@ -40,7 +40,7 @@ protected:
     void TearDown() override
     {
         if (form.designer().designMode()) form.action(QStringLiteral("BrowserEditmode1"))->trigger();
-        form.PageControl1->setCurrentIndex(0);
+        form.pages()->setCurrentIndex(0);
         form.editor()->setModified(false);
     }
     QString html() { return engine().documentHtml().value_or(QString()); }

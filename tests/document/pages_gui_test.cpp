@@ -137,7 +137,7 @@ TEST_F(Pages, SavedScriptsAskFirstAndNoEndsNew)
 TEST_F(Pages, FramesetPageBecomesTheNewDocumentWithoutTemplateDialog)
 {
     TMainForm& form = makeForm();
-    FileNewFrameset(form, "<frameset></frameset>");
+    FileNewFrameset(form.workbench(), "<frameset></frameset>");
     EXPECT_EQ(form.editor()->text(), "<frameset></frameset>");
     EXPECT_TRUE(form.editor()->modified());
     EXPECT_EQ(form.document().fileName(), form.msg(MsgUntitled));

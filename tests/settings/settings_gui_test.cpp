@@ -119,7 +119,9 @@ TEST_F(Settings, UnwritableDataFolderStartsAndClosesSilently)
     TMainForm& form = makeForm();
     form.PerformFileOpen(tempFile("a.html", "<p>a</p>"));
     QString deleted;
-    form.hooks.RequestUpdaterDelete = [&](const QString& path) { deleted = path; };
+    // In place of the updater program.
+    QObject::disconnect(&form.context(), &AppContext::updaterDeleteRequested, nullptr, nullptr);
+    QObject::connect(&form.context(), &AppContext::updaterDeleteRequested, [&](const QString& path) { deleted = path; });
     form.close();
     EXPECT_TRUE(deleted.endsWith("Tagsmith.ini"));
     EXPECT_TRUE(prompts->shown.isEmpty());

@@ -21,7 +21,7 @@ public:
     static FakeDesignerHost& showBrowserView(TMainForm& form)
     {
         auto* host = new FakeDesignerHost(form);
-        const QSignalBlocker quiet(form.PageControl1);
+        const QSignalBlocker quiet(form.pages());
         form.setActiveView(1);
         return *host;
     }
@@ -53,8 +53,8 @@ public:
     void SwitchToEditorView() override
     {
         calls << QStringLiteral("editor");
-        const QSignalBlocker quiet(form_.PageControl1);
-        form_.PageControl1->setCurrentIndex(0);
+        const QSignalBlocker quiet(form_.pages());
+        form_.setActiveView(0);
     }
     bool navigate(const QString& address) override
     {

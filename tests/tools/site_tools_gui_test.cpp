@@ -105,7 +105,7 @@ TEST_F(SiteToolsGui, ActionsAreWiredAndTheSitemapItemIsShownInBothLanguages)
         EXPECT_TRUE(sitemap->statusTip().contains(QStringLiteral("sitemap"), Qt::CaseInsensitive)) << sitemap->statusTip().toStdString();
     }
     EXPECT_EQ(form->action("MultiReplace1")->shortcut(), QKeySequence("Ctrl+M"));
-    EXPECT_TRUE(bool(form->hooks.RequestUpdaterDelete));
+    EXPECT_TRUE(form->context().servesUpdaterDelete());
 }
 
 TEST_F(SiteToolsGui, SearchOnlyListsMatchesAndItemsOpenTheirOwnFile)
@@ -352,7 +352,7 @@ TEST_F(SiteToolsGui, ExternalToolsWithoutTargetDoNothingOrSayWhy)
     form->context().settings.FtpServer = "  ";
     form->action("ToolButtonFtp")->trigger();  // blank server
     form->action("NachUpdatesuchen1")->trigger();  // no updater beside the test program
-    form->hooks.RequestUpdaterDelete("/tmp/x");  // silent
+    form->context().requestUpdaterDelete("/tmp/x");  // silent
     EXPECT_EQ(prompts->messages(), QStringList({form->msg(MsgNoFtpConnection), form->msg(MsgNoUpdater)}));
 
     prompts->clear();

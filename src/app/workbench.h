@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QObject>
+#include <QString>
+
+#include "app/action_registry.h"
+#include "app/app_context.h"
+#include "app/designer_host.h"
+#include "document/document.h"
+
+class QMainWindow;
+class QStatusBar;
+class QTabWidget;
+class SourceEditor;
+
+// The window's two pages (0 Editor view, 1 Browser view), its status line and caption,
+// as the controllers see them. The main window is the one implementation.
+class ViewHost {
+public:
+    virtual ~ViewHost() = default;
+    virtual int activeView() const = 0;
+    // Shows a page without the view switch's questions (the switch itself, tests).
+    virtual void setActiveView(int index) = 0;
+    // The page control, for the view switch that asks before a page is left.
+    virtual QTabWidget* pages() const = 0;
+    // The Browser view's page (the designer puts the engine view there).
+    virtual QWidget* browserPage() const = 0;
+    virtual QStatusBar* status() const = 0;
+    virtual void setCaption(const QString& caption) = 0;
+    // The window itself: the parent of dialogs and of the controllers, its size and place.
+    virtual QMainWindow* mainWindow() = 0;
+};
+
+// What every controller is handed when it is made (controllers.cpp): the running program's
+// context, the document and its editor, the Browser/Designer view, the actions and the view
+// host. Controllers see the window only through these, never through TMainForm.
+class Workbench : public QObject {
+    Q_OBJECT
+
+public:
+    Workbench(AppContext& context, Document& document, SourceEditor& editor, ActionRegistry& actions,
+              ViewHost& views, QObject* parent = nullptr);
+
+    AppContext& context() const { return context_; }
+    Prompts& prompts() const { return context_.prompts(); }
+    // The text of a message row (MsgKey) in the current language.
+    QString msg(int key) const { return context_.msg(key); }
+    Document& document() const { return document_; }
+    SourceEditor* editor() const { return &editor_; }
+    ActionRegistry& actions() const { return actions_; }
+    ViewHost& views() const { return views_; }
+    QMainWindow* window() const { return views_.mainWindow(); }
+
+    // The Browser/Designer view; installed by the designer (or a test's double).
+    DesignerHost& designer() const
+    {
+        Q_ASSERT(designer_);
+        return *designer_;
+    }
+    DesignerHost* designerIfInstalled() const { return designer_; }
+    void setDesignerHost(DesignerHost* host) { designer_ = host; }
+
+    // Shortcuts for what nearly every controller does.
+    QAction* action(const QString& name) const { return actions_.action(name); }
+    QMenu* menu(const QString& name) const { return actions_.menu(name); }
+    QToolBar* toolBar(const QString& name) const { return actions_.toolBar(name); }
+    template <typename Obj, typename Fn>
+    void connectAction(const QString& name, Obj* receiver, Fn handler)
+    {
+        actions_.connectAction(name, receiver, handler);
+    }
+    int activeView() const { return views_.activeView(); }
+    void setActiveView(int index) { views_.setActiveView(index); }
+
+    // The browser engine's major version and whether it offers design mode (the designer
+    // sets both when it is made).
+    int EngineVersion = 0;
+    bool DesignModeAvailable = true;
+
+signals:
+    // After every language switch, once the window's own captions are set.
+    void languageApplied();
+    // The active page changed (0 Editor view, 1 Browser view).
+    void viewChanged(int index);
+
+    // The window's show and close steps, each served by one controller.
+    void loadSettingsRequested();         // start-up, after the recent-files list is cleared
+    void toolbarFontRequested();          // start-up, after the file of the command line
+    void recentFilesClearRequested();     // start-up, first
+    void recentFilesLoadRequested();      // start-up, last
+    void sessionSettingsSaveRequested();  // closing
+    void recentFilesSaveRequested();      // closing, after the settings
+    // F4: the next finding of the HTML check.
+    void nextFindingRequested();
+
+private:
+    AppContext& context_;
+    Document& document_;
+    SourceEditor& editor_;
+    ActionRegistry& actions_;
+    ViewHost& views_;
+    DesignerHost* designer_ = nullptr;
+};
