@@ -85,12 +85,14 @@ void RecentFilesCommands::SaveRecentFiles()
 {
     const QString path = filePath();
     const QByteArray bytes = fileBytesFromLines(list_.toLines());
-    if (writeFileAtomic(path, bytes)) return;
-    if (form_.hooks.RequestUpdaterDelete) {
+    WriteOptions options;
+    options.ownerOnly = true;  // the names of the user's files
+    if (writeFileAtomic(path, bytes, nullptr, options)) return;
+    if (form_.hooks.RequestUpdaterDelete && hasRoomFor(path, bytes.size())) {
         form_.hooks.RequestUpdaterDelete(path);
         QThread::msleep(400);
     }
-    writeFileAtomic(path, bytes);
+    writeFileAtomic(path, bytes, nullptr, options);
 }
 
 void RecentFilesCommands::DelLastClick()

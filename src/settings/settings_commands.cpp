@@ -14,6 +14,7 @@
 #include "app/main_form.h"
 #include "app/platform.h"
 #include "app/source_editor.h"
+#include "document/text_file.h"
 #include "dialogs/color_choice_widget.h"
 #include "settings/data_folder.h"
 #include "settings/setup_dialog.h"
@@ -122,7 +123,7 @@ void SettingsCommands::SaveSessionSettings()
     const QStringList lines = sessionSettingsLines(ReadSettingsLines(path).value_or(QStringList()), form_.context().settings,
                                                    form_.context().UiLanguage, outerHeight(), outerWidth());
     if (WriteSettingsLines(path, lines)) return;
-    if (form_.hooks.RequestUpdaterDelete) {
+    if (form_.hooks.RequestUpdaterDelete && hasRoomFor(path, 64 * 1024)) {
         form_.hooks.RequestUpdaterDelete(path);
         QThread::msleep(400);
     }
