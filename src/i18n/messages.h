@@ -70,6 +70,9 @@ enum MsgKey : int {
     MsgScriptsRemovedQuery = 1001,
     MsgNoUpdater = 1002,
     MsgChangedOnDisk = 1003,
+    MsgFileTooLarge = 1004,
+    MsgDeletedOnDisk = 1005,
+    MsgLessThanInText = 1006,
 };
 
 constexpr int kMessageRowCount = 222;
