@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -68,8 +69,9 @@ bool Document::load(const QString& path, Load mode)
     }
     std::optional<QByteArray> bytes = readFileBytes(path);
     if (!bytes) {
-        context_.prompts().message(context_.msg(MsgCannotOpen) + path, kCaption, Prompts::Icon::Error,
-                                   Prompts::Buttons::Ok);
+        const bool tooLarge = QFileInfo(path).size() > kMaxTextFileBytes;
+        context_.prompts().message(context_.msg(tooLarge ? MsgFileTooLarge : MsgCannotOpen) + path, kCaption,
+                                   Prompts::Icon::Error, Prompts::Buttons::Ok);
         return false;
     }
     qsizetype bom = 0;
@@ -93,6 +95,7 @@ bool Document::load(const QString& path, Load mode)
         rememberDiskState();
         return true;
     }
+    throughLink_ = QFileInfo(path).isSymLink();
     setFileName(path);
     rememberDiskState();
     editor_.setModified(false);
@@ -124,7 +127,11 @@ bool Document::write(const QString& path, const QString& text, const TextFileFor
 
 bool Document::writeBytes(const QString& path, const QByteArray& bytes)
 {
-    if (writeFileAtomic(path, bytes)) return true;
+    // A file opened through a symbolic link is saved into the link's target; a link that
+    // took the place of the file since is replaced by the file, its target left alone.
+    WriteOptions options;
+    options.replaceLink = path == fileName_ && !throughLink_;
+    if (writeFileAtomic(path, bytes, nullptr, options)) return true;
     context_.prompts().message(context_.msg(MsgCannotSave) + path, kCaption, Prompts::Icon::Error,
                                Prompts::Buttons::Ok);
     return false;
@@ -133,6 +140,12 @@ bool Document::writeBytes(const QString& path, const QByteArray& bytes)
 bool Document::writeEditorToFile()
 {
     if (!resolveChangeOnDisk()) return false;
+    // A file that was there when it was read or written here and is gone now (its folder
+    // still there) is not made again without a word.
+    if (disk_.size >= 0 && !QFileInfo(fileName_).exists() && QFileInfo(fileName_).dir().exists() &&
+        context_.prompts().message(context_.msg(MsgDeletedOnDisk) + fileName_, kCaption, Prompts::Icon::Warning,
+                                   Prompts::Buttons::YesNo) != Prompts::Answer::Yes)
+        return false;
     // A file that holds these bytes already is left alone: its time stays, so tools that
     // watch it (make, sync) see no change after a mere visit of the Browser view.
     const QByteArray bytes = encodeText(editor_.text(), format_);
@@ -150,6 +163,7 @@ Document::DiskState Document::diskStateOf(const QString& path, bool withHash)
     DiskState state;
     const QFileInfo info(path);
     if (!info.isFile()) return state;
+    state.link = info.isSymLink();
     state.size = info.size();
     state.modified = info.lastModified().toMSecsSinceEpoch();
     QFile file(path);
@@ -187,8 +201,13 @@ bool Document::resolveChangeOnDisk()
                                                               Prompts::Icon::Warning, Prompts::Buttons::YesNo);
     asking_ = false;
     if (answer == Prompts::Answer::Yes) {
-        reload();
-        editor_.setModified(false);
+        // A file that cannot be read leaves the text here, unsaved (the load said why);
+        // this state of the file counts as seen, so the question is not asked again at once.
+        if (reload()) editor_.setModified(false);
+        else {
+            editor_.setModified(true);
+            rememberDiskState();
+        }
         return false;
     }
     // Keep the text here: this file state counts as seen, the next save overwrites it.
@@ -259,6 +278,7 @@ void Document::saveAs()
         format.trailingByte.clear();
     }
     if (!write(chosen, editor_.text(), format)) return;
+    throughLink_ = QFileInfo(chosen).isSymLink();
     setFileName(chosen);
     rememberDiskState();
     std::optional<DecodedText> reread = readTextFile(chosen);
