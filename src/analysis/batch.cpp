@@ -31,8 +31,8 @@ namespace {
 
 enum ExitCode { ExitClean = 0, ExitProblems = 1, ExitError = 2 };
 
-// Standard input is read up to this size: a page, not an endless stream.
-constexpr qsizetype kMaxStandardInput = qsizetype(512) << 20;
+// Standard input is read up to the size of the largest file: a page, not an endless stream.
+constexpr qsizetype kMaxStandardInput = kMaxTextFileBytes;
 
 // Writes everything or reports that it could not: a full disk or a closed standard output
 // must not pass for success.
@@ -98,7 +98,7 @@ std::optional<QByteArray> readStandardInput(QString* error)
         }
         if (n == 0) return bytes;
         if (bytes.size() + n > kMaxStandardInput) {
-            *error = QStringLiteral("more than %1 MB on standard input").arg(kMaxStandardInput >> 20);
+            *error = fileTooLargeText();
             return std::nullopt;
         }
         bytes.append(buffer, n);

@@ -141,6 +141,17 @@ QString NormalizeTag(const QString& text)
 
 namespace {
 
+// Whether the "</" at p stands inside a tag that opens before it ("<x</b>" is one tag
+// to a browser, "</</b>" a bogus comment), where it is no closing tag to take out.
+bool insideTag(QStringView text, qsizetype p)
+{
+    for (qsizetype i = p - 1; i >= 0; --i) {
+        if (text[i] == u'>') return false;
+        if (text[i] == u'<') return Markup::startsTag(text, i) || (text[i + 1] == u'/' && text[i + 2] != u'>');
+    }
+    return false;
+}
+
 // The balance check of one pair on text, whose tags index holds; the changes it makes
 // go to edits (none when the pair is balanced).
 void checkPair(const QString& opening, const QString& closing, const QString& text, const TagIndex& index,
@@ -152,7 +163,7 @@ void checkPair(const QString& opening, const QString& closing, const QString& te
     index.occurrences(text, opening, P, false, needsBoundary);
     if (opening.endsWith(u'>')) {
         // "<b>" counts "<b class=...>" too: otherwise the closing tag of such an element
-        // would count as redundant and be blanked, and the formatting run on.
+        // would count as redundant and be removed, and the formatting run on.
         QList<qsizetype> withAttributes;
         index.occurrences(text, QStringView(opening).chopped(1).toString() + u' ', withAttributes);
         if (!withAttributes.isEmpty()) {
@@ -227,13 +238,20 @@ void checkPair(const QString& opening, const QString& closing, const QString& te
     if (i > j) {
         state.CheckReport += kCrLf + QString::number(i - j) + closing + u' ' + messageText(MsgMissing, lang);
     } else {
-        qsizetype blanked = 0;
+        // A redundant closing tag is taken out, not blanked: a browser ignores the tag, but
+        // blanks in its place would show between the words around it ("a</b>b").
+        qsizetype removed = 0;
         for (qsizetype l = 0; l < j; ++l) {
-            if (closingMatched[size_t(l)]) continue;
-            edits.push_back({Q[l], closing.size(), QString(closing.size(), u' ')});
-            ++blanked;
+            if (closingMatched[size_t(l)] || insideTag(text, Q[l])) continue;
+            // A "<" of the text right before it would meet what follows the tag and could
+            // open a tag with it ("<</b>td" must not become "<td"): it is written "&lt;".
+            if (Q[l] > 0 && text.at(Q[l] - 1) == u'<')
+                edits.push_back({Q[l] - 1, closing.size() + 1, QStringLiteral("&lt;")});
+            else
+                edits.push_back({Q[l], closing.size(), QString()});
+            ++removed;
         }
-        state.CheckReport += kCrLf + QString::number(blanked) + messageText(MsgRedundant, lang) + closing +
+        state.CheckReport += kCrLf + QString::number(removed) + messageText(MsgRedundant, lang) + closing +
                              messageText(MsgDeleted, lang);
     }
 }
@@ -351,10 +369,8 @@ const Rule kRedundantRules[] = {
     {u"<u><br /></u>", u"<br />", false},
     {u"<u><br></u>", u"<br />", false},
     {u"<u>\r\n</u>", u"<br />", false},
-    {u"<<", u"<", false, 1},
-    {u">>", u">", false, 0},
-    {u"< <", u"<", false, 2},
-    {u"> >", u">", false, 0},
+    // No rule for a doubled bracket ("<<", ">>", "< <", "> >"): next to a tag the other
+    // bracket is text a browser shows ("x <<b>", "<b>>"), inside a tag it is part of a value.
 };
 constexpr int kRuleCount = int(sizeof(kRedundantRules) / sizeof(kRedundantRules[0]));
 static_assert(kRuleCount <= 64);
@@ -642,6 +658,9 @@ void CleanupHtmlInPlace(QString& text, CheckState& state, TagIndex* index, Shiel
     // script ("if (a<b && c>d)") must not be counted, neutralized or lose its blanks.
     ShieldedBlocks shielded;
     Markup::shieldInPlace(text, shielded);
+    // A "<" that opens no tag is shown as text; every pass leaves it alone, and the report
+    // names it, since the page is not written as it is meant to be read.
+    const qsizetype lessThanInText = Markup::lessThanInTextCount(text);
     done();
     trimTagBlanksInPlace(text);
     done();
@@ -656,6 +675,8 @@ void CleanupHtmlInPlace(QString& text, CheckState& state, TagIndex* index, Shiel
     completeSkeletonInPlace(text);
     done();
     checkAllPairsInPlace(text, state, index);
+    if (lessThanInText > 0)
+        state.CheckReport += kCrLf + QString::number(lessThanInText) + messageText(MsgLessThanInText, state.language);
     done();
     joinBlanksBetweenBlocksInPlace(text);
     done();

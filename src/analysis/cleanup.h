@@ -44,7 +44,7 @@ QString NormalizeTag(const QString& text);
 // Balance check of one tag pair. opening is a tag start such as "<div" or a tag such as
 // "<b>" (each also counts the tag with attributes); closing is "</div>".
 // Unmatched openings are repaired when a closing tag that lost its "<" follows,
-// otherwise neutralized ("<div" becomes "<!div"); redundant closings are blanked.
+// otherwise neutralized ("<div" becomes "<!div"); redundant closings are removed.
 // Report lines go to state.CheckReport.
 QString CheckTagPair(const QString& opening, const QString& closing, const QString& text,
                      CheckState& state);

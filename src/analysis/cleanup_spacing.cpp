@@ -28,26 +28,22 @@ bool knownTagAt(QStringView text, qsizetype i)
 
 }  // namespace
 
-// "< " and " >" are joined only where the result is a tag of a known element, so that
-// "zpipe < in > out" and "a > b" keep their blanks.
+// " >" is joined only where the ">" ends the tag of a known element, so that "a > b"
+// keeps its blank. "< " stays: a browser shows "< b>" as text, so joining it would turn
+// shown text into a tag.
 void trimTagBlanksInPlace(QString& text)
 {
     std::vector<Edit> edits;
     const QStringView t(text);
-    // Both searches jump between the brackets, which are far fewer than the blanks.
-    for (qsizetype p = t.indexOf(u'<'); p >= 0; p = t.indexOf(u'<', p + 1)) {
-        if (p + 1 >= t.size() || t[p + 1] != u' ') continue;
-        qsizetype q = p + 1;
-        while (q < t.size() && t[q] == u' ') ++q;
-        if (knownTagAt(t, q)) edits.push_back({p + 1, q - p - 1, QString()});
-    }
+    // The search jumps between the brackets, which are far fewer than the blanks.
     for (qsizetype g = t.indexOf(u'>'); g >= 0; g = t.indexOf(u'>', g + 1)) {
         if (g == 0 || t[g - 1] != u' ') continue;
         qsizetype s = g - 1;
         while (s > 0 && t[s - 1] == u' ') --s;
         qsizetype lt = s - 1;
         while (lt >= 0 && t[lt] != u'<' && t[lt] != u'>') --lt;
-        if (lt >= 0 && t[lt] == u'<' && knownTagAt(t, lt + 1) && Markup::tagEnd(t, lt) == g)
+        if (lt >= 0 && t[lt] == u'<' && Markup::startsTag(t, lt) && knownTagAt(t, lt + 1) &&
+            Markup::tagEnd(t, lt) == g)
             edits.push_back({s, g - s, QString()});
     }
     applyEditsInPlace(text, edits);

@@ -64,6 +64,31 @@ qsizetype tagEnd(QStringView text, qsizetype lt)
     return -1;
 }
 
+qsizetype lessThanInTextCount(QStringView text)
+{
+    static const QStringView kRawText[] = {u"xmp", u"iframe", u"noembed", u"noframes", u"noscript", u"plaintext"};
+    qsizetype count = 0;
+    for (qsizetype p = text.indexOf(u'<'); p >= 0;) {
+        if (!startsTag(text, p)) {
+            ++count;
+            p = text.indexOf(u'<', p + 1);
+            continue;
+        }
+        const qsizetype end = tagEnd(text, p);
+        if (end < 0) break;
+        qsizetype next = end + 1;
+        const QStringView name = text[p + 1] == u'/' || text[p + 1] == u'!' ? QStringView() : tagName(text, p);
+        for (QStringView raw : kRawText) {
+            if (name.compare(raw, Qt::CaseInsensitive) != 0) continue;
+            const qsizetype close = findCI(text, QStringLiteral("</") + raw.toString(), next);
+            next = close < 0 ? text.size() : close;
+            break;
+        }
+        p = text.indexOf(u'<', next);
+    }
+    return count;
+}
+
 QStringView tagName(QStringView text, qsizetype lt)
 {
     qsizetype a = lt + 1;

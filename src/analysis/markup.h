@@ -37,6 +37,11 @@ bool closesTag(QStringView text, qsizetype gt);
 // values (a quote without its closing quote counts as text); -1 when there is none.
 qsizetype tagEnd(QStringView text, qsizetype lt);
 
+// The number of "<" a browser shows as text: those that start no tag, outside the
+// elements whose content is not markup (xmp, iframe, noembed, noframes, noscript,
+// plaintext). A tag cut off at the end of the text ends the count.
+qsizetype lessThanInTextCount(QStringView text);
+
 // The element name behind "<", "</" or "<!" at lt (as written; empty when none).
 QStringView tagName(QStringView text, qsizetype lt);
 // An element name of HTML (any case), current or from older versions.

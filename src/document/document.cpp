@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -69,7 +70,10 @@ bool Document::load(const QString& path, Load mode, QString* error)
     }
     std::optional<QByteArray> bytes = readFileBytes(path, error);
     if (!bytes) {
-        if (!error) report(MsgCannotOpen, path, Prompts::Icon::Error);
+        if (!error) {
+            const bool tooLarge = QFileInfo(path).size() > kMaxTextFileBytes;
+            report(tooLarge ? MsgFileTooLarge : MsgCannotOpen, path, Prompts::Icon::Error);
+        }
         return false;
     }
     qsizetype bom = 0;
@@ -93,6 +97,7 @@ bool Document::load(const QString& path, Load mode, QString* error)
         rememberDiskState();
         return true;
     }
+    throughLink_ = QFileInfo(path).isSymLink();
     setFileName(path);
     rememberDiskState();
     buffer_.setModified(false);
@@ -148,14 +153,25 @@ bool Document::write(const QString& path, const QString& text, const TextFileFor
 
 bool Document::writeBytes(const QString& path, const QByteArray& bytes)
 {
-    if (writeFileAtomic(path, bytes)) return true;
-    report(MsgCannotSave, path, Prompts::Icon::Error);
+    // A file opened through a symbolic link is saved into the link's target; a link that
+    // took the place of the file since is replaced by the file, its target left alone.
+    WriteOptions options;
+    options.replaceLink = path == fileName_ && !throughLink_;
+    if (writeFileAtomic(path, bytes, nullptr, options)) return true;
+    prompts_.message(messages_.text(MsgCannotSave) + path, kCaption, Prompts::Icon::Error,
+                               Prompts::Buttons::Ok);
     return false;
 }
 
 bool Document::writeEditorToFile()
 {
     if (!resolveChangeOnDisk()) return false;
+    // A file that was there when it was read or written here and is gone now (its folder
+    // still there) is not made again without a word.
+    if (disk_.size >= 0 && !QFileInfo(fileName_).exists() && QFileInfo(fileName_).dir().exists() &&
+        prompts_.message(messages_.text(MsgDeletedOnDisk) + fileName_, kCaption, Prompts::Icon::Warning,
+                                   Prompts::Buttons::YesNo) != Prompts::Answer::Yes)
+        return false;
     // A file that holds these bytes already is left alone: its time stays, so tools that
     // watch it (make, sync) see no change after a mere visit of the Browser view.
     const QByteArray bytes = encodeText(buffer_.text(), format_);
@@ -173,6 +189,7 @@ Document::DiskState Document::diskStateOf(const QString& path, bool withHash)
     DiskState state;
     const QFileInfo info(path);
     if (!info.isFile()) return state;
+    state.link = info.isSymLink();
     state.size = info.size();
     state.modified = info.lastModified().toMSecsSinceEpoch();
     QFile file(path);
@@ -210,8 +227,13 @@ bool Document::resolveChangeOnDisk()
                                                     Prompts::Icon::Warning, Prompts::Buttons::YesNo);
     asking_ = false;
     if (answer == Prompts::Answer::Yes) {
-        reload();
-        buffer_.setModified(false);
+        // A file that cannot be read leaves the text here, unsaved (the load said why);
+        // this state of the file counts as seen, so the question is not asked again at once.
+        if (reload()) buffer_.setModified(false);
+        else {
+            buffer_.setModified(true);
+            rememberDiskState();
+        }
         return false;
     }
     // Keep the text here: this file state counts as seen, the next save overwrites it.
@@ -263,6 +285,7 @@ void Document::saveAs()
         format.trailingByte.clear();
     }
     if (!write(chosen, buffer_.text(), format)) return;
+    throughLink_ = QFileInfo(chosen).isSymLink();
     setFileName(chosen);
     rememberDiskState();
     std::optional<DecodedText> reread = readTextFile(chosen);

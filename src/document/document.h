@@ -137,9 +137,12 @@ private:
         qint64 size = -1;
         qint64 modified = 0;  // milliseconds since the epoch
         QByteArray hash;      // of the bytes, only while a change could keep size and time
+        bool link = false;    // the path is a symbolic link
         bool operator==(const DiskState&) const = default;
     };
     static DiskState diskStateOf(const QString& path, bool withHash);
+    // The document's path was a symbolic link when it was opened (saving goes into its target).
+    bool throughLink_ = false;
     void rememberDiskState();
     bool asking_ = false;
     DiskState disk_;

@@ -88,9 +88,12 @@ void RecentFilesCommands::SaveRecentFiles()
 {
     const QString path = filePath();
     const QByteArray bytes = fileBytesFromLines(list_.toLines());
-    if (writeFileAtomic(path, bytes)) return;
-    if (form_.context().requestUpdaterDelete(path)) QThread::msleep(400);
-    writeFileAtomic(path, bytes);
+    WriteOptions options;
+    options.ownerOnly = true;  // the names of the user's files
+    if (writeFileAtomic(path, bytes, nullptr, options)) return;
+    // On a full disk the updater's delete would only lose the old list.
+    if (hasRoomFor(path, bytes.size()) && form_.context().requestUpdaterDelete(path)) QThread::msleep(400);
+    writeFileAtomic(path, bytes, nullptr, options);
 }
 
 void RecentFilesCommands::DelLastClick()

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStorageInfo>
 
 #include <array>
 
@@ -323,12 +324,21 @@ bool openRegularFile(QFile& file, const QString& path, QString* error)
 
 }  // namespace
 
+QString fileTooLargeText()
+{
+    return QStringLiteral("larger than %1 MB").arg(kMaxTextFileBytes >> 20);
+}
+
 std::optional<QByteArray> readFileBytes(const QString& path, QString* error)
 {
     QFile file;
     if (!openRegularFile(file, path, error)) return std::nullopt;
     QByteArray bytes;
     const qint64 expected = file.size();
+    if (expected > kMaxTextFileBytes) {
+        if (error) *error = fileTooLargeText();
+        return std::nullopt;
+    }
     if (expected > 0) {
         // One buffer of exactly the file's size: reading whole files with a growing
         // buffer would ask for up to a third more than the file at its peak.
@@ -340,9 +350,18 @@ std::optional<QByteArray> readFileBytes(const QString& path, QString* error)
             got += n;
         }
         bytes.truncate(got);  // the file got shorter meanwhile
-        if (got == expected && file.error() == QFileDevice::NoError) bytes += file.readAll();  // or longer
-    } else {
-        bytes = file.readAll();  // files whose size the system does not tell (/proc)
+    }
+    // Whatever the file holds beyond the size it gave (it grew meanwhile, or the system
+    // does not tell the size, as in /proc), up to the limit.
+    if (bytes.size() == expected && file.error() == QFileDevice::NoError) {
+        char buffer[65536];
+        for (qint64 n; (n = file.read(buffer, sizeof buffer)) > 0;) {
+            if (bytes.size() + n > kMaxTextFileBytes) {
+                if (error) *error = fileTooLargeText();
+                return std::nullopt;
+            }
+            bytes.append(buffer, n);
+        }
     }
     if (file.error() != QFileDevice::NoError) {
         if (error) *error = file.errorString();
@@ -351,38 +370,118 @@ std::optional<QByteArray> readFileBytes(const QString& path, QString* error)
     return bytes;
 }
 
-bool writeFileAtomic(const QString& path, const QByteArray& bytes, QString* error)
-{
+namespace {
+
 #if defined(Q_OS_UNIX)
+bool isSymLinkAt(const QByteArray& name)
+{
+    struct stat info {};
+    return ::lstat(name.constData(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
+// A name beside path that nothing uses yet, for a new file that then takes path's place.
+QString unusedSibling(const QString& path)
+{
+    const QFileInfo info(path);
+    for (int i = 0;; ++i) {
+        const QString candidate = info.dir().filePath(QStringLiteral(".%1.new%2").arg(info.fileName()).arg(i));
+        struct stat unused {};
+        if (::lstat(QFile::encodeName(candidate).constData(), &unused) != 0 && errno == ENOENT) return candidate;
+    }
+}
+#endif
+
+}  // namespace
+
+bool writeFileAtomic(const QString& path, const QByteArray& bytes, QString* error, const WriteOptions& options)
+{
+    auto fail = [error](const QString& why) {
+        if (error) *error = why;
+        return false;
+    };
+    QString target = path;
+#if defined(Q_OS_UNIX)
+    const QByteArray name = QFile::encodeName(path);
+    // The save file writes through a symbolic link into its target; a link that is to be
+    // replaced gets a new file written beside it, which then takes the link's name.
+    const bool replacingLink = options.replaceLink && isSymLinkAt(name);
+    if (replacingLink) target = unusedSibling(path);
     // The owner, group and mode of the file being replaced: the new file is the saver's
     // own until they are set on it.
     struct stat before {};
-    const bool replacing = ::stat(QFile::encodeName(path).constData(), &before) == 0 && S_ISREG(before.st_mode);
+    const bool replacing = !replacingLink && ::stat(name.constData(), &before) == 0 && S_ISREG(before.st_mode);
+    // A new owner-only file is made empty with that mode first: the save file then takes
+    // its mode from it, instead of creating a file anyone may read and narrowing it later.
+    bool madeEmpty = false;
+    if (options.ownerOnly && !replacing) {
+        const int fd = ::open(QFile::encodeName(target).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd >= 0) {
+            ::close(fd);
+            madeEmpty = true;
+        }
+    }
+    auto dropEmpty = [&] {
+        if (madeEmpty) ::unlink(QFile::encodeName(target).constData());
+    };
 #endif
-    QSaveFile file(path);
+    QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly)) {
-        if (error) *error = file.errorString();
-        return false;
-    }
-    if (file.write(bytes) != bytes.size()) {
-        if (error) *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
 #if defined(Q_OS_UNIX)
+        dropEmpty();
+#endif
+        return fail(file.errorString());
+    }
+    auto cancel = [&](const QString& why) {
+        file.cancelWriting();
+#if defined(Q_OS_UNIX)
+        dropEmpty();
+#endif
+        return fail(why);
+    };
+#if defined(Q_OS_UNIX)
+    const int fd = file.handle();
+    if (options.ownerOnly) (void)::fchmod(fd, 0600);  // before any byte is in it
+#endif
+    if (file.write(bytes) != bytes.size()) return cancel(file.errorString());
+    // Small writes stay in the file's buffer until the commit, which does not tell when
+    // their flush fails (a full disk): the commit would put a cut file in the old one's
+    // place. So everything goes to the disk here, where a failure can still keep the old file.
+    if (!file.flush()) return cancel(file.errorString());
+#if defined(Q_OS_UNIX)
+    // File systems that allocate late report a full disk or quota only here.
+    if (::fdatasync(fd) != 0 && errno != EINVAL && errno != ENOTSUP && errno != EROFS)
+        return cancel(qt_error_string(errno));
     if (replacing && (before.st_uid != ::geteuid() || before.st_gid != ::getegid())) {
         // Only root may give a file to another user; anyone may give it to a group of
         // theirs. Where neither is allowed the file stays the saver's, as a new file would.
-        const int fd = file.handle();
         if (::fchown(fd, before.st_uid, before.st_gid) != 0) (void)::fchown(fd, uid_t(-1), before.st_gid);
-        (void)::fchmod(fd, before.st_mode & 07777);  // a change of owner clears the set-id bits
+        // A change of owner clears the set-id bits.
+        (void)::fchmod(fd, options.ownerOnly ? 0600 : before.st_mode & 07777);
     }
 #endif
+    if (options.realPathOnly && QFileInfo(path).canonicalFilePath() != QFileInfo(path).absoluteFilePath())
+        return cancel(QStringLiteral("the path now leads somewhere else (a folder was replaced by a link)"));
     if (!file.commit()) {
-        if (error) *error = file.errorString();
-        return false;
+#if defined(Q_OS_UNIX)
+        dropEmpty();
+#endif
+        return fail(file.errorString());
     }
+#if defined(Q_OS_UNIX)
+    if (replacingLink && ::rename(QFile::encodeName(target).constData(), name.constData()) != 0) {
+        const QString why = qt_error_string(errno);
+        ::unlink(QFile::encodeName(target).constData());
+        return fail(why);
+    }
+#endif
     return true;
+}
+
+bool hasRoomFor(const QString& path, qint64 bytes)
+{
+    const QStorageInfo storage(QFileInfo(path).absolutePath());
+    // Some room besides the bytes themselves: the file system's own blocks for the file.
+    return !storage.isValid() || storage.bytesAvailable() >= bytes + 64 * 1024;
 }
 
 std::optional<DecodedText> readTextFile(const QString& path, QString* error)

@@ -51,12 +51,40 @@ QString lineBreakText(LineBreak lineBreak);
 LineBreak detectLineBreak(QStringView text);
 LineBreak detectLineBreak(QByteArrayView bytes);
 
+// The largest file read as text (a page, a settings file, a file of a multi-file run).
+// Working on a text takes several times its size in memory (measured on a 64 MB page:
+// 3.5 times for the check, 5 times for a multi-file replacement with accents, per file
+// and thread); files beyond this are refused with fileTooLargeText instead of
+// exhausting the memory.
+constexpr qint64 kMaxTextFileBytes = qint64(256) << 20;
+// "larger than 256 MB", the reason given for a refused file.
+QString fileTooLargeText();
+
+// How writeFileAtomic treats what it replaces.
+struct WriteOptions {
+    // Readable and writable by the owner only, from the moment the file exists (settings
+    // that may hold a password); a file being replaced gets that mode as well.
+    bool ownerOnly = false;
+    // A symbolic link at path is replaced by the new file; without this the new file is
+    // written into the link's target.
+    bool replaceLink = false;
+    // The write is given up, the old file kept, when path is no longer its own real path
+    // at the moment the new file takes its place (a folder above it became a link).
+    bool realPathOnly = false;
+};
+
 // Whole-file I/O. readFileBytes reads regular files only: it fails (empty optional) on a
-// missing file, a folder, a device or FIFO, or a read error. writeFileAtomic writes a
-// temporary file and renames it, so a failed write leaves the old file as it was; the
-// new file keeps the owner, group and mode of the old one where the process may set them.
+// missing file, a folder, a device or FIFO, a file above kMaxTextFileBytes, or a read error. writeFileAtomic writes a
+// temporary file and renames it, so a failed write (a full disk included) leaves the old
+// file as it was and returns false; the new file keeps the owner, group and mode of the
+// old one where the process may set them.
 std::optional<QByteArray> readFileBytes(const QString& path, QString* error = nullptr);
-bool writeFileAtomic(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+bool writeFileAtomic(const QString& path, const QByteArray& bytes, QString* error = nullptr,
+                     const WriteOptions& options = {});
+// Whether the file system of path's folder has room for a file of this size. A writer
+// that would delete a file it cannot replace asks this first: on a full disk the delete
+// would only lose the file.
+bool hasRoomFor(const QString& path, qint64 bytes);
 std::optional<DecodedText> readTextFile(const QString& path, QString* error = nullptr);
 bool writeTextFile(const QString& path, const QString& text, const TextFileFormat& format,
                    QString* error = nullptr);

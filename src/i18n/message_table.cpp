@@ -252,10 +252,11 @@ constexpr BesideRow kBesideRows[] = {
       "Zu diesem Programm ist kein Online-Updater installiert."}},
     {MsgChangedOnDisk,
      {"Another program has changed this file since it was opened or saved here. Load the file from "
-      "disk (Yes), or keep the text here and overwrite the file when saving (No)?\n\n",
+      "disk (Yes; unsaved changes here are lost), or keep the text here and overwrite the file when "
+      "saving (No)?\n\n",
       "Ein anderes Programm hat diese Datei geändert, seit sie hier geöffnet oder gespeichert wurde. "
-      "Die Datei von der Festplatte laden (Ja) oder den Text hier behalten und die Datei beim Speichern "
-      "überschreiben (Nein)?\n\n"}},
+      "Die Datei von der Festplatte laden (Ja; ungespeicherte Änderungen hier gehen verloren) oder den "
+      "Text hier behalten und die Datei beim Speichern überschreiben (Nein)?\n\n"}},
     {MsgPageNotAnswering,
      {"This page does not answer: a script on it keeps the browser busy. Stop the page? It is then shown "
       "again without its scripts. (No: wait for it.)",
@@ -268,6 +269,16 @@ constexpr BesideRow kBesideRows[] = {
     {MsgSitemapGeneratorHint,
      {"Builds an XML sitemap and an HTML site map of local folders",
       "Erstellt eine XML-Sitemap und eine HTML-Übersichtsseite aus lokalen Ordnern"}},
+    {MsgFileTooLarge,
+     {"The file is larger than 256 MB, more than this program opens:\n",
+      "Die Datei ist größer als 256 MB, mehr als dieses Programm öffnet:\n"}},
+    {MsgDeletedOnDisk,
+     {"This file is no longer on disk (it was deleted or moved). Save it again under its name?\n\n",
+      "Diese Datei ist nicht mehr auf der Festplatte (sie wurde gelöscht oder verschoben). Unter ihrem "
+      "Namen neu speichern?\n\n"}},
+    {MsgLessThanInText,
+     {" \"<\" in the text open no tag (write \"&lt;\" for a \"<\" to be shown).",
+      " \"<\" im Text öffnen keinen Tag (für ein sichtbares \"<\" \"&lt;\" schreiben)."}},
 };
 
 QString pick(const Row& row, int uiLanguage)

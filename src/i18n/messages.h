@@ -74,6 +74,9 @@ enum MsgKey : int {
     MsgPageStopped = 1005,
     MsgSitemapGenerator = 1006,      // the Extras menu item's caption
     MsgSitemapGeneratorHint = 1007,  // and its hint
+    MsgFileTooLarge = 1008,
+    MsgDeletedOnDisk = 1009,
+    MsgLessThanInText = 1010,
 };
 
 constexpr int kMessageRowCount = 222;

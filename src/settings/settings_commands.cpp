@@ -15,6 +15,7 @@
 #include "app/workbench.h"
 #include "app/platform.h"
 #include "app/source_editor.h"
+#include "document/text_file.h"
 #include "dialogs/color_choice_widget.h"
 #include "settings/data_folder.h"
 #include "settings/setup_dialog.h"
@@ -163,7 +164,8 @@ void SettingsCommands::SaveSessionSettings()
     const QStringList lines = sessionSettingsLines(ReadSettingsLines(path).value_or(QStringList()), form_.context().settings,
                                                    form_.context().UiLanguage, outerHeight(), outerWidth());
     if (WriteSettingsLines(path, lines)) return;
-    if (form_.context().requestUpdaterDelete(path)) QThread::msleep(400);
+    // On a full disk the updater's delete would only lose the old file.
+    if (hasRoomFor(path, 64 * 1024) && form_.context().requestUpdaterDelete(path)) QThread::msleep(400);
     if (!WriteSettingsLines(path, lines)) throw std::runtime_error("settings not written");
 }
 

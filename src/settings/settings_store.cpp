@@ -91,9 +91,9 @@ std::optional<QStringList> ReadSettingsLines(const QString& path)
 
 bool WriteSettingsLines(const QString& path, const QStringList& lines)
 {
-    if (!writeFileAtomic(path, encipher(::fileBytesFromLines(lines)))) return false;
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return true;
+    WriteOptions options;
+    options.ownerOnly = true;  // it may hold the FTP password
+    return writeFileAtomic(path, encipher(::fileBytesFromLines(lines)), nullptr, options);
 }
 
 bool isGermanLanguageName(const QString& languageName)
@@ -213,10 +213,12 @@ bool copyShippedSettings(const QString& dataFolder, const QString& programFolder
     const QString target = QDir(dataFolder).filePath(QLatin1String(kFileName));
     const QString source = QDir(programFolder).filePath(QLatin1String(kFileName));
     if (QFileInfo::exists(target) || !QFileInfo(source).isFile()) return false;
-    if (!QFile::copy(source, target)) return false;
-    // The shipped copy may be read-only; the program rewrites it at every close.
-    QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return true;
+    // Copied byte for byte, owner-only from the start (it may hold the FTP password) and
+    // writable even where the shipped file is read-only: the program rewrites it at close.
+    const std::optional<QByteArray> bytes = readFileBytes(source);
+    WriteOptions options;
+    options.ownerOnly = true;
+    return bytes && writeFileAtomic(target, *bytes, nullptr, options);
 }
 
 }  // namespace SettingsStore

@@ -339,6 +339,8 @@ QString TFormFiles::skipReasonText(SkipReason reason) const
         return t("außerhalb des Ordners", "outside the folder");
     case SkipReason::Duplicate:
         return t("dieselbe Datei wie eine andere der Liste", "the same file as another in the list");
+    case SkipReason::NameNotUtf8:
+        return t("Name nicht in UTF-8", "name not in UTF-8");
     }
     return {};
 }
@@ -456,6 +458,7 @@ void TFormFiles::BitBtn3Click()
     ListBoxResult->clear();
     FileName.clear();
     failures_.clear();
+    parted_.clear();
     documentWritten_ = false;
     rememberedDocument_ = document_.fileName().trimmed();
 
@@ -544,6 +547,7 @@ void TFormFiles::applyOutcome(const QString& path, const FileOutcome& outcome)
     else if (outcome.status == FileOutcome::Status::WriteFailed)
         failures_.append(QDir::toNativeSeparators(path) + t(" (nicht geschrieben: ", " (not written: ") + outcome.error
                          + ')');
+    if (outcome.written && outcome.otherNames > 0) parted_.append(QDir::toNativeSeparators(path));
     if (outcome.matches == 0) return;
     ListBoxResult->addItem(makeItem(path));
     for (int i = 0; i < ListBoxSearch->count(); ++i) {
@@ -578,15 +582,28 @@ void TFormFiles::finishRun()
     documentWritten_ = false;
 
     if (!failures_.isEmpty()) {
-        QStringList shown = failures_.mid(0, kMaxNamedFailures);
-        if (failures_.size() > kMaxNamedFailures)
-            shown.append(t("... und %1 weitere", "... and %1 more").arg(failures_.size() - kMaxNamedFailures));
-        const QString text = t("Diese Dateien wurden übersprungen:", "These files were skipped:") + QStringLiteral("\n")
-            + shown.join(QLatin1Char('\n'));
+        const QString text = pathList(t("Diese Dateien wurden übersprungen:", "These files were skipped:"), failures_);
         failures_.clear();
         context_.prompts().show(text, windowTitle(), Prompts::Icon::Error);
     }
+    if (!parted_.isEmpty()) {
+        const QString text = pathList(t("Diese Dateien hatten weitere Namen (harte Links). Sie wurden als eigene "
+                                        "Dateien geschrieben; die anderen Namen behalten den alten Text:",
+                                        "These files had other names (hard links). They were written as files of "
+                                        "their own; the other names keep the old text:"),
+                                      parted_);
+        parted_.clear();
+        context_.prompts().show(text, windowTitle(), Prompts::Icon::Warning);
+    }
     emit runFinished();
+}
+
+QString TFormFiles::pathList(const QString& heading, const QStringList& paths) const
+{
+    QStringList shown = paths.mid(0, kMaxNamedFailures);
+    if (paths.size() > kMaxNamedFailures)
+        shown.append(t("... und %1 weitere", "... and %1 more").arg(paths.size() - kMaxNamedFailures));
+    return heading + QStringLiteral("\n") + shown.join(QLatin1Char('\n'));
 }
 
 void TFormFiles::stopAndWait()

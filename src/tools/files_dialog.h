@@ -123,6 +123,9 @@ private:
     QString rememberedDocument_;
     bool documentWritten_ = false;
     QStringList failures_;
+    QStringList parted_;  // files written whose other names (hard links) keep the old text
+    // Paths one a line, the first kMaxNamedFailures of them, after a heading.
+    QString pathList(const QString& heading, const QStringList& paths) const;
     std::map<int, std::pair<QString, FileOutcome>> pending_;
     int nextIndex_ = 0;
 };

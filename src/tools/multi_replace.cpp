@@ -8,6 +8,7 @@
 
 #if defined(Q_OS_UNIX)
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -169,9 +170,18 @@ QString applyReplacements(QStringView text, const QList<int>& positions, int sea
 
 namespace {
 
+// A run writes a file only while its path is still its real path (see processFile).
+WriteOptions runWriteOptions()
+{
+    WriteOptions options;
+    options.realPathOnly = true;
+    return options;
+}
+
 // Most pages are pure ASCII, where every byte is one character in every encoding the
 // files are read in: the loop then runs on the bytes themselves, with the same result
 // as on the decoded text, and the written bytes are the same as encoding the result.
+
 bool processAsciiBytes(const QString& path, const QByteArray& bytes, const MultiReplaceOptions& options,
                        FileOutcome& outcome)
 {
@@ -203,7 +213,7 @@ bool processAsciiBytes(const QString& path, const QByteArray& bytes, const Multi
         last = p + search.size();
     }
     out.append(bytes.constData() + last, bytes.size() - last);
-    if (!writeFileAtomic(path, out, &outcome.error)) {
+    if (!writeFileAtomic(path, out, &outcome.error, runWriteOptions())) {
         outcome.status = FileOutcome::Status::WriteFailed;
         return true;
     }
@@ -217,8 +227,14 @@ namespace {
 
 // The whole file with as few system calls as possible: a run opens thousands of files,
 // and every extra status call per file shows in its time.
-std::optional<QByteArray> readWhole(const QString& path, QString* error)
+std::optional<QByteArray> readWhole(const QString& path, QString* error, int* otherNames)
 {
+    // The path was taken as its own real path; a folder above it swapped for a link
+    // since would lead the read, and the write, somewhere else.
+    if (QFileInfo(path).canonicalFilePath() != QFileInfo(path).absoluteFilePath()) {
+        *error = QStringLiteral("the path now leads somewhere else (a folder was replaced by a link)");
+        return std::nullopt;
+    }
 #if defined(Q_OS_UNIX)
     // The file was chosen as a regular file and not a link; one that became something
     // else since is refused (and a FIFO does not block the open).
@@ -233,10 +249,18 @@ std::optional<QByteArray> readWhole(const QString& path, QString* error)
         ::close(fd);
         return std::nullopt;
     }
+    auto tooLarge = [&] {
+        *error = fileTooLargeText();
+        ::close(fd);
+        return std::nullopt;
+    };
+    if (info.st_size > kMaxTextFileBytes) return tooLarge();
+    *otherNames = int(info.st_nlink) - 1;
     QByteArray bytes;
     bytes.resize(qsizetype(info.st_size) + 1);  // one more byte shows the end without another call
     qsizetype got = 0;
     for (;;) {
+        if (got > kMaxTextFileBytes) return tooLarge();  // it grew meanwhile
         if (got == bytes.size()) bytes.resize(bytes.size() * 2 + 4096);
         const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
         if (n < 0 && errno == EINTR) continue;
@@ -252,22 +276,28 @@ std::optional<QByteArray> readWhole(const QString& path, QString* error)
     bytes.resize(got);
     return bytes;
 #else
+    *otherNames = 0;
     return readFileBytes(path, error);
 #endif
 }
+
 
 }  // namespace
 
 FileOutcome processFile(const QString& path, const MultiReplaceOptions& options)
 {
     FileOutcome outcome;
-    std::optional<QByteArray> bytes = readWhole(path, &outcome.error);
+    int otherNames = 0;
+    std::optional<QByteArray> bytes = readWhole(path, &outcome.error, &otherNames);
     if (!bytes) {
         outcome.status = FileOutcome::Status::ReadFailed;
         return outcome;
     }
     if (options.search.isEmpty()) return outcome;
-    if (processAsciiBytes(path, *bytes, options, outcome)) return outcome;
+    if (processAsciiBytes(path, *bytes, options, outcome)) {
+        if (outcome.written) outcome.otherNames = otherNames;
+        return outcome;
+    }
 
     DecodedText decoded = decodeText(*bytes);
     bytes.reset();
@@ -279,11 +309,12 @@ FileOutcome processFile(const QString& path, const MultiReplaceOptions& options)
     const QString changed =
         applyReplacements(decoded.text, positions, int(options.search.size()), options.replacement);
     if (changed == decoded.text) return outcome;  // replacing a text by itself changes nothing
-    if (!writeTextFile(path, changed, decoded.format, &outcome.error)) {
+    if (!writeFileAtomic(path, encodeText(changed, decoded.format), &outcome.error, runWriteOptions())) {
         outcome.status = FileOutcome::Status::WriteFailed;
         return outcome;
     }
     outcome.written = true;
+    outcome.otherNames = otherNames;
     return outcome;
 }
 
@@ -335,7 +366,9 @@ FileSelection selectRunFiles(const QStringList& paths, const QString& folder)
 #if defined(Q_OS_UNIX)
         struct stat info {};
         if (::lstat(QFile::encodeName(path).constData(), &info) != 0) {
-            skip(SkipReason::Missing);
+            // A name whose bytes are not UTF-8 came with replacement characters and
+            // cannot be named again.
+            skip(path.contains(QChar::ReplacementCharacter) ? SkipReason::NameNotUtf8 : SkipReason::Missing);
             continue;
         }
         if (S_ISLNK(info.st_mode)) {
@@ -399,5 +432,28 @@ FileSelection filesBelow(const QString& folder, const QString& patterns)
         const int c = a.compare(b, Qt::CaseInsensitive);
         return c != 0 ? c < 0 : a < b;
     });
-    return selectRunFiles(found, folder);
+    FileSelection selection = selectRunFiles(found, folder);
+#if defined(Q_OS_UNIX)
+    // The folder listing passes over names that are not UTF-8 without a word; they are
+    // looked for here, to be named as skipped (a folder of such a name with all it holds).
+    QStringList folders{folder};
+    QDirIterator sub(folder, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (sub.hasNext()) folders.append(sub.next());
+    for (const QString& f : folders) {
+        DIR* d = ::opendir(QFile::encodeName(f).constData());
+        if (!d) continue;
+        while (const dirent* e = ::readdir(d)) {
+            const QByteArray name(e->d_name);
+            if (isValidUtf8(name)) continue;
+            const QString shown = QString::fromUtf8(name);
+            const bool isFolder = e->d_type == DT_DIR;
+            if (!isFolder && std::none_of(matchers.begin(), matchers.end(),
+                                          [&](const QRegularExpression& re) { return re.match(shown).hasMatch(); }))
+                continue;
+            selection.skipped.append({QDir(f).filePath(shown), SkipReason::NameNotUtf8});
+        }
+        ::closedir(d);
+    }
+#endif
+    return selection;
 }

@@ -59,12 +59,18 @@ struct FileOutcome {
     Status status = Status::NoMatch;
     int matches = 0;
     bool written = false;  // the file on disk was changed
+    // The file's other names (hard links) when it was written: the written name became a
+    // file of its own, and they keep the old text.
+    int otherNames = 0;
     QString error;         // the system's text for a failed read or write
 };
 
-// Reads path once (a regular file, not through a symbolic link), runs the loop on its text and, when replacing and something was
-// found, writes the changed text once, atomically, in the file's own encoding and
-// line-break style. A failed write leaves the file as it was.
+// Reads path once (a regular file, not through a symbolic link, path its own real path),
+// runs the loop on its text and, when replacing and something was found, writes the
+// changed text once, atomically, in the file's own encoding and line-break style. A
+// failed write leaves the file as it was; so does a folder above it that became a link
+// meanwhile (checked again as the new file takes the old one's place).
+
 FileOutcome processFile(const QString& path, const MultiReplaceOptions& options);
 
 // processFile for every path on a few threads at once, so that the waits of one file's
@@ -81,7 +87,7 @@ int defaultThreadCount(const MultiReplaceOptions& options);
 QStringList splitPatterns(const QString& patterns);
 
 // Why a file is left out of a run.
-enum class SkipReason { Link, NotRegular, Missing, Outside, Duplicate };
+enum class SkipReason { Link, NotRegular, Missing, Outside, Duplicate, NameNotUtf8 };
 struct SkippedFile {
     QString path;
     SkipReason reason;
@@ -95,7 +101,8 @@ struct FileSelection {
 // Each regular file once, by its real path: a symbolic link is skipped even when it
 // leads to a file of the list (its target would be changed twice) or outside (a file
 // nobody chose); so are FIFOs and devices, a second name of a file already taken (a
-// hard link) and, when folder is given, anything whose real path is not below it.
+// hard link), a name that is not UTF-8 (it cannot be named again to write it) and,
+// when folder is given, anything whose real path is not below it.
 FileSelection selectRunFiles(const QStringList& paths, const QString& folder = QString());
 // Every file below folder (all subfolders) whose name matches one of the patterns,
 // letter case ignored, sorted by path, chosen by selectRunFiles. Symbolic links to

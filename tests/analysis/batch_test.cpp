@@ -11,6 +11,8 @@
 #include "analysis/check_report.h"
 #include "analysis/html_check.h"
 #include "analysis/remove_format.h"
+#include "document/text_file.h"
+#include "support/small_disk.h"
 #include "support/test_data.h"
 
 namespace {
@@ -81,6 +83,37 @@ TEST_F(Batch, CleanupWritesToStandardOutputOrToOut)
     EXPECT_NE(read(in), ansi);
     EXPECT_EQ(run({QStringLiteral("--cleanup"), in, QStringLiteral("--lang"), QStringLiteral("fr")}), 2);
     EXPECT_EQ(run({QStringLiteral("--cleanup")}), 2);
+}
+
+TEST_F(Batch, CleanupOntoAFullDiskFailsAndKeepsTheOldOutput)
+{
+    SmallDisk disk;
+    SKIP_WITHOUT_SMALL_DISK(disk);
+    const QString in = write(QStringLiteral("in.html"), kUnclosed);
+    const QString target = disk.filePath(QStringLiteral("out.html"));
+    QFile old(target);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old output\n");
+    old.close();
+    disk.fill();
+    EXPECT_EQ(run({QStringLiteral("--cleanup"), in, QStringLiteral("-o"), target}), 2);
+    EXPECT_NE(err.find("cannot write"), std::string::npos) << err;
+    EXPECT_EQ(read(target), QByteArray("old output\n"));
+}
+
+TEST_F(Batch, AFileTooLargeToReadIsAnErrorNotACrash)
+{
+    // Sparse: the size of a file far larger than the memory, without the disk space.
+    const QString huge = dir.filePath(QStringLiteral("huge.html"));
+    QFile f(huge);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(f.resize(qint64(64) << 30));
+    f.close();
+    const QString good = write(QStringLiteral("good.html"), kClean);
+    EXPECT_EQ(run({QStringLiteral("--check"), good, huge}), 2);
+    EXPECT_NE(err.find(fileTooLargeText().toStdString()), std::string::npos) << err;
+    EXPECT_NE(out.find("Code check finished."), std::string::npos);  // the other file is still checked
+    EXPECT_EQ(run({QStringLiteral("--cleanup"), huge}), 2);
 }
 
 TEST(CheckReport, FindingPositionsAcrossLineBreaksAndWideCharacters)

@@ -65,11 +65,11 @@ TEST(CheckTagPair, Cases)
         {"<div", "</div>", "<div><div></div>", "<!div><div></div>",
          "\r\nFor <div  closing Tag(s) missing.\r\n1</div> missing",
          "\r\nFür  <div  fehlt der schliessende Tag.\r\n1</div> fehlt(en) "},
-        {"<div", "</div>", "<div></div></div>", "<div></div>      ", "\r\n1 redundant</div> deleted.",
+        {"<div", "</div>", "<div></div></div>", "<div></div>", "\r\n1 redundant</div> deleted.",
          "\r\n1 überzählige </div> gelöscht."},
         {"<div", "</div>", "</div><div>", "</div><div>", "", ""},
         // "<b class=...>" counts for "<b>": its closing tag is not redundant.
-        {"<b>", "</b>", "<b class=\"x\">a</b></b>", "<b class=\"x\">a</b>    ", "\r\n1 redundant</b> deleted.",
+        {"<b>", "</b>", "<b class=\"x\">a</b></b>", "<b class=\"x\">a</b>", "\r\n1 redundant</b> deleted.",
          "\r\n1 überzählige </b> gelöscht."},
         {"<b>", "</b>", "<b class=\"x\">a</b><br>", "<b class=\"x\">a</b><br>", "", ""},
         // A closing tag that lost its "<" is repaired instead of neutralizing the opening.
@@ -111,7 +111,8 @@ TEST(CheckTagPair, SeenFlagOnlyWhenOpeningOccurs)
 TEST(CleanupPasses, Steps)
 {
     using namespace CleanupPasses;
-    EXPECT_EQ(s(trimTagBlanks(QStringLiteral("<  b  >"))), "<b>");
+    // A blank before the ">" of a tag goes; a "<" with a blank behind it is text and stays.
+    EXPECT_EQ(s(trimTagBlanks(QStringLiteral("<b  >x< b >y</B >z<  b  >"))), "<b>x< b >y</B>z<  b  >");
     EXPECT_EQ(s(normalizeAllTags(QStringLiteral("<BR><br/><HR>x<IMG SRC=\"A.GIF\"><Input Type=Text>"))),
               "<br /><br/><hr />x<img src=\"A.GIF\" /><input type=\"Text\" />");
     EXPECT_EQ(s(normalizeAllTags(QStringLiteral("a < b and <B>c"))), "a < b and <b>c");
@@ -119,8 +120,9 @@ TEST(CleanupPasses, Steps)
     // Text and declarations are not tags; every tag behind a shorter one is reached.
     EXPECT_EQ(s(normalizeAllTags(QStringLiteral("A < B > C <= D <!DOCTYPE \"X\"><HTML><!B><![if IE]>"))),
               "A < B > C <= D <!DOCTYPE \"X\"><html><!B><![if IE]>");
+    // A doubled bracket next to a tag is text a browser shows: it stays.
     EXPECT_EQ(s(replaceRedundantFormatting(QStringLiteral("<b></b>x<i>&NBSP;</i><u>\r\n</u><<p>>"))),
-              "x&nbsp;<br /><p>");
+              "x&nbsp;<br /><<p>>");
     EXPECT_EQ(s(joinLineBreaksInTags(QStringLiteral("<td\r\nclass=x></td>\r\n<td>a\r\nb</td>\r\n"))),
               "<td class=x></td>\r\n<td>a\r\nb</td>\r\n");
     // A break in text stays even where a ">" follows before the next "<".
@@ -172,11 +174,12 @@ TEST(CleanupHtml, Cases)
          "<span>Berg</span> <b>a</b> b</p> </div></body></html>",
          "<!DOCTYPE html>\r\n<html><head><title>T</title></head><body><div><p>x</p><!-- c --><p><span>Anna</span> "
          "<span>Berg</span> <b>a</b> b</p></div></body></html>"},
-        // "< " and " >" make a tag only with a known element name.
+        // " >" is joined only inside a tag of a known element; a "<" that opens no tag is
+        // text, also next to a tag (the "</I>" without an opening tag is taken out).
         {"<html><head></head><body><P >zpipe < foo.txt > foo.txt.z, a > b, x << 2, < I>it</I><<P>>"
          "<A TITLE=\"a > b\">x</A></body></html>",
          "<!DOCTYPE html>\r\n<html><head></head><body><p>zpipe < foo.txt > foo.txt.z, a > b, x << 2, "
-         "<i>it</i><p><a title=\"a > b\">x</a></body></html>"},
+         "< I>it<<p>><a title=\"a > b\">x</a></body></html>"},
         // Tag-like text inside a script is neither counted nor neutralized.
         {"<html><head><script>if (a<b && c>d) w('<div> <p>');</script></head><body><b class=x>y</b></body></html>",
          "<!DOCTYPE html>\r\n<html><head><script>if (a<b && c>d) w('<div> <p>');</script></head><body>"

@@ -7,8 +7,10 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include "analysis/check_report.h"
 #include "analysis/html_check.h"
 #include "document/text_file.h"
+#include "i18n/messages.h"
 #include "page_view.h"
 #include "support/test_data.h"
 
@@ -75,6 +77,49 @@ TEST(Corpus, CheckKeepsWhatThePageShows)
         EXPECT_EQ(before.addresses, after.addresses);
         EXPECT_EQ(before.comments, after.comments);
         EXPECT_EQ(decoded.text.endsWith(u'\n'), r.text.endsWith(u'\n'));
+    }
+}
+
+// A "<" or ">" that opens or closes no tag is text a browser shows: the check keeps it,
+// and names a "<" in its report (a ">" in text is correct HTML).
+TEST(Corpus, BracketsInTextStayShown)
+{
+    struct Case {
+        const char* body;
+        bool lessThanNamed;
+    } cases[] = {
+        {"Menu <b>File</b> > <b>Save</b>", false},
+        {"<b>></b>", false},
+        {"<b>a</b>> b", false},
+        {"a <b>b</b> >", false},
+        {"<p>->></p>", false},
+        {"<p>1 > 0</p><P >x</P >", false},
+        {"if x < a then y = 1", true},
+        {"cout << i", true},
+        {"<p>x << y</p>", true},
+        {"x <<b>bold</b>", true},
+        {"<<b>x</b>", true},
+        {"<p>a <</p>", true},
+        {"<i><</i>", true},
+        {"< b >not a tag< /b >", true},
+        {"<tt>zpipe < in > out</tt>", true},
+        {"<xmp>a < b</xmp><a title=\"x < b\">t</a>", false},
+        // A redundant closing tag taken out must not join a "<" in front of it to the text behind it.
+        {"<</div></i>td", true},
+        {"y<<</u>td x</b>y", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        const QString page = QStringLiteral("<html><head><title>t</title></head><body>%1</body></html>\r\n")
+                                 .arg(QString::fromUtf8(c.body));
+        for (const int language : {0, 1}) {
+            const HtmlCheckResult r = RunHtmlCheck(page, language);
+            const PageView before = viewPage(page);
+            const PageView after = viewPage(r.text);
+            EXPECT_EQ(before.text, after.text) << r.text.toStdString();
+            EXPECT_EQ(r.report.contains(messageText(MsgLessThanInText, language)), c.lessThanNamed) << r.report.toStdString();
+            EXPECT_EQ(reportNamesProblem(r, FindProblems(r.text), language), c.lessThanNamed);
+        }
     }
 }
 

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "support/qt_printers.h"
+#include "support/small_disk.h"
+
 #include <map>
 #include <vector>
 
@@ -221,6 +224,32 @@ TEST(TextFile, FailedWritesLeaveTheOldFileAndUnreadablePathsFail)
 
     EXPECT_FALSE(readTextFile(dir.filePath(QStringLiteral("missing.html"))).has_value());
     EXPECT_FALSE(readTextFile(dir.path()).has_value());
+}
+
+TEST(TextFile, AFullDiskFailsTheWriteAndKeepsTheOldFile)
+{
+    SmallDisk disk;
+    SKIP_WITHOUT_SMALL_DISK(disk);
+    // Small writes sit in the save file's buffer until the last flush before the rename;
+    // large ones fail on the way. Neither may leave a cut file behind.
+    for (const qsizetype size : {qsizetype(1), qsizetype(100), qsizetype(12 * 1024), qsizetype(40 * 1024)}) {
+        SCOPED_TRACE(size);
+        const QString path = disk.filePath(QStringLiteral("page.html"));
+        ASSERT_TRUE(writeFileAtomic(path, "old text"));
+        disk.fill();
+        QString error;
+        EXPECT_FALSE(writeFileAtomic(path, QByteArray(size, 'n'), &error));
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_FALSE(writeTextFile(path, QString(int(size), u'n'), TextFileFormat()));
+        EXPECT_EQ(readFileBytes(path).value_or("missing"), QByteArray("old text"));
+        // A new file is not left behind half written either.
+        EXPECT_FALSE(writeFileAtomic(disk.filePath(QStringLiteral("new.html")), QByteArray(size, 'n')));
+        EXPECT_FALSE(QFile::exists(disk.filePath(QStringLiteral("new.html"))));
+        QFile::remove(disk.filePath(QStringLiteral("new.html")));
+        EXPECT_EQ(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                  QStringList({QStringLiteral(".filler"), QStringLiteral("page.html")}));
+        disk.unfill();
+    }
 }
 
 TEST(TextFile, DocTypeLineOnUtf8BytesMatchesTheTextVersion)

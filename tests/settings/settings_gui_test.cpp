@@ -13,12 +13,15 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <sys/stat.h>
+
 #include "app/source_editor.h"
 #include "dialogs/color_code.h"
 #include "settings/settings_commands.h"
 #include "settings/settings_store.h"
 #include "settings/setup_dialog.h"
 #include "support/form_fixture.h"
+#include "support/small_disk.h"
 #include "support/test_data.h"
 
 using namespace SettingsStore;
@@ -125,6 +128,41 @@ TEST_F(Settings, UnwritableDataFolderStartsAndClosesSilently)
     form.close();
     EXPECT_TRUE(deleted.endsWith("Tagsmith.ini"));
     EXPECT_TRUE(prompts->shown.isEmpty());
+}
+
+TEST_F(Settings, ClosingWritesSettingsAndRecentFilesForTheOwnerOnly)
+{
+    const mode_t mask = ::umask(0);
+    TMainForm& form = makeForm();
+    form.PerformFileOpen(tempFile("a.html", "<p>a</p>"));
+    form.close();
+    ::umask(mask);
+    for (const char* name : {"Tagsmith.ini", "files.txt"}) {
+        SCOPED_TRACE(name);
+        struct stat info {};
+        ASSERT_EQ(::stat(QFile::encodeName(QDir(dataDir.path()).filePath(name)).constData(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0600u);
+    }
+}
+
+TEST_F(Settings, ClosingOnAFullDiskKeepsTheSettingsFile)
+{
+    SmallDisk disk;
+    SKIP_WITHOUT_SMALL_DISK(disk);
+    qputenv("TAVRINO_DATA_DIR", disk.path().toUtf8());
+    QStringList lines(19);
+    lines[FtpPassword] = QStringLiteral("kept");
+    ASSERT_TRUE(WriteSettingsLines(disk.filePath("Tagsmith.ini"), lines));
+    TMainForm& form = startForm();
+    disk.fill();
+    QString deleted;
+    QObject::disconnect(&form.context(), &AppContext::updaterDeleteRequested, nullptr, nullptr);
+    QObject::connect(&form.context(), &AppContext::updaterDeleteRequested, [&](const QString& path) { deleted = path; });
+    form.context().UiLanguage = 1 - form.context().UiLanguage;
+    form.close();
+    // No delete request either: with no room for a new file it would only lose the old one.
+    EXPECT_EQ(deleted, QString());
+    EXPECT_EQ(ReadSettingsLines(disk.filePath("Tagsmith.ini")).value_or(QStringList()).value(FtpPassword), "kept");
 }
 
 TEST_F(Settings, DialogReadsTheFileAndWritesEveryControl)

@@ -11,7 +11,12 @@
 #include "settings/data_folder.h"
 #include "settings/session_state.h"
 #include "settings/settings_store.h"
+#include "support/small_disk.h"
 #include "support/test_data.h"
+
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace SettingsStore;
 
@@ -136,6 +141,81 @@ TEST(SettingsFile, WritesEncipheredOwnerOnlyAndReadsBack)
     const auto back = ReadSettingsLines(path);
     ASSERT_TRUE(back);
     EXPECT_EQ(*back, lines);
+}
+
+// The names in a folder whose mode was changed after they appeared (seen by inotify).
+class ModeChanges {
+public:
+    explicit ModeChanges(const QString& folder) : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        ::inotify_add_watch(fd_, QFile::encodeName(folder).constData(), IN_ATTRIB);
+    }
+    ~ModeChanges() { ::close(fd_); }
+    QStringList names() const
+    {
+        QStringList out;
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t n; (n = ::read(fd_, buffer, sizeof buffer)) > 0;) {
+            for (char* p = buffer; p < buffer + n;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(p);
+                // A file still without a name (O_TMPFILE) shows as "#" and its number:
+                // nobody else can open it yet.
+                if (e->len == 0 || e->name[0] != '#') out.append(e->len ? QString::fromUtf8(e->name) : QStringLiteral("(folder)"));
+                p += sizeof(inotify_event) + e->len;
+            }
+        }
+        return out;
+    }
+
+private:
+    int fd_;
+};
+
+TEST(SettingsFile, IsOwnerOnlyFromTheMomentItExists)
+{
+    // Neither a new file nor one replacing a file others could read is made readable by
+    // others first and narrowed afterwards, whatever the process's file mode mask.
+    const mode_t mask = ::umask(0);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Tagsmith.ini");
+    for (const bool existed : {false, true}) {
+        SCOPED_TRACE(existed);
+        if (existed) ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0644), 0);
+        const ModeChanges changes(dir.path());
+        ASSERT_TRUE(WriteSettingsLines(path, {QStringLiteral("secret")}));
+        EXPECT_EQ(changes.names(), QStringList());
+        struct stat info {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0600u);
+    }
+    // The settings file shipped beside the program, readable by all, is copied the same way.
+    QTemporaryDir program;
+    ASSERT_TRUE(QFile::copy(path, program.filePath("Tagsmith.ini")));
+    ASSERT_EQ(::chmod(QFile::encodeName(program.filePath("Tagsmith.ini")).constData(), 0444), 0);
+    QTemporaryDir data;
+    const ModeChanges changes(data.path());
+    ASSERT_TRUE(copyShippedSettings(data.path(), program.path()));
+    EXPECT_EQ(changes.names(), QStringList());
+    struct stat copied {};
+    ASSERT_EQ(::stat(QFile::encodeName(data.filePath("Tagsmith.ini")).constData(), &copied), 0);
+    EXPECT_EQ(copied.st_mode & 0777, 0600u);
+    EXPECT_EQ(readAll(data.filePath("Tagsmith.ini")), readAll(path));
+    ::umask(mask);
+}
+
+TEST(SettingsFile, AFullDiskKeepsTheOldFile)
+{
+    SmallDisk disk;
+    SKIP_WITHOUT_SMALL_DISK(disk);
+    const QString path = disk.filePath("Tagsmith.ini");
+    QStringList lines = nineteen();
+    lines[FtpPassword] = QStringLiteral("kept");
+    ASSERT_TRUE(WriteSettingsLines(path, lines));
+    disk.fill();
+    lines[FtpPassword] = QStringLiteral("new");
+    EXPECT_FALSE(WriteSettingsLines(path, lines));
+    ASSERT_TRUE(ReadSettingsLines(path).has_value());
+    EXPECT_EQ(ReadSettingsLines(path)->value(FtpPassword), QStringLiteral("kept"));
 }
 
 TEST(SettingsFile, WindowsAnsiTextStaysOneBytePerCharacter)

@@ -14,6 +14,9 @@
 #include <map>
 
 #include "support/qt_printers.h"
+#include "support/small_disk.h"
+
+#include <fcntl.h>
 
 
 namespace {
@@ -281,6 +284,110 @@ TEST(MultiReplaceFolder, EachRegularFileOnceByItsRealPathAndNothingOutside)
     // A link given to the file work directly is not followed either.
     EXPECT_EQ(processFile(dir.filePath("site/to-o.html"), o).status, FileOutcome::Status::ReadFailed);
     EXPECT_EQ(fileBytes(dir.filePath("outside/o.html")), QByteArray("foo"));
+}
+
+MultiReplaceOptions replaceAll(const char* search, const char* replacement)
+{
+    MultiReplaceOptions o;
+    o.search = QString::fromUtf8(search);
+    o.replacement = QString::fromUtf8(replacement);
+    o.replace = o.all = true;
+    return o;
+}
+
+// A subfolder swapped for a link between loading the folder and the run: the file
+// behind the link, outside the folder, is neither read nor written.
+TEST(MultiReplaceFolder, AFolderSwappedForALinkAfterLoadingLeadsNowhere)
+{
+    QTemporaryDir dir;
+    QDir d(dir.path());
+    d.mkpath("site/sub");
+    d.mkpath("outside");
+    writeBytes(dir.filePath("site/sub/p.html"), "foo");
+    writeBytes(dir.filePath("outside/p.html"), "foo");
+    const FileSelection selection = filesBelow(dir.filePath("site"), "*.html");
+    ASSERT_EQ(selection.files, QStringList{dir.filePath("site/sub/p.html")});
+
+    ASSERT_TRUE(d.rename("site/sub", "sub-moved"));
+    ASSERT_TRUE(QFile::link(dir.filePath("outside"), dir.filePath("site/sub")));
+    for (const bool ascii : {true, false}) {
+        SCOPED_TRACE(ascii);
+        const FileOutcome outcome = processFile(selection.files[0], replaceAll("foo", ascii ? "bar" : "b\u00e4r"));
+        EXPECT_NE(outcome.status, FileOutcome::Status::Matched);
+        EXPECT_FALSE(outcome.written);
+        EXPECT_FALSE(outcome.error.isEmpty());
+        EXPECT_EQ(fileBytes(dir.filePath("outside/p.html")), QByteArray("foo"));
+    }
+    // The write checks again: a path that leads elsewhere by then is not written.
+    WriteOptions options;
+    options.realPathOnly = true;
+    EXPECT_FALSE(writeFileAtomic(selection.files[0], "bar", nullptr, options));
+    EXPECT_EQ(fileBytes(dir.filePath("outside/p.html")), QByteArray("foo"));
+    EXPECT_EQ(QDir(dir.filePath("outside")).entryList(QDir::Files | QDir::Hidden), QStringList{"p.html"});
+}
+
+TEST(MultiReplaceFolder, NamesThatAreNotUtf8AreListedAsSkipped)
+{
+    QTemporaryDir dir;
+    const QByteArray name = QFile::encodeName(dir.path()) + "/caf\xe9.html";
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    writeBytes(dir.filePath("plain.html"), "x");
+    const FileSelection selection = filesBelow(dir.path(), "*.html");
+    EXPECT_EQ(selection.files, QStringList{dir.filePath("plain.html")});
+    ASSERT_EQ(selection.skipped.size(), 1);
+    EXPECT_EQ(selection.skipped[0].reason, SkipReason::NameNotUtf8);
+    EXPECT_TRUE(selection.skipped[0].path.startsWith(dir.filePath("caf")));
+    ::unlink(name.constData());
+}
+
+TEST(MultiReplaceFile, WritingAHardLinkedFileSaysItsOtherNamesKeepTheOldText)
+{
+    QTemporaryDir dir;
+    writeBytes(dir.filePath("a.html"), "foo");
+    writeBytes(dir.filePath("single.html"), "foo");
+    ASSERT_EQ(::link(QFile::encodeName(dir.filePath("a.html")).constData(),
+                     QFile::encodeName(dir.filePath("b.html")).constData()), 0);
+    struct Case {
+        const char* file;
+        MultiReplaceOptions options;
+        int otherNames;
+    } cases[] = {
+        {"single.html", replaceAll("foo", "bar"), 0},
+        {"a.html", {QStringLiteral("foo"), QStringLiteral("foo"), false, false, false, true}, 0},  // search only
+        {"a.html", replaceAll("foo", "bar"), 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        EXPECT_EQ(processFile(dir.filePath(c.file), c.options).otherNames, c.otherNames);
+    }
+    EXPECT_EQ(fileBytes(dir.filePath("b.html")), QByteArray("foo"));
+}
+
+TEST(MultiReplaceFile, AFullDiskOrAFileTooLargeLeavesTheFileAndSaysWhy)
+{
+    SmallDisk disk;
+    SKIP_WITHOUT_SMALL_DISK(disk);
+    for (int i = 0; i < 6; ++i) writeBytes(disk.filePath(QStringLiteral("p%1.html").arg(i)), QByteArray(2000 + i, 'a') + "foo");
+    disk.fill();
+    for (int i = 0; i < 6; ++i) {
+        const QString path = disk.filePath(QStringLiteral("p%1.html").arg(i));
+        const FileOutcome outcome = processFile(path, replaceAll("foo", i % 2 ? "bar" : "b\u00e4r"));
+        EXPECT_EQ(outcome.status, FileOutcome::Status::WriteFailed) << i;
+        EXPECT_FALSE(outcome.error.isEmpty());
+        EXPECT_EQ(fileBytes(path), QByteArray(2000 + i, 'a') + "foo");
+    }
+    disk.unfill();
+    // A sparse file far beyond what is read as text: refused, nothing allocated for it.
+    const QString huge = disk.filePath("huge.html");
+    QFile f(huge);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(f.resize(qint64(64) << 30));
+    f.close();
+    const FileOutcome outcome = processFile(huge, replaceAll("foo", "bar"));
+    EXPECT_EQ(outcome.status, FileOutcome::Status::ReadFailed);
+    EXPECT_EQ(outcome.error, fileTooLargeText());
 }
 
 }  // namespace
