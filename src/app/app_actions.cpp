@@ -1,5 +1,7 @@
 #include "app/app_actions.h"
 
+#include "i18n/messages.h"
+
 // The whole menu bar, the two toolbars and the two popup menus, in display order.
 // Captions are the German design captions; rows >= 0 replace them at every
 // language switch. Items whose handler is not connected stay disabled.
@@ -191,6 +193,8 @@ const std::vector<ActionSpec>& appActions()
         {"FTP1", "Extras1", 184, "FTP", "", "", ActionKind::Item},
         {"Startsimpletexteditor1", "Extras1", 185, "Einfachen Texteditor starten", "", "", ActionKind::Item},
         {"OfflineSitemapGenerator1", "Extras1", -1, "Offline Sitemap Generator", "", "", ActionKind::Item},
+        {"SpellCheck1", "Extras1", MsgSpellChecking, "Rechtschreibprüfung", "", "tools-check-spelling", ActionKind::Checkable},
+        {"NextMisspelt1", "Extras1", MsgNextMisspelt, "Nächstes falsch geschriebenes Wort", "F7", "", ActionKind::Item},
         {"Help1", "HelpMenu", 187, "Inhalt", "", "help-contents", ActionKind::Item},
         {"HelpAboutItem", "HelpMenu", 188, "Info...", "", "help-about", ActionKind::Item},
         {"Kopieren1", "PopupMenu1", 190, "Kopieren", "", "", ActionKind::Item},

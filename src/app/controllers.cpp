@@ -22,4 +22,5 @@ void createControllers(TMainForm& form)
     createDesigner(form);
     createSiteToolsCommands(form);
     createModifiedMark(form);
+    createSpellingCommands(form);
 }

@@ -12,6 +12,7 @@ void createControllers(TMainForm& form);
 
 // One maker per controller, defined beside the controller.
 void createSettingsCommands(TMainForm& form);
+void createSpellingCommands(TMainForm& form);
 void createNewPageCommands(TMainForm& form);
 void createRecentFilesCommands(TMainForm& form);
 void createFormatCommands(TMainForm& form);

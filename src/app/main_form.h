@@ -39,6 +39,7 @@ struct MainHooks {
     std::function<void()> ShowTextEditor;        // Timer1: the simple text editor after a text extraction
     std::function<void(const QString&)> RequestUpdaterDelete;  // retry path of the settings and recent-files writers (the file to delete)
     std::function<void()> RestoreScripts;        // Save as while scripts are taken out
+    std::function<bool(const QPoint&)> EditorContextMenu;  // true: shown in place of the editor's menu
 };
 
 // Runs a handler the way every user action runs: an exception that escapes it ends

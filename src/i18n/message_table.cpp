@@ -256,6 +256,13 @@ constexpr BesideRow kBesideRows[] = {
       "Ein anderes Programm hat diese Datei geändert, seit sie hier geöffnet oder gespeichert wurde. "
       "Die Datei von der Festplatte laden (Ja) oder den Text hier behalten und die Datei beim Speichern "
       "überschreiben (Nein)?\n\n"}},
+    {MsgSpellChecking, {"Spell checking", "Rechtschreibprüfung"}},
+    {MsgNextMisspelt, {"Next misspelt word", "Nächstes falsch geschriebenes Wort"}},
+    {MsgAddToDictionary, {"Add to dictionary", "Zum Wörterbuch hinzufügen"}},
+    {MsgIgnoreWord, {"Ignore", "Ignorieren"}},
+    {MsgDictionaryMissing,
+     {"No spelling dictionary for %1: install the package %2.",
+      "Kein Wörterbuch für %1: bitte das Paket %2 installieren."}},
 };
 
 QString pick(const Row& row, int uiLanguage)

@@ -70,6 +70,11 @@ enum MsgKey : int {
     MsgScriptsRemovedQuery = 1001,
     MsgNoUpdater = 1002,
     MsgChangedOnDisk = 1003,
+    MsgSpellChecking = 1100,
+    MsgNextMisspelt = 1101,
+    MsgAddToDictionary = 1102,
+    MsgIgnoreWord = 1103,
+    MsgDictionaryMissing = 1104,
 };
 
 constexpr int kMessageRowCount = 222;
