@@ -193,6 +193,8 @@ const std::vector<ActionSpec>& appActions()
         {"FTP1", "Extras1", 184, "FTP", "", "", ActionKind::Item},
         {"Startsimpletexteditor1", "Extras1", 185, "Einfachen Texteditor starten", "", "", ActionKind::Item},
         {"OfflineSitemapGenerator1", "Extras1", MsgSitemapGenerator, "Sitemap-Generator...", "", "", ActionKind::Item},
+        {"SpellCheck1", "Extras1", MsgSpellChecking, "Rechtschreibprüfung", "", "tools-check-spelling", ActionKind::Checkable},
+        {"NextMisspelt1", "Extras1", MsgNextMisspelt, "Nächstes falsch geschriebenes Wort", "F7", "", ActionKind::Item},
         {"Help1", "HelpMenu", 187, "Inhalt", "", "help-contents", ActionKind::Item},
         {"HelpAboutItem", "HelpMenu", 188, "Info...", "", "help-about", ActionKind::Item},
         {"Kopieren1", "PopupMenu1", 190, "Kopieren", "", "", ActionKind::Item},

@@ -26,5 +26,6 @@ Workbench& createControllers(TMainForm& form)
     createDesigner(*wb);
     createSiteToolsCommands(*wb);
     createModifiedMark(*wb);
+    createSpellingCommands(*wb);
     return *wb;
 }

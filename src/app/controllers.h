@@ -33,3 +33,4 @@ void createFontSpanCommands(Workbench& wb);
 void createDesigner(Workbench& wb);
 void createSiteToolsCommands(Workbench& wb);
 void createModifiedMark(Workbench& wb);
+void createSpellingCommands(Workbench& wb);

@@ -145,6 +145,7 @@ void TMainForm::FormCreate()
     connect(SynMemo1, &SourceEditor::selectionChanged, this, [this] { UpdateCaretStatus(); });
     SynMemo1->scintilla()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(SynMemo1->scintilla(), &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        if (workbench_ && workbench_->showEditorMenu(pos)) return;
         if (QMenu* popup = menu(QStringLiteral("PopupMenu2")))
             popup->popup(SynMemo1->scintilla()->mapToGlobal(pos));
     });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QMainWindow>
 #include <QObject>
 #include <QString>
@@ -73,6 +75,11 @@ public:
     int activeView() const { return views_.activeView(); }
     void setActiveView(int index) { views_.setActiveView(index); }
 
+    // A part that may show its own menu for a right click in the editor (spelling
+    // suggestions) answers true when it did, so the editor's menu does not follow.
+    void setEditorMenuProvider(std::function<bool(const QPoint&)> provider) { editorMenu_ = std::move(provider); }
+    bool showEditorMenu(const QPoint& pos) const { return editorMenu_ && editorMenu_(pos); }
+
     // The browser engine's major version and whether it offers design mode (the designer
     // sets both when it is made).
     int EngineVersion = 0;
@@ -101,4 +108,5 @@ private:
     ActionRegistry& actions_;
     ViewHost& views_;
     DesignerHost* designer_ = nullptr;
+    std::function<bool(const QPoint&)> editorMenu_;
 };

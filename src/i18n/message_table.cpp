@@ -279,6 +279,13 @@ constexpr BesideRow kBesideRows[] = {
     {MsgLessThanInText,
      {" \"<\" in the text open no tag (write \"&lt;\" for a \"<\" to be shown).",
       " \"<\" im Text öffnen keinen Tag (für ein sichtbares \"<\" \"&lt;\" schreiben)."}},
+    {MsgSpellChecking, {"Spell checking", "Rechtschreibprüfung"}},
+    {MsgNextMisspelt, {"Next misspelt word", "Nächstes falsch geschriebenes Wort"}},
+    {MsgAddToDictionary, {"Add to dictionary", "Zum Wörterbuch hinzufügen"}},
+    {MsgIgnoreWord, {"Ignore", "Ignorieren"}},
+    {MsgDictionaryMissing,
+     {"No spelling dictionary for %1: install the package %2.",
+      "Kein Wörterbuch für %1: bitte das Paket %2 installieren."}},
 };
 
 QString pick(const Row& row, int uiLanguage)

@@ -77,6 +77,11 @@ enum MsgKey : int {
     MsgFileTooLarge = 1008,
     MsgDeletedOnDisk = 1009,
     MsgLessThanInText = 1010,
+    MsgSpellChecking = 1100,
+    MsgNextMisspelt = 1101,
+    MsgAddToDictionary = 1102,
+    MsgIgnoreWord = 1103,
+    MsgDictionaryMissing = 1104,
 };
 
 constexpr int kMessageRowCount = 222;

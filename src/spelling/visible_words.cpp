@@ -1,0 +1,382 @@
+#include "spelling/visible_words.h"
+
+#include "analysis/seo.h"
+#include "text/text_ops.h"
+
+namespace spelling {
+namespace {
+
+bool isNameChar(QChar c) { return c.isLetterOrNumber() || c == u'-' || c == u'_' || c == u':' || c == u'.'; }
+
+// Elements without an end tag: they never enclose text, so they are not kept on the stack.
+bool isVoid(QStringView name)
+{
+    static const char16_t* kVoid[] = {u"area", u"base", u"br", u"col", u"embed", u"hr", u"img", u"input",
+                                      u"link", u"meta", u"param", u"source", u"track", u"wbr", u"basefont",
+                                      u"frame", u"isindex", u"keygen"};
+    for (const char16_t* v : kVoid)
+        if (name == QStringView(v)) return true;
+    return false;
+}
+
+struct Attribute {
+    QString name;              // lower case
+    qsizetype valueStart = -1;  // -1: no value
+    qsizetype valueEnd = -1;
+};
+
+struct Tag {
+    QString name;  // lower case
+    bool closing = false;
+    bool selfClosing = false;
+    qsizetype end = 0;  // just after '>'
+    QList<Attribute> attributes;
+
+    const Attribute* find(QStringView n) const
+    {
+        for (const Attribute& a : attributes)
+            if (a.name == n) return &a;
+        return nullptr;
+    }
+};
+
+// Reads the tag at html[lt] == '<'; false when it is no tag (a lone '<' in text).
+bool readTag(QStringView html, qsizetype lt, Tag& tag)
+{
+    const qsizetype n = html.size();
+    qsizetype i = lt + 1;
+    tag = Tag{};
+    if (i < n && html[i] == u'/') {
+        tag.closing = true;
+        ++i;
+    }
+    const qsizetype nameStart = i;
+    if (i >= n || !html[i].isLetter()) return false;
+    while (i < n && isNameChar(html[i])) ++i;
+    tag.name = TextOps::asciiLower(html.mid(nameStart, i - nameStart));
+    while (i < n) {
+        const QChar c = html[i];
+        if (c == u'>') {
+            tag.end = i + 1;
+            return true;
+        }
+        if (c == u'/' && i + 1 < n && html[i + 1] == u'>') {
+            tag.selfClosing = true;
+            tag.end = i + 2;
+            return true;
+        }
+        if (c.isSpace() || c == u'/') {
+            ++i;
+            continue;
+        }
+        Attribute a;
+        const qsizetype an = i;
+        while (i < n && !html[i].isSpace() && html[i] != u'=' && html[i] != u'>' &&
+               !(html[i] == u'/' && i + 1 < n && html[i + 1] == u'>'))
+            ++i;
+        a.name = TextOps::asciiLower(html.mid(an, i - an));
+        qsizetype j = i;
+        while (j < n && html[j].isSpace()) ++j;
+        if (j < n && html[j] == u'=') {
+            ++j;
+            while (j < n && html[j].isSpace()) ++j;
+            if (j < n && (html[j] == u'"' || html[j] == u'\'')) {
+                const QChar q = html[j];
+                const qsizetype close = html.indexOf(q, j + 1);
+                if (close < 0) {
+                    tag.end = n;  // the value runs to the end: the rest is inside the tag
+                    return false;
+                }
+                a.valueStart = j + 1;
+                a.valueEnd = close;
+                i = close + 1;
+            } else {
+                a.valueStart = j;
+                while (j < n && !html[j].isSpace() && html[j] != u'>') ++j;
+                a.valueEnd = j;
+                i = j;
+            }
+        }
+        tag.attributes.append(a);
+    }
+    return false;
+}
+
+bool isWordChar(QChar c) { return c.isLetterOrNumber() || c.isMark(); }
+bool isApostrophe(QChar c) { return c == u'\'' || c == QChar(0x2019); }
+
+// A whitespace-delimited token that is an address: the whole token is left alone.
+bool isAddress(QStringView token)
+{
+    return token.contains(u"://") || token.contains(u'@') || token.startsWith(u"www.", Qt::CaseInsensitive) ||
+           token.startsWith(u"mailto:", Qt::CaseInsensitive);
+}
+
+bool worthChecking(QStringView word)
+{
+    if (word.size() < 2) return false;
+    bool lower = false;
+    for (QChar c : word) {
+        if (c.isDigit()) return false;
+        if (c.isLower()) lower = true;
+    }
+    return lower;  // words in capitals are mostly abbreviations
+}
+
+class Extractor {
+public:
+    Extractor(QStringView html, QList<VisibleWord>& out) : html_(html), out_(out) {}
+
+    // Adds the words of html[from, to) written in language, entities decoded, template
+    // blocks skipped.
+    void addText(qsizetype from, qsizetype to, const QString& language)
+    {
+        if (language.isEmpty() || from >= to) return;
+        decoded_.clear();
+        offsets_.clear();
+        qsizetype i = from;
+        while (i < to) {
+            const QChar c = html_[i];
+            if ((c == u'{' && i + 1 < to && (html_[i + 1] == u'{' || html_[i + 1] == u'%')) ||
+                (c == u'<' && i + 1 < to && (html_[i + 1] == u'?' || html_[i + 1] == u'%'))) {
+                const QStringView close = html_[i + 1] == u'{' ? u"}}" : html_[i + 1] == u'%' ? (c == u'{' ? u"%}" : u"%>") : u"?>";
+                const qsizetype e = html_.indexOf(close, i + 2);
+                i = (e < 0 || e >= to) ? to : e + close.size();
+                push(u" ", i);
+                continue;
+            }
+            if (c == u'&') {
+                const DecodedEntity d = DecodeEntityAt(html_, i);
+                if (d.length > 0 && i + d.length <= to) {
+                    if (d.text != QStringView(u"\u00AD")) push(d.text, i);  // a soft hyphen joins
+                    i += d.length;
+                    continue;
+                }
+            }
+            push(QStringView(&c, 1), i);
+            ++i;
+        }
+        offsets_.append(to);
+        split(language);
+    }
+
+    void run(const QString& defaultLanguage);
+
+private:
+    void push(QStringView s, qsizetype at)
+    {
+        for (QChar c : s) {
+            decoded_.append(c);
+            offsets_.append(at);
+        }
+    }
+
+    // Splits decoded_ into tokens at blanks, drops addresses, and the tokens into words.
+    void split(const QString& language)
+    {
+        const qsizetype n = decoded_.size();
+        qsizetype i = 0;
+        while (i < n) {
+            while (i < n && (decoded_[i].isSpace() || decoded_[i] == QChar(0xA0))) ++i;
+            const qsizetype ts = i;
+            while (i < n && !(decoded_[i].isSpace() || decoded_[i] == QChar(0xA0))) ++i;
+            const QStringView token = QStringView(decoded_).mid(ts, i - ts);
+            if (token.isEmpty() || isAddress(token)) continue;
+            qsizetype k = ts;
+            while (k < i) {
+                while (k < i && !isWordChar(decoded_[k])) ++k;
+                const qsizetype ws = k;
+                while (k < i && (isWordChar(decoded_[k]) ||
+                                 (isApostrophe(decoded_[k]) && k + 1 < i && isWordChar(decoded_[k + 1]))))
+                    ++k;
+                if (k == ws) break;
+                const QStringView word = QStringView(decoded_).mid(ws, k - ws);
+                if (!worthChecking(word)) continue;
+                VisibleWord w;
+                w.start = offsets_[ws];
+                // The end is where the next decoded character starts in the source.
+                w.end = offsets_[k];
+                w.text = word.toString();
+                w.language = language;
+                out_.append(std::move(w));
+            }
+        }
+    }
+
+    QStringView html_;
+    QList<VisibleWord>& out_;
+    QString decoded_;
+    QList<qsizetype> offsets_;
+};
+
+// The language an element sets, or nothing when it has no lang of its own.
+bool ownLanguage(const Tag& tag, QStringView html, QString& language)
+{
+    const Attribute* a = tag.find(u"xml:lang");
+    if (!a) a = tag.find(u"lang");
+    if (!a) return false;
+    language = a->valueStart < 0 ? QString() : DictionaryName(html.mid(a->valueStart, a->valueEnd - a->valueStart));
+    return true;
+}
+
+QStringView attributeValue(const Tag& tag, QStringView html, QStringView name)
+{
+    const Attribute* a = tag.find(name);
+    if (!a || a->valueStart < 0) return {};
+    return html.mid(a->valueStart, a->valueEnd - a->valueStart);
+}
+
+void Extractor::run(const QString& defaultLanguage)
+{
+    struct Open {
+        QString name;
+        QString language;
+    };
+    QList<Open> stack;
+    const QString fallback = DictionaryName(defaultLanguage);
+    auto current = [&]() -> const QString& { return stack.isEmpty() ? fallback : stack.last().language; };
+
+    const qsizetype n = html_.size();
+    qsizetype textStart = 0;
+    qsizetype i = 0;
+    while (i < n) {
+        const qsizetype lt = html_.indexOf(u'<', i);
+        if (lt < 0) break;
+        auto skipTo = [&](QStringView close, bool caseless = false) {
+            addText(textStart, lt, current());
+            const qsizetype e = caseless ? TextOps::findCI(html_, close, lt + 1) : html_.indexOf(close, lt + 1);
+            i = e < 0 ? n : e + close.size();
+            textStart = i;
+        };
+        if (TextOps::matchesAt(html_, lt, u"<!--")) {
+            skipTo(u"-->");
+            continue;
+        }
+        if (TextOps::matchesAt(html_, lt, u"<![CDATA[")) {
+            skipTo(u"]]>");
+            continue;
+        }
+        if (TextOps::matchesAt(html_, lt, u"<?")) {
+            skipTo(u"?>");
+            continue;
+        }
+        if (TextOps::matchesAt(html_, lt, u"<%")) {
+            skipTo(u"%>");
+            continue;
+        }
+        if (TextOps::matchesAt(html_, lt, u"<!")) {
+            skipTo(u">");
+            continue;
+        }
+        Tag tag;
+        if (!readTag(html_, lt, tag)) {
+            const qsizetype after = lt + 1;
+            const bool tagLike = after < n && (html_[after].isLetter() || html_[after] == u'/');
+            if (!tagLike) {
+                i = after;  // a lone '<' in text
+                continue;
+            }
+            // A broken tag is markup up to its end, never text; after an unclosed
+            // quote that is the end of the page.
+            skipTo(u">");
+            if (tag.end > 0) i = textStart = tag.end;
+            continue;
+        }
+        addText(textStart, lt, current());
+        i = tag.end;
+        textStart = i;
+        if (tag.closing) {
+            for (qsizetype k = stack.size() - 1; k >= 0; --k)
+                if (stack[k].name == tag.name) {
+                    stack.resize(k);
+                    break;
+                }
+            continue;
+        }
+        QString language = current();
+        ownLanguage(tag, html_, language);
+
+        // Attribute values a reader sees, in the element's own language.
+        for (const Attribute& a : tag.attributes) {
+            if (a.valueStart < 0) continue;
+            bool visible = a.name == u"alt" || a.name == u"title" || a.name == u"placeholder";
+            if (a.name == u"value" && tag.name == u"input") {
+                const QString type = TextOps::asciiLower(attributeValue(tag, html_, u"type"));
+                visible = type == u"button" || type == u"submit" || type == u"reset";
+            }
+            if (a.name == u"content" && tag.name == u"meta") {
+                const QString name = TextOps::asciiLower(attributeValue(tag, html_, u"name"));
+                visible = name == u"description" || name == u"keywords";
+            }
+            if (visible) addText(a.valueStart, a.valueEnd, language);
+        }
+
+        if (tag.name == u"script" || tag.name == u"style") {
+            if (tag.selfClosing) continue;
+            const QString close = QStringLiteral("</") + tag.name;
+            const qsizetype e = TextOps::findCI(html_, close, i);
+            if (e < 0) {
+                i = textStart = n;
+                break;
+            }
+            const qsizetype g = html_.indexOf(u'>', e);
+            i = textStart = g < 0 ? n : g + 1;
+            continue;
+        }
+        if (!tag.selfClosing && !isVoid(tag.name)) stack.append({tag.name, language});
+    }
+    addText(textStart, n, current());
+}
+
+}  // namespace
+
+QString DictionaryName(QStringView lang)
+{
+    const QString v = TextOps::asciiLower(TextOps::trimmedView(lang)).replace(u'_', u'-');
+    if (v.isEmpty()) return {};
+    const qsizetype dash = v.indexOf(u'-');
+    const QString primary = dash < 0 ? v : v.left(dash);
+    // The region is the first two-letter subtag after the language (skipping a script).
+    QString region;
+    if (dash >= 0)
+        for (const QString& part : v.mid(dash + 1).split(u'-'))
+            if (part.size() == 2) {
+                region = part;
+                break;
+            }
+    if (primary == u"de") {
+        if (region == u"at") return QStringLiteral("de_AT");
+        if (region == u"ch" || region == u"li") return QStringLiteral("de_CH");
+        return QStringLiteral("de_DE");
+    }
+    if (primary == u"en") {
+        if (region == u"gb" || region == u"uk" || region == u"ie") return QStringLiteral("en_GB");
+        return QStringLiteral("en_US");
+    }
+    return region.isEmpty() ? primary : primary + u'_' + region.toUpper();
+}
+
+QString DictionaryPackage(const QString& dictionaryName)
+{
+    return QStringLiteral("hunspell-") + TextOps::asciiLower(dictionaryName).replace(u'_', u'-');
+}
+
+DecodedEntity DecodeEntityAt(QStringView html, qsizetype at)
+{
+    if (at >= html.size() || html[at] != u'&') return {};
+    const qsizetype semi = html.indexOf(u';', at + 1);
+    if (semi < 0 || semi - at > 12) return {};
+    const QStringView ref = html.mid(at, semi - at + 1);
+    QString d = DecodeEntities(ref);
+    if (d == ref) return {};
+    return {std::move(d), ref.size()};
+}
+
+QList<VisibleWord> VisibleWords(QStringView html, const QString& defaultLanguage)
+{
+    QList<VisibleWord> out;
+    Extractor(html, out).run(defaultLanguage);
+    return out;
+}
+
+}  // namespace spelling
