@@ -84,7 +84,7 @@ void writePage(const QString& path, const QByteArray& page)
 // switching.
 void openAndShow(TMainForm& form, const QString& path)
 {
-    form.PageControl1->setCurrentIndex(0);
+    form.pages()->setCurrentIndex(0);
     form.PerformFileOpen(path);
     QApplication::processEvents();
 }
@@ -112,13 +112,13 @@ void BM_EditorDesignerEditorRoundTrip(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         writePage(s.path, page);
-        form.PageControl1->setCurrentIndex(0);
+        form.pages()->setCurrentIndex(0);
         form.PerformFileOpen(s.path);
         state.ResumeTiming();
 
         QElapsedTimer steps;
         steps.start();
-        form.PageControl1->setCurrentIndex(1);                   // save, load into the engine
+        form.pages()->setCurrentIndex(1);                   // save, load into the engine
         const qint64 toBrowser = steps.restart();
         form.action(QStringLiteral("BrowserEditmode1"))->trigger();  // design mode on (saves)
         const qint64 designOn = steps.restart();
@@ -127,7 +127,7 @@ void BM_EditorDesignerEditorRoundTrip(benchmark::State& state)
         form.designer().execCommand(QStringLiteral("Bold"));
         state.ResumeTiming();
         steps.restart();
-        form.PageControl1->setCurrentIndex(0);                   // take back, save, place caret
+        form.pages()->setCurrentIndex(0);                   // take back, save, place caret
         const qint64 back = steps.restart();
         state.counters["to_browser_ms"] = double(toBrowser);
         state.counters["design_on_ms"] = double(designOn);
@@ -214,7 +214,7 @@ void BM_RoundTripVersusBareEngine(benchmark::State& state)
         bare.unload();
         openAndShow(form, s.path);
         timer.restart();
-        form.PageControl1->setCurrentIndex(1);
+        form.pages()->setCurrentIndex(1);
         browserMs += double(timer.elapsed());
         form.action(QStringLiteral("BrowserEditmode1"))->trigger();
         designMs += double(timer.elapsed());
@@ -225,7 +225,7 @@ void BM_RoundTripVersusBareEngine(benchmark::State& state)
         editMs += double(edit.elapsed());
         QElapsedTimer back;
         back.start();
-        form.PageControl1->setCurrentIndex(0);
+        form.pages()->setCurrentIndex(0);
         backMs += double(back.elapsed());
         oursMs += double(timer.elapsed());
     }
@@ -263,12 +263,12 @@ void BM_RoundTripVersusBareEngineSameSteps(benchmark::State& state)
         bare.unload();
         openAndShow(form, s.path);
         timer.restart();
-        form.PageControl1->setCurrentIndex(1);
+        form.pages()->setCurrentIndex(1);
         oursLoadMs += double(timer.elapsed());
         form.action(QStringLiteral("BrowserEditmode1"))->trigger();
         selectLastParagraph(engineOf(form));
         form.designer().execCommand(QStringLiteral("Bold"));
-        form.PageControl1->setCurrentIndex(0);
+        form.pages()->setCurrentIndex(0);
         oursMs += double(timer.elapsed());
     }
     const double n = double(state.iterations());
@@ -304,7 +304,7 @@ void BM_DesignModeOnVersusBareEngine(benchmark::State& state)
         const double b = double(timer.elapsed());
         bare.unload();
         openAndShow(form, s.path);
-        form.PageControl1->setCurrentIndex(1);
+        form.pages()->setCurrentIndex(1);
         lookAt(lookMs);
         timer.restart();
         form.action(QStringLiteral("BrowserEditmode1"))->trigger();
@@ -313,7 +313,7 @@ void BM_DesignModeOnVersusBareEngine(benchmark::State& state)
         bareMs += b;
         oursMs += o;
         ratios.push_back(o / b);
-        form.PageControl1->setCurrentIndex(0);
+        form.pages()->setCurrentIndex(0);
     }
     std::sort(ratios.begin(), ratios.end());
     const double n = double(state.iterations());
@@ -373,9 +373,9 @@ void BM_TransferProbe(benchmark::State& state)
     Setup& s = setup();
     TMainForm& form = *s.form;
     writePage(s.path, makePage(1 << 20));
-    form.PageControl1->setCurrentIndex(0);
+    form.pages()->setCurrentIndex(0);
     form.PerformFileOpen(s.path);
-    form.PageControl1->setCurrentIndex(1);
+    form.pages()->setCurrentIndex(1);
     Engine& e = engineOf(form);
     const int mode = int(state.range(0));
     e.setDesignMode(mode >= 4);

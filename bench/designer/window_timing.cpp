@@ -99,7 +99,7 @@ int design(TMainForm& form, const QString& path, int kb, int lookMs, int runs)
 
         form.activateWindow();
         timer.restart();
-        form.PageControl1->setCurrentIndex(1);
+        form.pages()->setCurrentIndex(1);
         browser.push_back(double(timer.elapsed()));
         lookAt(lookMs);
         timer.restart();
@@ -107,7 +107,7 @@ int design(TMainForm& form, const QString& path, int kb, int lookMs, int runs)
         engineOf(form).evaluate(QStringLiteral("document.body.offsetHeight"));
         ours.push_back(double(timer.elapsed()));
         ratio.push_back(ours.back() / floor.back());
-        form.PageControl1->setCurrentIndex(0);
+        form.pages()->setCurrentIndex(0);
         std::printf("run %d: to browser %.0f ms, design on %.0f ms, bare %.0f ms, ratio %.2f\n", i + 1,
                     browser.back(), ours.back(), floor.back(), ratio.back());
     }
@@ -131,12 +131,12 @@ int visits(TMainForm& form, const QString& path, qint64 startedMs, int prepareMs
     for (int i = 0; i < 3; ++i) {
         QElapsedTimer timer;
         timer.start();
-        form.PageControl1->setCurrentIndex(1);
+        form.pages()->setCurrentIndex(1);
         // Until the page has been painted once.
         lookAt(0);
         times.push_back(double(timer.elapsed()));
         lookAt(300);
-        form.PageControl1->setCurrentIndex(0);
+        form.pages()->setCurrentIndex(0);
         lookAt(300);
     }
     std::printf("first visit of the Browser view %.0f ms, later visits %.0f ms / %.0f ms\n", times[0], times[1],
@@ -147,7 +147,7 @@ int visits(TMainForm& form, const QString& path, qint64 startedMs, int prepareMs
 int print(TMainForm& form, const QString& file, int runs)
 {
     form.PerformFileOpen(file);
-    form.PageControl1->setCurrentIndex(1);
+    form.pages()->setCurrentIndex(1);
     Engine& engine = engineOf(form);
     engine.waitUntilLoaded();
     BareEngine bare;
