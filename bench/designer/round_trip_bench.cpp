@@ -30,6 +30,7 @@
 #include "designer/take_back.h"
 #include "bare_engine.h"
 #include "real_page.h"
+#include "silent_prompts.h"
 
 namespace {
 
@@ -38,19 +39,6 @@ Engine& engineOf(TMainForm& form) { return form.findChild<Designer*>(QStringLite
 
 // About 1 MB of page like a real one: umlauts, entities, a head script, tables.
 QByteArray makePage(int bytes) { return makeRealPage(bytes); }
-
-// Answers every question with Yes and shows nothing.
-class SilentPrompts : public Prompts {
-public:
-    Answer message(const QString&, const QString&, Icon, Buttons) override { return Answer::Yes; }
-    std::optional<QString> input(const QString&, const QString&, const QString&) override { return {}; }
-    QString openFile(const FileRequest&) override { return {}; }
-    QStringList openFiles(const FileRequest&) override { return {}; }
-    QString saveFile(const FileRequest&) override { return {}; }
-    QString chooseFolder(const QString&, const QString&) override { return {}; }
-    std::optional<QColor> chooseColor(const QColor&) override { return {}; }
-    std::optional<QFont> chooseFont(const QFont&) override { return {}; }
-};
 
 struct Setup {
     QTemporaryDir data;
