@@ -7,7 +7,7 @@
 
 #include <map>
 
-#include "commands/script_store.h"
+#include "document/script_store.h"
 #include "commands/search_text.h"
 #include "commands/transform_text.h"
 

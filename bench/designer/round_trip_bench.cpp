@@ -21,8 +21,8 @@
 #include <vector>
 
 #include "app/main_form.h"
-#include "app/prompts.h"
-#include "app/source_editor.h"
+#include "workbench/prompts.h"
+#include "workbench/source_editor.h"
 #include "designer/designer.h"
 #include "designer/designer_text.h"
 #include "designer/engine.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/prompts.h"
+#include "workbench/prompts.h"
 
 // Answers every question with Yes and shows nothing, so the window can be timed unattended.
 class SilentPrompts : public Prompts {

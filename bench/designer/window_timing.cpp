@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "app/main_form.h"
-#include "app/prompts.h"
+#include "workbench/prompts.h"
 #include "bare_engine.h"
 #include "designer/browsing.h"
 #include "designer/designer.h"

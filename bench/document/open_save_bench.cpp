@@ -12,7 +12,7 @@
 #include <cstdlib>
 
 #include "app/main_form.h"
-#include "app/source_editor.h"
+#include "workbench/source_editor.h"
 
 namespace {
 

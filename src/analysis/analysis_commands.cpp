@@ -10,9 +10,9 @@
 #include "analysis/seo_dialog.h"
 #include "analysis/text_scan.h"
 #include "text/text_ops.h"
-#include "app/controllers.h"
-#include "app/workbench.h"
-#include "app/source_editor.h"
+#include "workbench/controllers.h"
+#include "workbench/workbench.h"
+#include "workbench/source_editor.h"
 
 void createAnalysisCommands(Workbench& f) { new AnalysisCommands(f); }
 

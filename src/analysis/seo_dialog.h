@@ -1,7 +1,7 @@
 #pragma once
 
 #include "analysis/seo.h"
-#include "dialogs/dialog_parts.h"
+#include "workbench/dialog_parts.h"
 
 class QProgressBar;
 

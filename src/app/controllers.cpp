@@ -1,7 +1,7 @@
-#include "app/controllers.h"
+#include "workbench/controllers.h"
 
 #include "app/main_form.h"
-#include "app/workbench.h"
+#include "workbench/workbench.h"
 
 Workbench& createControllers(TMainForm& form)
 {

@@ -22,11 +22,11 @@
 #include <Qsci/qsciscintilla.h>
 
 #include "app/app_actions.h"
-#include "app/controllers.h"
-#include "app/help_window.h"
-#include "app/platform.h"
-#include "app/qt_prompts.h"
-#include "app/source_editor.h"
+#include "workbench/controllers.h"
+#include "workbench/help_window.h"
+#include "workbench/platform.h"
+#include "workbench/qt_prompts.h"
+#include "workbench/source_editor.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 
 #include <memory>
 
-#include "app/action_registry.h"
-#include "app/app_context.h"
-#include "app/designer_host.h"
-#include "app/workbench.h"
+#include "workbench/action_registry.h"
+#include "workbench/app_context.h"
+#include "workbench/designer_host.h"
+#include "workbench/workbench.h"
 #include "document/document.h"
 
 class QAction;

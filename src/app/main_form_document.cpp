@@ -6,7 +6,7 @@
 #include <QMenuBar>
 
 #include "app/main_form.h"
-#include "app/source_editor.h"
+#include "workbench/source_editor.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "commands/commands_base.h"
 
-#include "app/workbench.h"
-#include "app/source_editor.h"
+#include "workbench/workbench.h"
+#include "workbench/source_editor.h"
 
 CommandsBase::CommandsBase(Workbench& f) : QObject(&f), form(f) {}
 

@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QString>
 
-#include "app/prompts.h"
+#include "workbench/prompts.h"
 
 class Workbench;
 class SourceEditor;

@@ -9,9 +9,9 @@
 
 #include <Qsci/qsciscintilla.h>
 
-#include "app/controllers.h"
-#include "app/workbench.h"
-#include "app/source_editor.h"
+#include "workbench/controllers.h"
+#include "workbench/workbench.h"
+#include "workbench/source_editor.h"
 #include "commands/search_text.h"
 
 void createCompletionList(Workbench& f)

@@ -7,9 +7,9 @@
 #include <QMenu>
 #include <QThread>
 
-#include "app/controllers.h"
-#include "app/workbench.h"
-#include "app/source_editor.h"
+#include "workbench/controllers.h"
+#include "workbench/workbench.h"
+#include "workbench/source_editor.h"
 #include "commands/find_dialogs.h"
 
 void createFindCommands(Workbench& f) { new FindCommands(f); }

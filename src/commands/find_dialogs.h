@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/dialog_parts.h"
+#include "workbench/dialog_parts.h"
 
 // The modeless find dialog (FindDialog1): search text, match case and whole word.
 // Its Find Next button emits find(); the dialog stays open while the user works on.

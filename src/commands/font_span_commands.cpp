@@ -6,11 +6,11 @@
 #include <QPixmap>
 #include <QToolBar>
 
-#include "app/controllers.h"
-#include "app/workbench.h"
-#include "app/source_editor.h"
+#include "workbench/controllers.h"
+#include "workbench/workbench.h"
+#include "workbench/source_editor.h"
 #include "commands/font_span_code.h"
-#include "dialogs/color_choice_widget.h"
+#include "workbench/color_choice_widget.h"
 #include "dialogs/color_code.h"
 #include "dialogs/div_dialog.h"
 #include "dialogs/frage_dialog.h"

@@ -1,11 +1,11 @@
 #include "commands/format_commands.h"
 
-#include "app/controllers.h"
-#include "app/workbench.h"
-#include "app/source_editor.h"
+#include "workbench/controllers.h"
+#include "workbench/workbench.h"
+#include "workbench/source_editor.h"
 #include "commands/format_text.h"
 #include "designer/designer_text.h"
-#include "dialogs/color_choice_widget.h"
+#include "workbench/color_choice_widget.h"
 #include "dialogs/color_code.h"
 
 void createFormatCommands(Workbench& f) { new FormatCommands(f); }

@@ -1,8 +1,8 @@
 #include "commands/transform_commands.h"
 
-#include "app/controllers.h"
-#include "app/workbench.h"
-#include "app/source_editor.h"
+#include "workbench/controllers.h"
+#include "workbench/workbench.h"
+#include "workbench/source_editor.h"
 #include "commands/transform_text.h"
 
 void createTransformCommands(Workbench& f) { new TransformCommands(f); }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "commands/commands_base.h"
-#include "commands/script_store.h"
+#include "document/script_store.h"
 
 // The text transformations of the Edit and HTML menus and the script store commands.
 class TransformCommands : public CommandsBase {

@@ -56,7 +56,7 @@ QString RemoveCommentText(const QString& selection);
 // The script block that replaces the selection.
 QString ScriptBlockText(const QString& eol = kCrLf);
 
-#include "commands/script_store.h"
+#include "document/script_store.h"
 
 // Remove line feeds over the whole text: the head block and the script elements
 // keep their line breaks, everything else ends on one line (JoinLines). Scripts are

@@ -17,15 +17,15 @@
 #include <QTimer>
 #include <QToolBar>
 
-#include "app/workbench.h"
-#include "app/source_editor.h"
+#include "workbench/workbench.h"
+#include "workbench/source_editor.h"
 #include "designer/browsing.h"
 #include "designer/design_session.h"
 #include "designer/designer.h"
 #include "designer/engine.h"
 #include "designer/page_preview.h"
 #include "designer/view_switch.h"
-#include "tools/text_editor_form.h"
+#include "workbench/text_editor_form.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // ever reaches the source: the page's HTML is always taken without them.
 #include <QAction>
 
-#include "app/workbench.h"
-#include "app/source_editor.h"
+#include "workbench/workbench.h"
+#include "workbench/source_editor.h"
 #include "designer/design_session.h"
 #include "designer/designer.h"
 #include "designer/engine.h"

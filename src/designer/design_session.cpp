@@ -11,8 +11,8 @@
 
 #include <utility>
 
-#include "app/workbench.h"
-#include "app/source_editor.h"
+#include "workbench/workbench.h"
+#include "workbench/source_editor.h"
 #include "designer/designer.h"
 #include "designer/engine.h"
 #include "designer/view_switch.h"

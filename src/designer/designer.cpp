@@ -11,8 +11,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "app/controllers.h"
-#include "app/workbench.h"
+#include "workbench/controllers.h"
+#include "workbench/workbench.h"
 #include "designer/browsing.h"
 #include "designer/design_session.h"
 #include "designer/element_commands.h"

@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "app/designer_host.h"
-#include "app/prompts.h"
+#include "workbench/designer_host.h"
+#include "workbench/prompts.h"
 
 class Browsing;
 class DesignSession;

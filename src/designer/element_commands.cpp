@@ -7,8 +7,8 @@
 #include <functional>
 #include <vector>
 
-#include "app/workbench.h"
-#include "app/source_editor.h"
+#include "workbench/workbench.h"
+#include "workbench/source_editor.h"
 #include "commands/tag_text.h"
 #include "designer/design_session.h"
 #include "designer/designer.h"

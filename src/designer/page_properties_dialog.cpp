@@ -7,11 +7,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/app_context.h"
+#include "workbench/app_context.h"
 #include "designer/element_properties.h"
 #include "designer/property_dialog_parts.h"
-#include "dialogs/color_choice_widget.h"
-#include "dialogs/dialog_parts.h"
+#include "workbench/color_choice_widget.h"
+#include "workbench/dialog_parts.h"
 #include "dialogs/image_code.h"
 
 using namespace property_parts;

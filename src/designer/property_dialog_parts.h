@@ -14,7 +14,7 @@
 
 #include <initializer_list>
 
-#include "dialogs/dialog_parts.h"
+#include "workbench/dialog_parts.h"
 
 namespace property_parts {
 

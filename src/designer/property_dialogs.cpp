@@ -13,12 +13,12 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "app/app_context.h"
+#include "workbench/app_context.h"
 #include "designer/element_properties.h"
 #include "designer/property_dialog_parts.h"
-#include "dialogs/color_choice_widget.h"
-#include "dialogs/dialog_parts.h"
-#include "tools/text_editor_form.h"
+#include "workbench/color_choice_widget.h"
+#include "workbench/dialog_parts.h"
+#include "workbench/text_editor_form.h"
 
 using namespace property_parts;
 

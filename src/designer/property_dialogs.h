@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/dialog_parts.h"
+#include "workbench/dialog_parts.h"
 #include <QString>
 
 #include <functional>

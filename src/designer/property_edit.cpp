@@ -8,8 +8,8 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
-#include "app/app_context.h"
-#include "app/source_editor.h"
+#include "workbench/app_context.h"
+#include "workbench/source_editor.h"
 #include "designer/element_properties.h"
 #include "designer/page_properties_dialog.h"
 #include "designer/property_dialogs.h"

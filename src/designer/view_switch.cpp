@@ -10,8 +10,8 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "app/workbench.h"
-#include "app/source_editor.h"
+#include "workbench/workbench.h"
+#include "workbench/source_editor.h"
 #include "designer/browsing.h"
 #include "designer/design_session.h"
 #include "designer/designer.h"

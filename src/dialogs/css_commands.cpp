@@ -4,9 +4,9 @@
 #include <QMenu>
 #include <QObject>
 
-#include "app/controllers.h"
-#include "app/workbench.h"
-#include "app/source_editor.h"
+#include "workbench/controllers.h"
+#include "workbench/workbench.h"
+#include "workbench/source_editor.h"
 #include "commands/find_word.h"
 #include "dialogs/css_dialog.h"
 

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "dialogs/css_code.h"
-#include "dialogs/dialog_parts.h"
+#include "workbench/dialog_parts.h"
 
 class ColorChoice;
 

@@ -1,9 +1,9 @@
 // The Div, special character and document type commands of the HTML menu.
 #include <QObject>
 
-#include "app/controllers.h"
-#include "app/workbench.h"
-#include "app/source_editor.h"
+#include "workbench/controllers.h"
+#include "workbench/workbench.h"
+#include "workbench/source_editor.h"
 #include "commands/tag_text.h"
 #include "dialogs/div_dialog.h"
 #include "dialogs/doctype_code.h"

@@ -9,12 +9,12 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "app/app_context.h"
-#include "app/prompts.h"
-#include "app/source_editor.h"
+#include "workbench/app_context.h"
+#include "workbench/prompts.h"
+#include "workbench/source_editor.h"
 #include "dialogs/css_dialog.h"
 #include "dialogs/div_code.h"
-#include "tools/text_editor_form.h"
+#include "workbench/text_editor_form.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "dialogs/dialog_parts.h"
+#include "workbench/dialog_parts.h"
 
 class Prompts;
 class SourceEditor;

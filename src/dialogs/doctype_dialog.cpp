@@ -2,7 +2,7 @@
 
 #include <QPushButton>
 
-#include "app/app_context.h"
+#include "workbench/app_context.h"
 #include "dialogs/doctype_code.h"
 
 TFormDocT::TFormDocT(QWidget* parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/dialog_parts.h"
+#include "workbench/dialog_parts.h"
 
 // The document type dialog: HTML 5 or HTML 4.01 Transitional.
 class TFormDocT : public ChoiceDialog {

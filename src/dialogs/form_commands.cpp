@@ -4,9 +4,9 @@
 
 #include <optional>
 
-#include "app/controllers.h"
-#include "app/workbench.h"
-#include "app/source_editor.h"
+#include "workbench/controllers.h"
+#include "workbench/workbench.h"
+#include "workbench/source_editor.h"
 #include "dialogs/form_code.h"
 #include "dialogs/form_dialog.h"
 #include "dialogs/input_code.h"

@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/app_context.h"
+#include "workbench/app_context.h"
 #include "dialogs/form_code.h"
 
 namespace {

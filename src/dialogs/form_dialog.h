@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "dialogs/dialog_parts.h"
+#include "workbench/dialog_parts.h"
 
 // The form dialog: a form element with optional sample fields. The element-properties
 // command also uses it to edit an existing form: it hides EditSubmit and Label4,

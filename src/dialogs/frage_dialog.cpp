@@ -2,7 +2,7 @@
 
 #include <QPushButton>
 
-#include "app/app_context.h"
+#include "workbench/app_context.h"
 
 TFormFrage::TFormFrage(QWidget* parent)
     : ChoiceDialog(parent, QStringLiteral("HTML Tag"), {QStringLiteral("<span>"), QStringLiteral("<font>")})

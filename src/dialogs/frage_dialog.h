@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/dialog_parts.h"
+#include "workbench/dialog_parts.h"
 
 // The tag choice dialog of the font command: "<span>" (0) or "<font>" (1).
 class TFormFrage : public ChoiceDialog {

@@ -1,9 +1,9 @@
 // The frameset and inline-frame commands of the "Frames..." submenu.
 #include <QObject>
 
-#include "app/controllers.h"
-#include "app/workbench.h"
-#include "app/source_editor.h"
+#include "workbench/controllers.h"
+#include "workbench/workbench.h"
+#include "workbench/source_editor.h"
 #include "dialogs/frames_dialog.h"
 #include "document/new_page_templates_commands.h"
 

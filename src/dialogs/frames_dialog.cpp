@@ -15,8 +15,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/app_context.h"
-#include "app/prompts.h"
+#include "workbench/app_context.h"
+#include "workbench/prompts.h"
 #include "dialogs/frames_code.h"
 
 namespace {

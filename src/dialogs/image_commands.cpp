@@ -5,9 +5,9 @@
 #include <QObject>
 #include <QUrl>
 
-#include "app/controllers.h"
-#include "app/workbench.h"
-#include "app/source_editor.h"
+#include "workbench/controllers.h"
+#include "workbench/workbench.h"
+#include "workbench/source_editor.h"
 #include "dialogs/image_code.h"
 #include "dialogs/image_dialog.h"
 

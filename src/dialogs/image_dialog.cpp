@@ -18,7 +18,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/app_context.h"
+#include "workbench/app_context.h"
 #include "dialogs/image_code.h"
 #include "dialogs/image_preview.h"
 #include "dialogs/table_code.h"

@@ -5,7 +5,7 @@
 #include <QPoint>
 #include <QString>
 
-#include "dialogs/dialog_parts.h"
+#include "workbench/dialog_parts.h"
 
 class QScrollArea;
 class QSlider;

@@ -7,8 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/app_context.h"
-#include "app/prompts.h"
+#include "workbench/app_context.h"
+#include "workbench/prompts.h"
 #include "dialogs/input_code.h"
 
 namespace {

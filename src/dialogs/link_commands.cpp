@@ -4,9 +4,9 @@
 #include <QObject>
 #include <QRadioButton>
 
-#include "app/controllers.h"
-#include "app/workbench.h"
-#include "app/source_editor.h"
+#include "workbench/controllers.h"
+#include "workbench/workbench.h"
+#include "workbench/source_editor.h"
 #include "dialogs/link_code.h"
 #include "dialogs/link_dialog.h"
 

@@ -11,7 +11,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/app_context.h"
+#include "workbench/app_context.h"
 
 namespace {
 constexpr int kLinkHelpTopic = 140;

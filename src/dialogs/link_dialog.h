@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "dialogs/dialog_parts.h"
+#include "workbench/dialog_parts.h"
 #include "dialogs/link_code.h"
 
 // The link dialog ("HTML Link erstellen"): one link from an address, a link text, an

@@ -1,9 +1,9 @@
 // The object command (HTML > Object...), Editor view only.
 #include <QObject>
 
-#include "app/controllers.h"
-#include "app/workbench.h"
-#include "app/source_editor.h"
+#include "workbench/controllers.h"
+#include "workbench/workbench.h"
+#include "workbench/source_editor.h"
 #include "dialogs/object_dialog.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "app/app_context.h"
+#include "workbench/app_context.h"
 #include "dialogs/object_code.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "dialogs/dialog_parts.h"
+#include "workbench/dialog_parts.h"
 
 // The object dialog: an object element for a Flash movie, a data file, a Java applet
 // or an ActiveX control. The attribute names are the captions of the labels.

@@ -11,7 +11,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/app_context.h"
+#include "workbench/app_context.h"
 #include "dialogs/special_code.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <QList>
 #include <QString>
 
-#include "dialogs/dialog_parts.h"
+#include "workbench/dialog_parts.h"
 
 class QToolBar;
 

@@ -2,9 +2,9 @@
 
 #include <QObject>
 
-#include "app/controllers.h"
-#include "app/workbench.h"
-#include "app/source_editor.h"
+#include "workbench/controllers.h"
+#include "workbench/workbench.h"
+#include "workbench/source_editor.h"
 #include "dialogs/table_code.h"
 #include "dialogs/table_dialog.h"
 #include "text/text_ops.h"

@@ -12,8 +12,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/app_context.h"
-#include "dialogs/color_choice_widget.h"
+#include "workbench/app_context.h"
+#include "workbench/color_choice_widget.h"
 
 namespace {
 

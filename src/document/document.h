@@ -3,8 +3,8 @@
 #include <QObject>
 #include <QString>
 
-#include "app/prompts.h"
-#include "commands/script_store.h"
+#include "workbench/prompts.h"
+#include "document/script_store.h"
 #include "document/text_buffer.h"
 #include "document/text_file.h"
 

@@ -3,9 +3,9 @@
 #include <QAction>
 #include <QLineEdit>
 
-#include "app/controllers.h"
-#include "app/workbench.h"
-#include "app/source_editor.h"
+#include "workbench/controllers.h"
+#include "workbench/workbench.h"
+#include "workbench/source_editor.h"
 #include "document/new_page_templates.h"
 #include "document/sel_page_dialog.h"
 

@@ -6,10 +6,10 @@
 #include <QFileInfo>
 #include <QThread>
 
-#include "app/controllers.h"
-#include "app/workbench.h"
-#include "app/platform.h"
-#include "app/source_editor.h"
+#include "workbench/controllers.h"
+#include "workbench/workbench.h"
+#include "workbench/platform.h"
+#include "workbench/source_editor.h"
 #include "document/text_file.h"
 
 namespace {

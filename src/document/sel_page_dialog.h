@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/dialog_parts.h"
+#include "workbench/dialog_parts.h"
 
 // File > New: the choice between the two built-in pages. The dialog is kept, so it
 // offers the last choice again next time.

@@ -11,12 +11,12 @@
 
 #include <stdexcept>
 
-#include "app/controllers.h"
-#include "app/workbench.h"
-#include "app/platform.h"
-#include "app/source_editor.h"
+#include "workbench/controllers.h"
+#include "workbench/workbench.h"
+#include "workbench/platform.h"
+#include "workbench/source_editor.h"
 #include "document/text_file.h"
-#include "dialogs/color_choice_widget.h"
+#include "workbench/color_choice_widget.h"
 #include "settings/data_folder.h"
 #include "settings/setup_dialog.h"
 

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "dialogs/dialog_parts.h"
+#include "workbench/dialog_parts.h"
 #include "settings/setup_values.h"
 
 class QFrame;

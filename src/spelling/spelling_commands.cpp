@@ -1,6 +1,6 @@
-#include "app/controllers.h"
-#include "app/workbench.h"
-#include "app/source_editor.h"
+#include "workbench/controllers.h"
+#include "workbench/workbench.h"
+#include "workbench/source_editor.h"
 #include "settings/data_folder.h"
 #include "spelling/spelling_view.h"
 

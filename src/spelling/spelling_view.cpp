@@ -1,6 +1,6 @@
 #include "spelling/spelling_view.h"
 
-#include "app/source_editor.h"
+#include "workbench/source_editor.h"
 
 #include <Qsci/qsciscintilla.h>
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "tools/about_box.h"
 
-#include "app/platform.h"
+#include "workbench/platform.h"
 
 #include <QApplication>
 #include <QEvent>

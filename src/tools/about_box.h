@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "dialogs/dialog_parts.h"
+#include "workbench/dialog_parts.h"
 
 // The About box: product name, version and a link to the maker's web site.
 class TAboutBox : public QDialog {

@@ -1,9 +1,9 @@
 #include "tools/files_dialog.h"
 
-#include "app/app_context.h"
-#include "app/source_editor.h"
+#include "workbench/app_context.h"
+#include "workbench/source_editor.h"
 #include "document/document.h"
-#include "app/source_editor.h"
+#include "workbench/source_editor.h"
 #include "document/text_file.h"
 #include "text/text_ops.h"
 

@@ -9,7 +9,7 @@
 #include <map>
 #include <utility>
 
-#include "dialogs/dialog_parts.h"
+#include "workbench/dialog_parts.h"
 #include "tools/multi_replace.h"
 
 class QListWidget;

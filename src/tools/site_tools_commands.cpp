@@ -1,8 +1,8 @@
 #include "tools/site_tools_commands.h"
 
-#include "app/controllers.h"
-#include "app/workbench.h"
-#include "app/platform.h"
+#include "workbench/controllers.h"
+#include "workbench/workbench.h"
+#include "workbench/platform.h"
 #include "tools/about_box.h"
 #include "tools/external_tools.h"
 #include "tools/files_dialog.h"

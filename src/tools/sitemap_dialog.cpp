@@ -1,7 +1,7 @@
 #include "tools/sitemap_dialog.h"
 
-#include "app/app_context.h"
-#include "app/platform.h"
+#include "workbench/app_context.h"
+#include "workbench/platform.h"
 #include "document/text_file.h"
 #include "text/text_ops.h"
 #include "tools/flow_layout.h"

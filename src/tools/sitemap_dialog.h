@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "dialogs/dialog_parts.h"
+#include "workbench/dialog_parts.h"
 
 class QListWidget;
 

@@ -6,8 +6,8 @@
 
 #include <QLineEdit>
 
-#include "app/app_context.h"
-#include "app/platform.h"
+#include "workbench/app_context.h"
+#include "workbench/platform.h"
 #include "settings/settings_commands.h"
 #include "tools/sitemap_dialog.h"
 

@@ -9,7 +9,7 @@
 
 #include "analysis/analysis_commands.h"
 #include "analysis/seo_dialog.h"
-#include "app/source_editor.h"
+#include "workbench/source_editor.h"
 #include "support/form_fixture.h"
 
 namespace {

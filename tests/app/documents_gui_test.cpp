@@ -6,7 +6,7 @@
 
 #include <Qsci/qsciscintilla.h>
 
-#include "app/source_editor.h"
+#include "workbench/source_editor.h"
 #include "support/form_fixture.h"
 
 using Documents = FormFixture;

@@ -17,8 +17,8 @@
 #include <Qsci/qsciscintilla.h>
 
 #include "app/app_actions.h"
-#include "app/help_window.h"
-#include "app/source_editor.h"
+#include "workbench/help_window.h"
+#include "workbench/source_editor.h"
 #include "support/form_fixture.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include <QTabWidget>
 #include <QPushButton>
 
-#include "app/source_editor.h"
+#include "workbench/source_editor.h"
 #include "commands/completion_list.h"
 #include "commands/find_commands.h"
 #include "commands/find_dialogs.h"

@@ -18,11 +18,11 @@
 
 #include <gtest/gtest.h>
 
-#include "app/app_context.h"
+#include "workbench/app_context.h"
 #include "designer/page_properties_dialog.h"
 #include "designer/property_dialogs.h"
 #include "designer/property_edit.h"
-#include "dialogs/color_choice_widget.h"
+#include "workbench/color_choice_widget.h"
 #include "dialogs/div_dialog.h"
 #include "dialogs/form_dialog.h"
 #include "dialogs/link_dialog.h"

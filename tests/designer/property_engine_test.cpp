@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/app_context.h"
+#include "workbench/app_context.h"
 #include "designer/element_access.h"
 #include "designer/engine.h"
 #include "designer/engine_elements.h"

@@ -18,7 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "app/main_form.h"
-#include "app/source_editor.h"
+#include "workbench/source_editor.h"
 #include "designer/browsing.h"
 #include "designer/design_session.h"
 #include "designer/designer.h"

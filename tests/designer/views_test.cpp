@@ -19,14 +19,14 @@
 #include <gtest/gtest.h>
 
 #include "app/main_form.h"
-#include "app/source_editor.h"
+#include "workbench/source_editor.h"
 #include "designer/browsing.h"
 #include "designer/design_session.h"
 #include "designer/designer.h"
 #include "designer/engine.h"
 #include "engine_fixture.h"
 #include "support/scripted_prompts.h"
-#include "tools/text_editor_form.h"
+#include "workbench/text_editor_form.h"
 
 using namespace enginetest;
 

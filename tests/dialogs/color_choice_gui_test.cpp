@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "dialogs/color_choice_widget.h"
+#include "workbench/color_choice_widget.h"
 #include "support/scripted_prompts.h"
 
 TEST(ColorChoice, ButtonSetsSwatchAndCodeOnOkOnly)

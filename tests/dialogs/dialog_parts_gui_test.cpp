@@ -11,7 +11,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "dialogs/dialog_parts.h"
+#include "workbench/dialog_parts.h"
 
 namespace {
 

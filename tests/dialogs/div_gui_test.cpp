@@ -11,7 +11,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "app/source_editor.h"
+#include "workbench/source_editor.h"
 #include "commands/font_span_commands.h"
 #include "dialogs/div_dialog.h"
 #include "dialogs/doctype_dialog.h"

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/source_editor.h"
+#include "workbench/source_editor.h"
 #include "dialogs/form_code.h"
 #include "dialogs/form_dialog.h"
 #include "dialogs/input_dialog.h"

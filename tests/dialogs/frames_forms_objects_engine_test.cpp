@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/main_form.h"
-#include "app/source_editor.h"
+#include "workbench/source_editor.h"
 #include "commands/font_span_commands.h"
 #include "designer/engine.h"
 #include "designer/engine_fixture.h"  // tests/designer

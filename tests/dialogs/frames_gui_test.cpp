@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "app/source_editor.h"
+#include "workbench/source_editor.h"
 #include "dialogs/frames_dialog.h"
 #include "frames_forms_objects_gui_support.h"
 

@@ -8,7 +8,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "app/source_editor.h"
+#include "workbench/source_editor.h"
 #include "dialogs/div_dialog.h"
 #include "dialogs/form_dialog.h"
 #include "dialogs/frames_dialog.h"

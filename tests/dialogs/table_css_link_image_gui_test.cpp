@@ -17,7 +17,7 @@
 
 #include <functional>
 
-#include "app/source_editor.h"
+#include "workbench/source_editor.h"
 #include "dialogs/css_dialog.h"
 #include "dialogs/image_dialog.h"
 #include "dialogs/link_dialog.h"

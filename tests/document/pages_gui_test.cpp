@@ -9,7 +9,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
-#include "app/source_editor.h"
+#include "workbench/source_editor.h"
 #include "document/new_page_templates.h"
 #include "document/new_page_templates_commands.h"
 #include "document/recent_files_commands.h"

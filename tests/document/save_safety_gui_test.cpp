@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "app/source_editor.h"
+#include "workbench/source_editor.h"
 #include "document/text_file.h"
 #include "i18n/messages.h"
 #include "support/form_fixture.h"

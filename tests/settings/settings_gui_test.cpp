@@ -15,7 +15,7 @@
 
 #include <sys/stat.h>
 
-#include "app/source_editor.h"
+#include "workbench/source_editor.h"
 #include "dialogs/color_code.h"
 #include "settings/settings_commands.h"
 #include "settings/settings_store.h"

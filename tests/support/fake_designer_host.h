@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <QTabWidget>
 
-#include "app/designer_host.h"
+#include "workbench/designer_host.h"
 #include "app/main_form.h"
 
 // The Browser view without the engine: answers what a test sets and records what the

@@ -9,7 +9,7 @@
 #include <deque>
 #include <optional>
 
-#include "app/prompts.h"
+#include "workbench/prompts.h"
 
 // Prompts for tests: records every call and answers from queues. An empty queue
 // answers like a user who closes the box (Cancel / No / nothing chosen).

@@ -21,7 +21,7 @@
 #include "support/qt_printers.h"
 
 #include "app/main_form.h"
-#include "app/source_editor.h"
+#include "workbench/source_editor.h"
 #include "support/scripted_prompts.h"
 #include "tools/about_box.h"
 #include "tools/files_dialog.h"

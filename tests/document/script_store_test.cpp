@@ -2,7 +2,7 @@
 
 #include "support/qt_printers.h"
 
-#include "commands/script_store.h"
+#include "document/script_store.h"
 
 namespace {
 const QString kPage = QStringLiteral(

@@ -1,4 +1,4 @@
-#include "dialogs/color_choice_widget.h"
+#include "workbench/color_choice_widget.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -9,7 +9,7 @@
 #include <QPalette>
 #include <QPushButton>
 
-#include "app/prompts.h"
+#include "workbench/prompts.h"
 
 QColor toQColor(TColor color)
 {

@@ -6,9 +6,9 @@
 #include <QObject>
 #include <QString>
 
-#include "app/action_registry.h"
-#include "app/app_context.h"
-#include "app/designer_host.h"
+#include "workbench/action_registry.h"
+#include "workbench/app_context.h"
+#include "workbench/designer_host.h"
 #include "document/document.h"
 
 class QMainWindow;

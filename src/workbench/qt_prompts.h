@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/prompts.h"
+#include "workbench/prompts.h"
 
 #include <QPointer>
 #include <QSize>

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "dialogs/dialog_parts.h"
+#include "workbench/dialog_parts.h"
 #include "document/text_file.h"
 
 class AppContext;

@@ -9,7 +9,7 @@
 #include <typeindex>
 #include <unordered_map>
 
-#include "app/prompts.h"
+#include "workbench/prompts.h"
 #include "document/document.h"
 #include "i18n/messages.h"
 #include "settings/app_settings.h"

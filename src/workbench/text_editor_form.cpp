@@ -1,4 +1,4 @@
-#include "tools/text_editor_form.h"
+#include "workbench/text_editor_form.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -9,8 +9,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/app_context.h"
-#include "app/prompts.h"
+#include "workbench/app_context.h"
+#include "workbench/prompts.h"
 #include "i18n/messages.h"
 
 namespace {

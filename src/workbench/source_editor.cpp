@@ -1,4 +1,4 @@
-#include "app/source_editor.h"
+#include "workbench/source_editor.h"
 
 #include <QEvent>
 #include <algorithm>

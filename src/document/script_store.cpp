@@ -1,4 +1,4 @@
-#include "commands/script_store.h"
+#include "document/script_store.h"
 
 #include "text/text_ops.h"
 

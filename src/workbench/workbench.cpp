@@ -1,4 +1,4 @@
-#include "app/workbench.h"
+#include "workbench/workbench.h"
 
 Workbench::Workbench(AppContext& context, Document& document, SourceEditor& editor, ActionRegistry& actions,
                      ViewHost& views, QObject* parent)

@@ -1,4 +1,4 @@
-#include "app/app_context.h"
+#include "workbench/app_context.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -6,8 +6,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-#include "app/help_window.h"
-#include "app/qt_prompts.h"
+#include "workbench/help_window.h"
+#include "workbench/qt_prompts.h"
 
 AppContext::AppContext(std::shared_ptr<Prompts> prompts, QObject* parent)
     : QObject(parent), prompts_(std::move(prompts))

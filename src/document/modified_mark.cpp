@@ -3,9 +3,9 @@
 #include <QLabel>
 #include <QStatusBar>
 
-#include "app/controllers.h"
-#include "app/workbench.h"
-#include "app/source_editor.h"
+#include "workbench/controllers.h"
+#include "workbench/workbench.h"
+#include "workbench/source_editor.h"
 #include "i18n/messages.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "dialogs/dialog_parts.h"
+#include "workbench/dialog_parts.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -14,7 +14,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/app_context.h"
+#include "workbench/app_context.h"
 
 DialogBase::DialogBase(QWidget* parent, int helpTopic, Escape escape)
     : QDialog(parent), helpTopic_(helpTopic), escape_(escape)

@@ -1,4 +1,4 @@
-#include "app/platform.h"
+#include "workbench/platform.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

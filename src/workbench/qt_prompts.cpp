@@ -1,4 +1,4 @@
-#include "app/qt_prompts.h"
+#include "workbench/qt_prompts.h"
 
 #include <QColorDialog>
 #include <QDir>
