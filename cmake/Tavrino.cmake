@@ -73,6 +73,7 @@ function(tavrino_core_library)
     target_compile_options(core_${ARG_NAME} PRIVATE -Winvalid-pch)
     target_precompile_headers(core_${ARG_NAME} REUSE_FROM tavrino_precompiled_core)
     tavrino_skip_pch_for_moc(core_${ARG_NAME})
+    add_dependencies(core_${ARG_NAME} tavrino_include_rules)
     set_property(GLOBAL APPEND PROPERTY TAVRINO_CORE_LIBRARIES core_${ARG_NAME})
 endfunction()
 

@@ -22,7 +22,7 @@ class SourceEditor;
 
 // The main window: owns the one document, the active view, the language, the
 // settings values, the status bar and the show and close steps. Handlers of the
-// other folders live in controllers (controllers.h) that are handed a Workbench,
+// other folders live in controllers (workbench/controllers.h) that are handed a Workbench,
 // never the window; the public members below are for main() and the tests.
 class TMainForm : public QMainWindow, public ViewHost {
     Q_OBJECT
@@ -133,3 +133,8 @@ private:
     QString lastExportFolder_;
     QString lastExportName_;
 };
+
+// Makes the Workbench over the window's parts and every controller (controllers.cpp), in
+// the order given there: the settings first (the others read them), the designer after the
+// commands whose Browser-view branches it serves. The Workbench lives as long as the window.
+Workbench& createControllers(TMainForm& form);

@@ -1,16 +1,11 @@
 #pragma once
 
-class TMainForm;
 class Workbench;
 
 // Each folder's handlers live in a controller object made once, after the window's own
 // widgets and actions exist. A controller is handed the Workbench (never the window) and
 // connects to the actions it serves with Workbench::connectAction, which also enables them.
-
-// Makes the Workbench over the window's parts and every controller, in the order below:
-// the settings first (the others read them), the designer after the commands whose
-// Browser-view branches it serves. The Workbench lives as long as the window.
-Workbench& createControllers(TMainForm& form);
+// The window makes them all, in one order (createControllers in app/controllers.cpp).
 
 // One maker per controller, defined beside the controller.
 void createSettingsCommands(Workbench& wb);

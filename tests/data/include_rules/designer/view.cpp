@@ -1,0 +1,4 @@
+#include <QObject>
+
+#include "app/main_form.h"
+#include "designer/engine.h"
