@@ -56,6 +56,8 @@ RemoteContentBar::RemoteContentBar(QWidget* parent) : QFrame(parent)
     setObjectName(QStringLiteral("RemoteContentBar"));
     setFrameShape(QFrame::StyledPanel);
     setAutoFillBackground(true);
+    // As high as its line; the page takes the rest.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     setBackgroundRole(QPalette::ToolTipBase);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(8, 4, 8, 4);
