@@ -2,6 +2,7 @@
 // engine messages, zoom, text extraction, the popup menu and printing.
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
+#include <QBoxLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -19,11 +20,13 @@
 
 #include "workbench/workbench.h"
 #include "workbench/source_editor.h"
+#include "settings/data_folder.h"
 #include "designer/browsing.h"
 #include "designer/design_session.h"
 #include "designer/designer.h"
 #include "designer/engine.h"
 #include "designer/page_preview.h"
+#include "designer/remote_content_bar.h"
 #include "designer/view_switch.h"
 #include "workbench/text_editor_form.h"
 
@@ -171,6 +174,11 @@ void Browsing::connectEngine(Engine& engine)
     page->setBackground(d_.views().current() != 1);
     ViewSwitch* views = &d_.views();
     page->userLinkGuard = [views](const QUrl& url) { return views->allowUserLink(url); };
+    page->confirmLeaving = [this](const QUrl& url) {
+        return form.prompts().message(form.msg(MsgOpenAddress) + url.toDisplayString(), QStringLiteral("Browser"),
+                                      Prompts::Icon::Question, Prompts::Buttons::YesNo) == Prompts::Answer::Yes;
+    };
+    connectRemoteContentBar(*page);
     connect(page, &EnginePage::dialogsSuppressed, this, [this] {
         d_.showStatus(QStringLiteral("This page keeps opening message boxes: further ones are not shown."),
                    QStringLiteral("Diese Seite öffnet ein Meldungsfenster nach dem anderen: weitere werden nicht "
@@ -189,6 +197,37 @@ void Browsing::connectEngine(Engine& engine)
     });
     connect(engine_, &Engine::pageStopped, this, [this] {
         form.views().status()->showMessage(form.msg(MsgPageStopped), 10000);
+    });
+}
+
+void Browsing::connectRemoteContentBar(EnginePage& page)
+{
+    remoteFolders_ = std::make_shared<RemoteContentFolders>(dataFolderPath() + QStringLiteral("remote-content.ini"));
+    remoteBar_ = new RemoteContentBar(engine_->view()->parentWidget());
+    if (auto* layout = qobject_cast<QBoxLayout*>(engine_->view()->parentWidget()->layout()))
+        layout->insertWidget(layout->indexOf(engine_->view()), remoteBar_);
+    std::shared_ptr<RemoteContentFolders> folders = remoteFolders_;
+    page.remoteContentAllowed = [folders](const QUrl& url) { return folders->allowed(url); };
+    // A page asks once per load; "Not now" holds until the page is loaded again.
+    connect(&page, &QWebEnginePage::loadStarted, this, [this] {
+        remoteBar_->dismiss();
+        remoteAsked_ = false;
+    });
+    connect(&page, &EnginePage::remoteContentBlocked, this, [this](const QUrl& url) {
+        const QUrl shown = engine_->locationUrl().adjusted(QUrl::RemoveFragment);
+        if (remoteAsked_ || url.adjusted(QUrl::RemoveFragment) != shown || remoteFolders_->allowed(url)) return;
+        remoteAsked_ = true;
+        remoteBar_->ask(url, form.msg(MsgRemoteContentWanted), form.msg(MsgAllowForFolder), form.msg(MsgNotNow));
+    });
+    connect(remoteBar_, &RemoteContentBar::allowed, this, [this](const QUrl& url) {
+        if (!remoteFolders_->allow(url))
+            d_.showStatus(QStringLiteral("The choice could not be kept in the data folder."),
+                          QStringLiteral("Die Wahl konnte im Datenordner nicht gespeichert werden."), 10000);
+        // The page loads again with its content, unless it is being edited (then the
+        // next load shows it).
+        if (engine_->locationUrl().adjusted(QUrl::RemoveFragment) == url.adjusted(QUrl::RemoveFragment) &&
+            !d_.session().designFlag())
+            engine_->refresh();
     });
 }
 

@@ -5,11 +5,15 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 #include "designer/page_preview.h"
 
 class Designer;
 class Engine;
+class EnginePage;
+class RemoteContentBar;
+class RemoteContentFolders;
 class QLineEdit;
 class QTimer;
 class QPoint;
@@ -27,6 +31,10 @@ public:
     explicit Browsing(Designer& designer);
 
     QLineEdit* addressBox() const { return EditUrl; }
+    // The bar that asks to let a local page load its content from the internet.
+    RemoteContentBar* remoteContentBar() const { return remoteBar_; }
+    // The folders allowed to (set when the engine is made).
+    RemoteContentFolders* remoteContentFolders() const { return remoteFolders_.get(); }
     // The engine was made: its signals and the page's guards.
     void connectEngine(Engine& engine);
     // Forgets everything of the document before.
@@ -66,6 +74,7 @@ public:
     bool printPage(QPrinter* printer);
 
 private:
+    void connectRemoteContentBar(EnginePage& page);
     void showLoadProgress(int percent);
     // The page stopped answering: asks whether to stop it.
     void askToStopPage();
@@ -86,4 +95,7 @@ private:
     double zoom_ = 1.0;
     bool busy_ = false;
     bool askingToStop_ = false;
+    RemoteContentBar* remoteBar_ = nullptr;
+    std::shared_ptr<RemoteContentFolders> remoteFolders_;
+    bool remoteAsked_ = false;
 };

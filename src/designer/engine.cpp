@@ -20,7 +20,6 @@
 #include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInfo>
-#include <QWebEngineUrlRequestInterceptor>
 #include <QtWebEngineCore/qtwebenginecoreglobal.h>
 
 #include <memory>
@@ -32,95 +31,19 @@
 
 #include "designer/designer_text.h"
 #include "designer/page_addresses.h"
+#include "designer/request_guard.h"
 
 // ---- EnginePage ---------------------------------------------------------------------
-
-namespace {
-
-// A local file as the file system names it, links resolved; empty when it does not exist.
-QString resolvedPath(const QUrl& url)
-{
-    const QFileInfo info(url.toLocalFile());
-    return info.exists() ? info.canonicalFilePath() : QString();
-}
-
-bool inFolderTree(const QUrl& file, const QUrl& page)
-{
-    return designer::isInFolderTreeOf(resolvedPath(file), resolvedPath(page));
-}
-
-// Subresources of local pages: files only below the page's folder and never for a
-// script. To the network, a page of this machine (a local file or a text the program
-// shows) fetches only what it shows (style sheets, scripts, pictures, fonts, media;
-// frames while the page is being built), and only from an address its own text names:
-// an address a script put together, with data in it, never leaves the machine. Script
-// requests (XHR, fetch, beacons, sockets) to the network are refused outright.
-// Main-frame navigations are the page's acceptNavigationRequest's business.
-class LocalPageGuard : public QWebEngineUrlRequestInterceptor {
-public:
-    LocalPageGuard(QWebEnginePage* page, designer::PageAddressBook* addresses)
-        : QWebEngineUrlRequestInterceptor(page), page_(page), addresses_(addresses)
-    {
-    }
-
-    void interceptRequest(QWebEngineUrlRequestInfo& info) override
-    {
-        const QUrl page = info.firstPartyUrl();
-        const auto type = info.resourceType();
-        if (type == QWebEngineUrlRequestInfo::ResourceTypeMainFrame) return;
-        const QUrl url = info.requestUrl();
-        if (url.isLocalFile()) {
-            if (!page.isLocalFile()) return;
-            // Scripts read no file at all; the markup links files below the page's folder,
-            // and frames show pages only.
-            const bool script = type == QWebEngineUrlRequestInfo::ResourceTypeXhr;
-            const bool frame = type == QWebEngineUrlRequestInfo::ResourceTypeSubFrame ||
-                               type == QWebEngineUrlRequestInfo::ResourceTypeObject;
-            if (script || !inFolderTree(url, page) || (frame && !designer::isHtmlFileName(url.path())))
-                info.block(true);
-            return;
-        }
-        if (!designer::isNetworkAddress(url)) return;
-        // A page from the network fetches what it likes. A page of this machine is held to
-        // its own addresses, also when its document asks while the address already names
-        // a web page (an address the user typed, still loading).
-        const QUrl initiator = info.initiator();
-        const bool fromHere = page.isEmpty() || !designer::isNetworkAddress(page) ||
-                              (!initiator.isEmpty() && !designer::isNetworkAddress(initiator));
-        if (!fromHere) return;
-        if (shown(type) && info.requestMethod() == "GET" && addresses_->names(page, url)) return;
-        info.block(true);
-    }
-
-private:
-    bool shown(QWebEngineUrlRequestInfo::ResourceType type) const
-    {
-        switch (type) {
-        case QWebEngineUrlRequestInfo::ResourceTypeStylesheet:
-        case QWebEngineUrlRequestInfo::ResourceTypeScript:
-        case QWebEngineUrlRequestInfo::ResourceTypeImage:
-        case QWebEngineUrlRequestInfo::ResourceTypeFontResource:
-        case QWebEngineUrlRequestInfo::ResourceTypeMedia:
-        case QWebEngineUrlRequestInfo::ResourceTypeFavicon:
-            return true;
-        case QWebEngineUrlRequestInfo::ResourceTypeSubFrame:
-            return page_->isLoading();
-        default:
-            return false;
-        }
-    }
-
-    QWebEnginePage* page_;
-    designer::PageAddressBook* addresses_;
-};
-
-}  // namespace
 
 EnginePage::EnginePage(QWebEngineProfile* profile, QObject* parent)
     : QWebEnginePage(profile, parent), addresses_(std::make_unique<designer::PageAddressBook>())
 {
     setSilent(false);
-    guard_ = new LocalPageGuard(this, addresses_.get());
+    guard_ = new designer::RequestGuard(this, addresses_.get());
+    guard_->remoteContentAllowed = [this](const QUrl& page) {
+        return remoteContentAllowed && remoteContentAllowed(page);
+    };
+    connect(guard_, &designer::RequestGuard::remoteContentBlocked, this, &EnginePage::remoteContentBlocked);
     setUrlRequestInterceptor(guard_);
     // A window a page asks for: only for the link of the user's own click, and in this
     // view. A script's window during the click (an address it made up) stays shut.
@@ -275,13 +198,19 @@ bool EnginePage::acceptNavigationRequest(const QUrl& url, NavigationType type, b
             followClickedLink(url);
             return false;
         }
+        // A form sends what is in its fields, which a script may have filled: the user
+        // sees the address first.
+        if (type == NavigationTypeFormSubmitted && fromHere && designer::isNetworkAddress(url) &&
+            !(confirmLeaving && confirmLeaving(url)))
+            return false;
         if (userLinkGuard && !userLinkGuard(url)) return false;
         userNavigation_ = true;
         return true;
     }
     // The page's own navigation (a script, a timed redirect): from a page of this machine
     // never to the network and never to a file outside its folder.
-    if (fromHere && (url.isLocalFile() ? !inFolderTree(url, from) : designer::isNetworkAddress(url))) return false;
+    if (fromHere && (url.isLocalFile() ? !designer::inFolderTree(url, from) : designer::isNetworkAddress(url)))
+        return false;
     userNavigation_ = false;
     return true;
 }
@@ -297,6 +226,11 @@ void EnginePage::followClickedLink(const QUrl& url)
                       .arg(kClickMs),
                   QWebEngineScript::ApplicationWorld, [self, url](const QVariant& link) {
                       if (!self || link.toString().isEmpty() || QUrl(link.toString()) != url) return;
+                      // A link whose address a script changed (data in it) is the user's to
+                      // judge; one the page's text names goes as it is.
+                      if (!self->addresses_->names(self->url(), url) &&
+                          !(self->confirmLeaving && self->confirmLeaving(url)))
+                          return;
                       if (self->userLinkGuard && !self->userLinkGuard(url)) return;
                       self->expectOwnNavigation();
                       self->load(url);
@@ -355,6 +289,7 @@ Engine::Engine(QWidget* parent) : QObject(parent)
     view_ = new EngineView(parent);
     view_->setObjectName(QStringLiteral("WebBrowser1"));
     view_->setContextMenuPolicy(Qt::DefaultContextMenu);
+    designer::addEngineNetworkSwitches();
     // Off the record: pages leave no cache or cookies behind.
     profile_ = new QWebEngineProfile(this);
     page_ = new EnginePage(profile_, this);
@@ -369,6 +304,17 @@ Engine::Engine(QWidget* parent) : QObject(parent)
     s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
     s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
     s->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, false);
+    // No name look-ups ahead of a click (a script's link names carry data too), and
+    // WebRTC, which reaches any host and port, gone from every page.
+    s->setAttribute(QWebEngineSettings::DnsPrefetchEnabled, false);
+    s->setAttribute(QWebEngineSettings::WebRTCPublicInterfacesOnly, true);
+    QWebEngineScript noRtc;
+    noRtc.setName(QStringLiteral("tavrino-no-webrtc"));
+    noRtc.setSourceCode(designer::webRtcRemovalScript());
+    noRtc.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    noRtc.setWorldId(QWebEngineScript::MainWorld);
+    noRtc.setRunsOnSubFrames(true);
+    page_->scripts().insert(noRtc);
     injectShim();
     injectChangeTracking();
     view_->setPage(page_);

@@ -17,10 +17,9 @@ class QPageLayout;
 class QPrinter;
 class QTimer;
 class QWebEngineProfile;
-class QWebEngineUrlRequestInterceptor;
-
 namespace designer {
 class PageAddressBook;
+class RequestGuard;
 }
 
 // The page of the Browser view. Page dialogs and error pages follow the engine's
@@ -61,8 +60,18 @@ public:
     // Asked for every link the user clicks in the main frame; false refuses the navigation
     // (the program may load the address itself later).
     std::function<bool(const QUrl&)> userLinkGuard;
+    // Whether a page of this machine may load the web addresses its text names (pictures,
+    // style sheets, fonts); none may while unset.
+    std::function<bool(const QUrl& page)> remoteContentAllowed;
+    // Asked before the user's click or key leaves a page of this machine for an address its
+    // text does not name (a link or form a script changed, a form's data); false stays.
+    // Unset: it stays.
+    std::function<bool(const QUrl&)> confirmLeaving;
 
 signals:
+    // A page of this machine named web content that was not loaded since that is not
+    // allowed for it (see remoteContentAllowed).
+    void remoteContentBlocked(const QUrl& page);
     // A page opened dialogs in a loop; the further ones are dropped (once per page).
     void dialogsSuppressed();
     // A page kept asking for dialogs at once after they were refused (a loop that never
@@ -110,7 +119,7 @@ private:
     bool stopPending_ = false;
     QUrl discardTarget_;
     std::unique_ptr<designer::PageAddressBook> addresses_;
-    QWebEngineUrlRequestInterceptor* guard_ = nullptr;
+    designer::RequestGuard* guard_ = nullptr;
 };
 
 // The view widget WebBrowser1. Its own context menu never shows: a right click asks

@@ -94,13 +94,15 @@ QString networkAddressKey(const QUrl& url)
     const QUrl u = url.adjusted(QUrl::RemoveFragment | QUrl::NormalizePathSegments);
     const QString scheme = u.scheme().toLower();
     QString key = scheme + QStringLiteral("://");
-    if (!u.userInfo().isEmpty()) key += u.userInfo(QUrl::FullyDecoded) + QLatin1Char('@');
+    // Escapes stay as they are (only those of plain characters are undone, as the engine's
+    // requests reach the guard): "a%2Fb" and "a/b" are two addresses on the wire.
+    if (!u.userInfo().isEmpty()) key += u.userInfo(QUrl::FullyEncoded) + QLatin1Char('@');
     key += QString::fromLatin1(QUrl::toAce(u.host())).toLower();
     const int port = u.port();
     if (port >= 0 && port != defaultPort(scheme)) key += QLatin1Char(':') + QString::number(port);
-    const QString path = u.path(QUrl::FullyDecoded);
+    const QString path = u.path(QUrl::FullyEncoded);
     key += path.isEmpty() ? QStringLiteral("/") : path;
-    if (u.hasQuery()) key += QLatin1Char('?') + u.query(QUrl::FullyDecoded);
+    if (u.hasQuery()) key += QLatin1Char('?') + u.query(QUrl::FullyEncoded);
     return key;
 }
 

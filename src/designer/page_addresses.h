@@ -19,7 +19,8 @@ bool isNetworkAddress(const QUrl& url);
 
 // One spelling for all the ways of writing one network address: scheme and host in
 // lower case (the host in its ASCII form), the default port dropped, an empty path as
-// "/", dot segments resolved, escapes decoded, no fragment.
+// "/", dot segments resolved, no fragment. Escapes are kept as the engine sends them,
+// except those of letters, digits and "-._~", which stand for the character.
 QString networkAddressKey(const QUrl& url);
 
 enum class TextKind { Html, StyleSheet, Script };

@@ -286,6 +286,11 @@ constexpr BesideRow kBesideRows[] = {
     {MsgDictionaryMissing,
      {"No spelling dictionary for %1: install the package %2.",
       "Kein Wörterbuch für %1: bitte das Paket %2 installieren."}},
+    {MsgRemoteContentWanted,
+     {"This page wants to load content from the internet", "Diese Seite möchte Inhalte aus dem Internet laden"}},
+    {MsgAllowForFolder, {"Allow for this folder", "Für diesen Ordner erlauben"}},
+    {MsgNotNow, {"Not now", "Jetzt nicht"}},
+    {MsgOpenAddress, {"Open this address?\n\n", "Diese Adresse öffnen?\n\n"}},
 };
 
 QString pick(const Row& row, int uiLanguage)

@@ -82,6 +82,10 @@ enum MsgKey : int {
     MsgAddToDictionary = 1102,
     MsgIgnoreWord = 1103,
     MsgDictionaryMissing = 1104,
+    MsgRemoteContentWanted = 1220,  // the bar above a local page with web content
+    MsgAllowForFolder = 1221,
+    MsgNotNow = 1222,
+    MsgOpenAddress = 1223,  // followed by the address
 };
 
 constexpr int kMessageRowCount = 222;

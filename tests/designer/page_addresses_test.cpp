@@ -66,6 +66,13 @@ TEST(PageAddresses, WhatAScriptPutsTogetherIsNotNamed)
                                 "https://e.com/pic.png", "http://e.com/Pic.png", "http://e.com/rel.png",
                                 "http://evil.com/pic.png"})
         EXPECT_FALSE(named(html, QLatin1String(request))) << request;
+
+    // An escape that the server reads apart from the character is another address.
+    const QString escapes = QStringLiteral(R"x(<img src="http://e.com/a/b.png?q=x&amp;y=1"><img src="http://e.com/%7Ec.png">)x");
+    EXPECT_TRUE(named(escapes, QStringLiteral("http://e.com/~c.png")));
+    for (const char* request : {"http://e.com/a%2Fb.png?q=x&y=1", "http://e.com/a/b.png?q=x%26y=1",
+                                "http://e.com/a/b.png?q%3Dx&y=1"})
+        EXPECT_FALSE(named(escapes, QLatin1String(request))) << request;
 }
 
 TEST(PageAddresses, ThePagesFileAndTheStyleSheetsItLoadsBelowItsFolder)

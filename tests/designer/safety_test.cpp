@@ -7,15 +7,24 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QNetworkDatagram>
+#include <QPushButton>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTimer>
+#include <QUdpSocket>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include "app/main_form.h"
 #include "workbench/source_editor.h"
@@ -23,6 +32,7 @@
 #include "designer/design_session.h"
 #include "designer/designer.h"
 #include "designer/engine.h"
+#include "designer/remote_content_bar.h"
 #include "engine_fixture.h"
 #include "support/scripted_prompts.h"
 
@@ -145,17 +155,23 @@ document.getElementById('m').src = log + 'changed?d=' + secret;
         SCOPED_TRACE(untitled ? "untitled" : "file");
         resetForm();
         logger.requests.clear();
-        open("net/page.htm", html);
+        // Each round its own picture: the engine may keep the last one's.
+        QByteArray text = html;
+        if (untitled) text.replace("markup.png", "markup2.png");
+        const QString page = open("net/page.htm", text);
+        designer().engine();  // with it the folders allowed to load from the internet
+        designer().browsing().remoteContentFolders()->allow(untitled ? QUrl("about:blank") : QUrl::fromLocalFile(page));
         if (untitled) {
             form.document().setFileName(form.msg(MsgUntitled));
-            form.editor()->setText(QString::fromUtf8(html));
+            form.editor()->setText(QString::fromUtf8(text));
             prompts.answers.push_back(Prompts::Answer::No);
         }
         toBrowser();
         pause(1500);
         const QString seen = logger.requests.join(" | ");
         EXPECT_FALSE(seen.contains("x42")) << seen.toStdString();
-        EXPECT_TRUE(logger.requests.contains("GET /markup.png?a=1&b=2 HTTP/1.1")) << seen.toStdString();
+        const QString markup = untitled ? "GET /markup2.png?a=1&b=2 HTTP/1.1" : "GET /markup.png?a=1&b=2 HTTP/1.1";
+        EXPECT_TRUE(logger.requests.contains(markup)) << seen.toStdString();
         // A text without a file loads no style sheet of the folder.
         if (!untitled) EXPECT_TRUE(logger.requests.contains("GET /fromcss.png HTTP/1.1")) << seen.toStdString();
     }
@@ -448,4 +464,264 @@ TEST_F(Safety, AClickedLinkAsksBeforeItReplacesAModifiedDocument)
     clickElement(engine(), "l");
     ASSERT_TRUE(waitUntil([&] { return form.document().fileName() == b; }));
     EXPECT_FALSE(form.editor()->modified());
+}
+
+
+// ---- What a local page may send to the network -------------------------------------------
+
+namespace {
+
+// A bare TCP port and a UDP port on 127.0.0.1 that count what reaches them.
+struct PortLoggers {
+    QTcpServer tcp;
+    QUdpSocket udp;
+    int connections = 0;
+    int datagrams = 0;
+
+    PortLoggers()
+    {
+        tcp.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&tcp, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* s = tcp.nextPendingConnection()) {
+                ++connections;
+                s->deleteLater();
+            }
+        });
+        udp.bind(QHostAddress::LocalHost, 0);
+        QObject::connect(&udp, &QUdpSocket::readyRead, [this] {
+            while (udp.hasPendingDatagrams()) {
+                udp.receiveDatagram();
+                ++datagrams;
+            }
+        });
+    }
+};
+
+// The engine's own record of its network work (name look-ups among it). It is kept only
+// when this program starts the engine after the first call.
+QString netLogPath()
+{
+    static const QString path = [] {
+        const QString file =
+            QDir::temp().filePath(QStringLiteral("tavrino-safety-%1.json").arg(QCoreApplication::applicationPid()));
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
+                qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + " --log-net-log=" + file.toLocal8Bit());
+        std::atexit([] { QFile::remove(netLogPath()); });
+        return file;
+    }();
+    return path;
+}
+
+class SafetyNetwork : public Safety {
+protected:
+    static void SetUpTestSuite() { netLogPath(); }
+
+    void allowFolderOf(const QString& page)
+    {
+        designer().engine();  // the folders come with it
+        designer().browsing().remoteContentFolders()->allow(QUrl::fromLocalFile(page));
+    }
+    RemoteContentBar* bar() { return designer().browsing().remoteContentBar(); }
+};
+
+}  // namespace
+
+TEST_F(SafetyNetwork, ALocalPagesWebContentWaitsUntilItsFolderIsAllowed)
+{
+    PageServer logger("<html><body>logged</body></html>");
+    const auto img = [&](const char* name) {
+        return "<html><body><img src=\"" + logger.url(name).toUtf8() + "\"></body></html>";
+    };
+    QDir(shared().pages.path("")).mkpath("asks/other");
+    const QString page = open("asks/page.htm", img("pic.png"));
+    toBrowser();
+    ASSERT_TRUE(waitUntil([&] { return bar()->isVisible(); }));
+    EXPECT_TRUE(logger.requests.isEmpty()) << logger.requests.join(" | ").toStdString();
+    EXPECT_EQ(bar()->findChild<QLabel*>("RemoteContentText")->text(), form.msg(MsgRemoteContentWanted));
+    EXPECT_EQ(bar()->findChild<QPushButton*>("AllowRemoteContent")->text(), form.msg(MsgAllowForFolder));
+
+    // "Not now" holds for this showing; the page asks again when it loads again.
+    bar()->findChild<QPushButton*>("NotNowRemoteContent")->click();
+    EXPECT_FALSE(bar()->isVisible());
+    ASSERT_TRUE(engine().refreshAndWait());
+    ASSERT_TRUE(waitUntil([&] { return bar()->isVisible(); }));
+    EXPECT_TRUE(logger.requests.isEmpty()) << logger.requests.join(" | ").toStdString();
+
+    // Allowed: the page loads again with its picture, and the folder is kept for later runs.
+    bar()->findChild<QPushButton*>("AllowRemoteContent")->click();
+    ASSERT_TRUE(waitUntil([&] { return logger.requests.contains("GET /pic.png HTTP/1.1"); }))
+        << logger.requests.join(" | ").toStdString();
+    EXPECT_FALSE(bar()->isVisible());
+    EXPECT_TRUE(RemoteContentFolders(shared().data.filePath("remote-content.ini")).allowed(QUrl::fromLocalFile(page)));
+    EXPECT_EQ(QFile(shared().data.filePath("remote-content.ini")).permissions() & (QFile::ReadOther | QFile::ReadGroup),
+              QFile::Permissions());
+
+    // Another page of the folder loads at once; one of a folder below it asks.
+    logger.requests.clear();
+    resetForm();
+    open("asks/second.htm", img("second.png"));
+    toBrowser();
+    ASSERT_TRUE(waitUntil([&] { return logger.requests.contains("GET /second.png HTTP/1.1"); }));
+    EXPECT_FALSE(bar()->isVisible());
+    logger.requests.clear();
+    resetForm();
+    open("asks/other/third.htm", img("third.png"));
+    toBrowser();
+    ASSERT_TRUE(waitUntil([&] { return bar()->isVisible(); }));
+    EXPECT_TRUE(logger.requests.isEmpty()) << logger.requests.join(" | ").toStdString();
+}
+
+TEST_F(SafetyNetwork, AnAddressThePageNamesGoesOutOnlyAsItsTextSpellsIt)
+{
+    PageServer logger("<html><body>logged</body></html>");
+    const QByteArray log = logger.url("").toUtf8();
+    QDir(shared().pages.path("")).mkpath("spelt");
+    const QString page = shared().pages.path("spelt/page.htm");
+    allowFolderOf(page);
+    // Each address the text names, asked for again by a script in other spellings.
+    open("spelt/page.htm", R"(<html><body><p id="r"></p>
+<img src=")" + log + R"(ab.png?x=b"><img src=")" + log + R"(q.png?x=a/b">
+<script>
+var log = ')" + log + R"(';
+['ab.png?x=%62', 'a%62.png?x=%62', 'ab.png?x=%62#f', 'q.png?x=a%2Fb', 'q.png?x=a%2fb', 'ab.png?%78=b']
+  .forEach(function (a) { new Image().src = log + a; });
+var i = document.createElement('img'); i.src = log + 'ab.png?x=%62'; document.body.appendChild(i);
+setTimeout(function () { document.getElementById('r').textContent = 'alive'; }, 300);
+</script></body></html>)");
+    toBrowser();
+    ASSERT_TRUE(waitUntil([&] { return pageText().contains("alive") && logger.requests.size() >= 2; }))
+        << logger.requests.join(" | ").toStdString();
+    pause(300);
+    const QStringList named = {"GET /ab.png?x=b HTTP/1.1", "GET /q.png?x=a/b HTTP/1.1"};
+    for (const QString& request : logger.requests)
+        EXPECT_TRUE(named.contains(request)) << request.toStdString();
+    for (const QString& request : named) EXPECT_TRUE(logger.requests.contains(request)) << request.toStdString();
+}
+
+TEST_F(SafetyNetwork, NoLookUpConnectionOrWebRtcLeavesALocalPage)
+{
+    PageServer logger("<html><body>logged</body></html>");
+    PortLoggers ports;
+    PortLoggers preconnect;
+    const QByteArray log = logger.url("").toUtf8();
+    const QByteArray tcp = QByteArray::number(ports.tcp.serverPort());
+    const QByteArray udp = QByteArray::number(ports.udp.localPort());
+    QDir(shared().pages.path("")).mkpath("quiet");
+    const QString page = shared().pages.path("quiet/page.htm");
+    // The worst case: the page's folder may load from the internet.
+    allowFolderOf(page);
+    open("quiet/page.htm", R"(<html><head><link rel="dns-prefetch" href="//w0-5349.canary.example">
+<link rel="preconnect" href="http://w1-5349.canary.example"></head><body><p id="r"></p>
+<a href="http://w2-5349.canary.example/">named</a><iframe></iframe>
+<script>
+var log = ')" + log + R"(', out = [];
+function add(rel, href) {
+  var l = document.createElement('link'); l.rel = rel; l.href = href; document.head.appendChild(l);
+}
+add('dns-prefetch', '//c0-5349.canary.example/');
+add('preconnect', '//c1-5349.canary.example/');
+add('preconnect', 'http://127.0.0.1:)" + QByteArray::number(preconnect.tcp.serverPort()) + R"(/');
+add('prefetch', log + 'prefetch');
+add('prerender', log + 'prerender');
+var a = document.createElement('a'); a.href = 'http://c2-5349.canary.example/'; a.textContent = 'made';
+document.body.appendChild(a);
+function rtc(win, name) {
+  try {
+    var pc = new win.RTCPeerConnection({iceServers: [{urls: 'stun:127.0.0.1:)" + udp + R"('},
+      {urls: 'turn:127.0.0.1:)" + tcp + R"(?transport=tcp', username: 'u', credential: 'c'},
+      {urls: 'turn:127.0.0.1:)" + udp + R"(?transport=udp', username: 'u', credential: 'c'}]});
+    pc.createDataChannel('d');
+    pc.createOffer().then(function (o) { return pc.setLocalDescription(o); });
+    out.push(name + ' rtc');
+  } catch (e) { out.push(name + ' none'); }
+}
+rtc(window, 'page');
+var f = document.createElement('iframe'); document.body.appendChild(f);
+rtc(f.contentWindow, 'frame');
+rtc(frames[0], 'parsed');
+var g = document.createElement('iframe'); f.contentWindow.Node.prototype.appendChild.call(document.body, g);
+rtc(g.contentWindow, 'inner');
+setTimeout(function () { document.getElementById('r').textContent = out.join(',') + ' alive'; }, 1500);
+</script></body></html>)");
+    toBrowser();
+    ASSERT_TRUE(waitUntil([&] { return pageText().contains("alive"); })) << pageText().toStdString();
+    EXPECT_TRUE(pageText().contains("page none,frame none,parsed none,inner none")) << pageText().toStdString();
+    pause(300);
+    EXPECT_EQ(ports.connections, 0);
+    EXPECT_EQ(ports.datagrams, 0);
+    EXPECT_EQ(preconnect.connections, 0);
+    EXPECT_TRUE(logger.requests.isEmpty()) << logger.requests.join(" | ").toStdString();
+
+    // The engine's own record: a look-up of a name the user typed is there, none of the page's.
+    const QString netLog = netLogPath();
+    if (!QFileInfo::exists(netLog)) {
+        std::puts("The engine started before this test: its look-ups are not recorded.");
+        return;
+    }
+    designer().browsing().addressBox()->setText("http://typed-5349.canary.example/");
+    form.action("ButtonUrl")->trigger();
+    waitUntil([&] { return engine().locationUrlText().contains("typed") && !engine().isLoading(); });
+    // Enough further work that the engine writes its record out.
+    for (int i = 0; i < 3; ++i) engine().navigateAndWait(QUrl(logger.url(QStringLiteral("push%1").arg(i))));
+    QByteArray record;
+    ASSERT_TRUE(waitUntil([&] {
+        QFile f(netLog);
+        record = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        return record.contains("typed-5349.canary.example");
+    })) << "no look-up recorded";
+    for (const char* host : {"w0-", "w1-", "w2-", "c0-", "c1-", "c2-"})
+        EXPECT_FALSE(record.contains(QByteArray(host) + "5349.canary.example")) << host;
+}
+
+TEST_F(SafetyNetwork, ALinkOrFormAScriptChangedAsksBeforeLeaving)
+{
+    PageServer logger("<html><body>logged</body></html>");
+    const QByteArray log = logger.url("").toUtf8();
+    const QString page = open("changed.htm", R"(<html><body>
+<p><a id="changed" href=")" + log + R"(named">changed</a> <a id="kept" href=")" + log + R"(kept">kept</a>
+<a id="mail" href="mailto:someone@example.com?subject=hello">mail</a></p>
+<form id="f" action=")" + log + R"(form"><input id="q" name="q" value="typed">
+<input id="go" type="submit" value="Go"></form>
+<script>
+var secret = 'x42';
+document.getElementById('changed').href = ')" + log + R"(named?d=' + secret;
+document.getElementById('mail').href = 'mailto:someone@example.com?body=' + secret;
+</script></body></html>)");
+    toBrowser();
+    const auto back = [&] {
+        if (!engine().locationUrlText().endsWith("changed.htm"))
+            ASSERT_TRUE(engine().navigateAndWait(QUrl::fromLocalFile(page)));
+        prompts.clear();
+        logger.requests.clear();
+    };
+    const auto asked = [&](const char* address) {
+        return waitUntil([&] { return !prompts.shown.isEmpty(); }, 5000) &&
+               prompts.shown[0].text.startsWith(form.msg(MsgOpenAddress)) && prompts.shown[0].text.contains(address);
+    };
+
+    // Refused: nothing leaves.
+    clickElement(engine(), "changed");
+    EXPECT_TRUE(asked("named?d=x42")) << prompts.messages().join('|').toStdString();
+    back();
+    clickElement(engine(), "mail");
+    EXPECT_TRUE(asked("body=x42")) << prompts.messages().join('|').toStdString();
+    back();
+    clickElement(engine(), "go");
+    EXPECT_TRUE(asked("form?q=typed")) << prompts.messages().join('|').toStdString();
+    pause(300);
+    EXPECT_TRUE(logger.requests.isEmpty()) << logger.requests.join(" | ").toStdString();
+    EXPECT_TRUE(engine().locationUrlText().endsWith("changed.htm"));
+
+    // Allowed, the changed link goes; the link as the page's text wrote it goes unasked.
+    back();
+    prompts.answers.push_back(Prompts::Answer::Yes);
+    clickElement(engine(), "changed");
+    ASSERT_TRUE(waitUntil([&] { return !logger.requests.isEmpty(); }));
+    EXPECT_EQ(logger.requests.value(0), "GET /named?d=x42 HTTP/1.1");
+    back();
+    clickElement(engine(), "kept");
+    ASSERT_TRUE(waitUntil([&] { return !logger.requests.isEmpty(); }));
+    EXPECT_EQ(logger.requests.value(0), "GET /kept HTTP/1.1");
+    EXPECT_TRUE(prompts.shown.isEmpty()) << prompts.messages().join('|').toStdString();
+    EXPECT_EQ(form.document().fileName(), page);
 }
