@@ -24,6 +24,9 @@ constexpr int kOutlineMs = 1500;
 constexpr int kAnchorWaitMs = 250;
 // A click counts for the source when its answer is this fresh.
 constexpr int kClickMs = 1500;
+// How often and how far apart the page is asked what was clicked.
+constexpr int kClickAsks = 8;
+constexpr int kClickAskMs = 50;
 
 QString helperSource()
 {
@@ -55,6 +58,16 @@ PreviewPane::PreviewPane(QWidget* parent) : QObject(parent)
     engine_->page()->setKeepsPage(true);
     installAnchorScript({});
     connect(engine_, &Engine::documentComplete, this, &PreviewPane::loaded);
+    // A script that keeps the page busy for good: its renderer goes, and the text is shown
+    // again without scripts until the next update.
+    connect(engine_, &Engine::pageUnresponsive, this, [this] { engine_->stopUnresponsivePage(); });
+    connect(engine_, &Engine::pageStopped, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            if (shown_.isEmpty() || engine_->unresponsive()) return;
+            engine_->loadForDesign(shown_, base_.isEmpty() ? QUrl(QStringLiteral("about:blank")) : base_);
+            emit stopped();
+        });
+    });
 
     outline_ = new QFrame(engine_->view());
     outline_->setObjectName(QStringLiteral("PreviewOutline"));
@@ -230,18 +243,26 @@ bool PreviewPane::eventFilter(QObject* watched, QEvent* event)
     } else if (event->type() == QEvent::MouseButtonRelease &&
                static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         // The page handles the click first; then it says what was clicked.
-        QTimer::singleShot(0, this, &PreviewPane::askClicked);
+        QTimer::singleShot(0, this, [this] { askClicked(kClickAsks); });
     }
     return QObject::eventFilter(watched, event);
 }
 
-void PreviewPane::askClicked()
+void PreviewPane::askClicked(int asks)
 {
     const QPointer<PreviewPane> self(this);
     engine_->page()->runJavaScript(helperCall(QStringLiteral("clicked(%1)").arg(kClickMs)),
-                                   QWebEngineScript::ApplicationWorld, [self](const QVariant& v) {
+                                   QWebEngineScript::ApplicationWorld, [self, asks](const QVariant& v) {
+                                       if (!self) return;
                                        const QVariantMap place = v.toMap();
-                                       if (!self || place.isEmpty()) return;
+                                       // The engine hands the click to the page on its own time:
+                                       // a question that came first is asked again.
+                                       if (place.isEmpty()) {
+                                           if (asks > 1)
+                                               QTimer::singleShot(kClickAskMs, self,
+                                                                  [self, asks] { self->askClicked(asks - 1); });
+                                           return;
+                                       }
                                        emit self->clicked(intList(place.value(QStringLiteral("path"))),
                                                           place.value(QStringLiteral("tags")).toStringList());
                                    });

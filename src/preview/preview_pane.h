@@ -50,6 +50,8 @@ public:
 signals:
     // The text asked for last is shown and laid out (ms: from show() to that moment).
     void updated(qint64 ms);
+    // A script kept the page busy: the text is shown without its scripts.
+    void stopped();
     // The user clicked the element at path on the page.
     void clicked(const QList<int>& path, const QStringList& tags);
 
@@ -61,7 +63,7 @@ private:
     // The anchor's element named in the new text (typing may have moved it among its siblings).
     void followEdit(QJsonObject& anchor);
     void loaded(bool ok);
-    void askClicked();
+    void askClicked(int asks);
     void outline(const QRectF& box);
     void installAnchorScript(const QJsonObject& anchor);
 

@@ -147,6 +147,8 @@ void SideBySide::ensureSplit()
     Engine& engine = pane_->engine();
     engine.page()->userLinkGuard = [this](const QUrl& url) { return allowLink(url); };
     connect(&engine, &Engine::contextMenuWanted, this, &SideBySide::showMenu);
+    connect(pane_, &PreviewPane::stopped, this,
+            [this] { form_.views().status()->showMessage(form_.msg(MsgPageStopped), 10000); });
     connect(engine.page(), &EnginePage::dialogsSuppressed, this, [this] {
         form_.views().status()->showMessage(form_.msg(MsgPreviewDialogsDropped), 10000);
     });
