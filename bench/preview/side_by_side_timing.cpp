@@ -21,7 +21,7 @@
 #include <Qsci/qsciscintilla.h>
 
 #include "app/main_form.h"
-#include "app/source_editor.h"
+#include "workbench/source_editor.h"
 #include "designer/source_map.h"
 #include "preview/preview_pane.h"
 #include "preview/preview_text.h"

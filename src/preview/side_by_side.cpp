@@ -17,9 +17,9 @@
 #include <QVBoxLayout>
 #include <QWebEngineScript>
 
-#include "app/controllers.h"
-#include "app/source_editor.h"
-#include "app/workbench.h"
+#include "workbench/controllers.h"
+#include "workbench/source_editor.h"
+#include "workbench/workbench.h"
 #include "designer/designer_text.h"
 #include "designer/engine.h"
 #include "designer/page_preview.h"

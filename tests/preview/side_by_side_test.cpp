@@ -10,7 +10,7 @@
 #include <sys/stat.h>
 
 #include "app/main_form.h"
-#include "app/source_editor.h"
+#include "workbench/source_editor.h"
 #include "designer/engine.h"
 #include "designer/engine_fixture.h"
 #include "preview/preview_pane.h"
