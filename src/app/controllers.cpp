@@ -27,5 +27,6 @@ Workbench& createControllers(TMainForm& form)
     createSiteToolsCommands(*wb);
     createModifiedMark(*wb);
     createSpellingCommands(*wb);
+    createSideBySide(*wb);
     return *wb;
 }

@@ -335,4 +335,15 @@ bool isHtmlFileName(const QString& path)
            path.endsWith(QLatin1String(".html"), Qt::CaseInsensitive);
 }
 
+bool fitsDataAddress(const QByteArray& utf8)
+{
+    qsizetype size = 64;
+    for (const char c : utf8) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+                           c == '.' || c == '_' || c == '~';
+        size += plain ? 1 : 3;
+    }
+    return size < 2 * 1024 * 1024;
+}
+
 }  // namespace designer

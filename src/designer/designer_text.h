@@ -91,6 +91,10 @@ bool samePath(const QString& a, const QString& b);
 // resolved; "." and ".." are taken out first). The page itself counts as inside.
 bool isInFolderTreeOf(const QString& file, const QString& page);
 
+// The engine takes a page directly (not from a file) only as an address of at most 2 MB,
+// with most characters of the page percent-encoded in it: whether this text fits.
+bool fitsDataAddress(const QByteArray& utf8);
+
 // A name a followed link or address may make the document by: ".htm" or ".html" (any case).
 bool isHtmlFileName(const QString& path);
 

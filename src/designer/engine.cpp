@@ -207,6 +207,7 @@ bool EnginePage::acceptNavigationRequest(const QUrl& url, NavigationType type, b
         userNavigation_ = true;
         return true;
     }
+    if (keepsPage_) return false;
     // The page's own navigation (a script, a timed redirect): from a page of this machine
     // never to the network and never to a file outside its folder.
     if (fromHere && (url.isLocalFile() ? !designer::inFolderTree(url, from) : designer::isNetworkAddress(url)))

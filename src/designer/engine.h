@@ -53,6 +53,9 @@ public:
     bool shownByUser() const { return userNavigation_; }
     void setBackground(bool background) { background_ = background; }
     bool background() const { return background_; }
+    // The page stays what the program shows: its own navigations (a script, a timed
+    // redirect) are refused, and the user's links go only where userLinkGuard lets them.
+    void setKeepsPage(bool keep) { keepsPage_ = keep; }
     // The user pressed a mouse button or a key in the view just now.
     void noteUserInput() { lastInput_.start(); }
     // The program shows this text at the address (its addresses are the page's own).
@@ -109,6 +112,7 @@ private:
     bool ownNavigation_ = false;
     bool userNavigation_ = false;
     bool background_ = false;
+    bool keepsPage_ = false;
     QElapsedTimer lastInput_;
     QElapsedTimer lastDialog_;
     int dialogRun_ = 0;
@@ -190,6 +194,9 @@ public:
     void goForward();
     // Shows a text that has no file (an untitled document); it counts as no local page.
     void showHtml(const QString& html);
+    // Shows a text from memory with its relative addresses resolved against base (empty:
+    // none), page scripts on. The text must fit an address (designer::fitsDataAddress).
+    void showText(const QString& html, const QUrl& base);
     // While in the background the page loads nothing by itself, and what it was loading
     // or about to load by a timer stops.
     void setBackground(bool background);

@@ -9,6 +9,7 @@
 #include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 
+#include "designer/designer_text.h"
 #include "designer/engine.h"
 
 namespace {
@@ -25,19 +26,6 @@ QString changesSource()
 QString jsonArgs(const QVariantList& args)
 {
     return QString::fromUtf8(QJsonDocument(QJsonArray::fromVariantList(args)).toJson(QJsonDocument::Compact));
-}
-
-// The engine takes a page directly only as an address of at most 2 MB, with most
-// characters of the page percent-encoded in it.
-bool fitsDataAddress(const QByteArray& utf8)
-{
-    qsizetype size = 64;
-    for (const char c : utf8) {
-        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-                           c == '.' || c == '_' || c == '~';
-        size += plain ? 1 : 3;
-    }
-    return size < 2 * 1024 * 1024;
 }
 
 }  // namespace
@@ -77,7 +65,7 @@ bool Engine::loadForDesign(const QString& html, const QUrl& url, int timeoutMs)
     page_->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
     page_->noteShownText(url, html);
     const QByteArray utf8 = html.toUtf8();
-    const bool direct = fitsDataAddress(utf8);
+    const bool direct = designer::fitsDataAddress(utf8);
     designLoadPending_ = true;
     warming_ = false;
     loading_ = true;
@@ -91,6 +79,16 @@ bool Engine::loadForDesign(const QString& html, const QUrl& url, int timeoutMs)
     // the text (parsed without running anything).
     const std::optional<QVariant> replaced = changesCall(QStringLiteral("replaceDocument"), {html});
     return replaced && replaced->toBool();
+}
+
+void Engine::showText(const QString& html, const QUrl& base)
+{
+    warming_ = false;
+    page_->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, true);
+    page_->noteShownText(base.isEmpty() ? QUrl(QStringLiteral("about:blank")) : base, html);
+    loading_ = true;
+    page_->expectOwnNavigation();
+    page_->setContent(html.toUtf8(), QStringLiteral("text/html;charset=UTF-8"), base);
 }
 
 void Engine::scriptsOff()

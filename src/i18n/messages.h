@@ -86,6 +86,16 @@ enum MsgKey : int {
     MsgAllowForFolder = 1221,
     MsgNotNow = 1222,
     MsgOpenAddress = 1223,  // followed by the address
+    MsgSideBySide = 1240,             // the Browser menu item's caption
+    MsgSideBySideHint = 1241,         // its hint and the toolbar button's
+    MsgPreviewLargeDocument = 1242,
+    MsgPreviewLinkElsewhere = 1243,
+    MsgPreviewRefresh = 1244,
+    MsgPreviewFollow = 1245,
+    MsgPreviewAfterMs = 1246,
+    MsgPreviewOnSave = 1247,
+    MsgPreviewTextCopied = 1248,
+    MsgPreviewDialogsDropped = 1249,
 };
 
 constexpr int kMessageRowCount = 222;

@@ -29,3 +29,4 @@ void createDesigner(Workbench& wb);
 void createSiteToolsCommands(Workbench& wb);
 void createModifiedMark(Workbench& wb);
 void createSpellingCommands(Workbench& wb);
+void createSideBySide(Workbench& wb);
