@@ -86,6 +86,9 @@ enum MsgKey : int {
     MsgAllowForFolder = 1221,
     MsgNotNow = 1222,
     MsgOpenAddress = 1223,  // followed by the address
+    MsgSpellCheckingHint = 1105,
+    MsgNextMisspeltHint = 1106,
+    MsgEngineDictionariesMissing = 1107,
 };
 
 constexpr int kMessageRowCount = 222;
