@@ -44,6 +44,9 @@ HunspellFiles PersonalDictionary(const QStringList& words)
     QStringList usable;
     for (const QString& w : words)
         if (!w.isEmpty() && !w.contains(u'/') && !w.contains(u'\n') && !usable.contains(w)) usable.append(w);
+    // The engine's converter rejects a list of one word; a word in capitals, which the
+    // Editor view never checks either, keeps it company.
+    if (usable.size() == 1) usable.append(usable.first() == u"HTML" ? QStringLiteral("CSS") : QStringLiteral("HTML"));
     files.dic = QByteArray::number(usable.size()) + '\n';
     for (const QString& w : std::as_const(usable)) files.dic += w.toUtf8() + '\n';
     return files;

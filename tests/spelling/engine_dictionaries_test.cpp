@@ -34,6 +34,7 @@ TEST(EngineDictionaries, PersonalWordsAsHunspellFiles)
     const HunspellFiles f = PersonalDictionary({"Tavrino", "Übergrün", "", "a/b", "Tavrino"});
     EXPECT_EQ(f.dic, QString("2\nTavrino\nÜbergrün\n").toUtf8()) << "flags, blanks and repeats left out";
     EXPECT_EQ(f.aff, "SET UTF-8\n");
+    EXPECT_EQ(PersonalDictionary({"Tavrino"}).dic, "2\nTavrino\nHTML\n") << "the converter needs two words";
 }
 
 TEST(SpellingSettings, KeptAndDefaults)

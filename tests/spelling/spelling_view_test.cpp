@@ -1,10 +1,12 @@
 #include "workbench/source_editor.h"
+#include "spelling/engine_spelling.h"
 #include "spelling/spelling_view.h"
 
 #include <Qsci/qsciscintilla.h>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QTemporaryDir>
 
@@ -196,4 +198,18 @@ TEST_F(SpellingViewTest, AddedWordStaysAcceptedAfterARestart)
     editor.loadText(page);
     settle(view);
     EXPECT_EQ(underlined(editor), (QStringList{"sch&ouml;nn", "Hauss"}));
+}
+
+TEST(EngineSpelling, PersonalWordsBecomeAnEngineDictionary)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString bdic = dir.filePath(QStringLiteral("tavrino-personal.bdic"));
+    ASSERT_TRUE(EngineSpelling::writePersonal(dir.path(), {QStringLiteral("Tavrinoseite")}))
+        << "the engine's converter is installed by scripts/setup";
+    ASSERT_TRUE(QFileInfo::exists(bdic));
+    EXPECT_TRUE(EngineSpelling::writePersonal(dir.path(), {QStringLiteral("Tavrinoseite"), QStringLiteral("Übergrün")}));
+    EXPECT_TRUE(QFileInfo::exists(bdic));
+    EXPECT_TRUE(EngineSpelling::writePersonal(dir.path(), {}));
+    EXPECT_FALSE(QFileInfo::exists(bdic)) << "no words, no dictionary";
 }
