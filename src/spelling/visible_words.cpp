@@ -3,6 +3,8 @@
 #include "analysis/seo.h"
 #include "text/text_ops.h"
 
+#include <algorithm>
+
 namespace spelling {
 namespace {
 
@@ -257,7 +259,12 @@ bool VisibleTextScanner::scan(qsizetype chars, QList<TextRun>& runs)
     const QStringView html(html_);
     auto current = [&]() -> const QString& { return st.stack.isEmpty() ? st.fallback : st.stack.last().language; };
     auto addRun = [&](qsizetype from, qsizetype to, const QString& language, bool attribute) {
-        if (!language.isEmpty() && from < to) runs.append({from, to, language, attribute});
+        if (language.isEmpty() || from >= to) return;
+        // Runs without a letter (the line breaks and indents between tags, most runs of
+        // a page) hold no word: leaving them out keeps a long page's list short.
+        const QStringView run = html.mid(from, to - from);
+        if (std::none_of(run.begin(), run.end(), [](QChar c) { return c.isLetter(); })) return;
+        runs.append({from, to, language, attribute});
     };
 
     const qsizetype n = html.size();
