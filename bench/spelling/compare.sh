@@ -17,8 +17,9 @@ command -v hunspell >/dev/null || { echo "compare.sh: needs the hunspell program
 if [ ! -f "$build/build.ninja" ]; then
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVRINO_TESTS=OFF -DTAVRINO_BENCH=ON >/dev/null
 fi
-cmake --build "$build" --target bench_spelling -j2 >/dev/null
+cmake --build "$build" --target bench_spelling bench_spelling_keys -j2 >/dev/null
 bench="$build/bench/spelling/bench_spelling"
+bench_keys="$build/bench/spelling/bench_spelling_keys"
 
 "$bench" --write-words "$work/words.txt"
 echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
@@ -48,7 +49,7 @@ echo "hunspell -l -d de_DE,en_US: ${theirs} ms (median of $runs)"
 awk -v a="$ours" -v b="$theirs" 'BEGIN { printf "ratio ours / hunspell:     %.2f x (goal <= 1.0)\n", a / b }'
 
 # A key press on the 1 MB page: with and without the spelling view.
-"$bench" --benchmark_filter='BM_KeyPress' --benchmark_repetitions="$runs" --benchmark_report_aggregates_only=true \
+"$bench_keys" --benchmark_filter='BM_KeyPress' --benchmark_repetitions="$runs" --benchmark_report_aggregates_only=true \
     --benchmark_format=csv 2>/dev/null | grep '_median"' | cut -d, -f1,3 >"$work/keys.txt"
 without=$(grep Without "$work/keys.txt" | cut -d, -f2)
 with=$(grep 'WithSpelling' "$work/keys.txt" | cut -d, -f2)
