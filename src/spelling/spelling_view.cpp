@@ -41,6 +41,22 @@ QString asWritten(const QString& written, const QString& replacement)
     return out;
 }
 
+// Scintilla's byte offset of a UTF-16 position, by its line: the editor's own conversion
+// measures the whole text first, too slow for thousands of runs.
+int bytePos(QsciScintilla* sci, qsizetype position)
+{
+    if (position <= 0) return 0;
+    const long line = sci->SendScintilla(QsciScintillaBase::SCI_LINEFROMINDEXPOSITION, long(position),
+                                         long(QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16));
+    const long lineStart16 = sci->SendScintilla(QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE, line,
+                                                long(QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16));
+    const long lineStart = sci->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
+    if (position == lineStart16) return int(lineStart);
+    const long at = sci->SendScintilla(QsciScintillaBase::SCI_POSITIONRELATIVECODEUNITS, lineStart, long(position - lineStart16));
+    // Past the end: the end.
+    return at > 0 ? int(at) : int(sci->SendScintilla(QsciScintillaBase::SCI_GETLENGTH));
+}
+
 bool hasAngle(QStringView s) { return s.contains(u'<') || s.contains(u'>'); }
 bool hasQuote(QStringView s) { return s.contains(u'"') || s.contains(u'\''); }
 
@@ -290,8 +306,8 @@ void SpellingView::processEdits()
         if (to - from > kLongRun) {
             // Only the changed lines of a long run.
             QsciScintilla* sci = editor_.scintilla();
-            const int firstLine = int(sci->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, long(editor_.toBytePos(int(d.from)))));
-            const int lastLine = int(sci->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, long(editor_.toBytePos(int(d.to)))));
+            const int firstLine = int(sci->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, long(bytePos(sci, d.from))));
+            const int lastLine = int(sci->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, long(bytePos(sci, d.to))));
             from = std::max(from, qsizetype(editor_.positionFromLine(firstLine)));
             if (lastLine + 1 < editor_.lineCount()) to = std::min(to, qsizetype(editor_.positionFromLine(lastLine + 1)));
         }
@@ -303,8 +319,8 @@ void SpellingView::processEdits()
 
 QString SpellingView::textRange(qsizetype from, qsizetype to) const
 {
-    const int b0 = editor_.toBytePos(int(from));
-    const int b1 = editor_.toBytePos(int(to));
+    const int b0 = bytePos(editor_.scintilla(), from);
+    const int b1 = bytePos(editor_.scintilla(), to);
     if (b1 <= b0) return {};
     // The range alone: asking for the whole text would move Scintilla's gap to its end.
     const auto* data = reinterpret_cast<const char*>(
@@ -328,8 +344,8 @@ void SpellingView::clearRange(qsizetype from, qsizetype to)
 {
     if (to <= from) return;
     QsciScintilla* sci = editor_.scintilla();
-    const int b0 = editor_.toBytePos(int(from));
-    const int b1 = editor_.toBytePos(int(to));
+    const int b0 = bytePos(sci, from);
+    const int b1 = bytePos(sci, to);
     sci->SendScintilla(QsciScintillaBase::SCI_SETINDICATORCURRENT, kIndicator);
     sci->SendScintilla(QsciScintillaBase::SCI_INDICATORCLEARRANGE, long(b0), long(b1 - b0));
 }
@@ -349,8 +365,8 @@ bool SpellingView::wrong(const VisibleWord& word)
 void SpellingView::underline(const VisibleWord& word)
 {
     QsciScintilla* sci = editor_.scintilla();
-    const int from = editor_.toBytePos(int(word.start));
-    const int to = editor_.toBytePos(int(word.end));
+    const int from = bytePos(sci, word.start);
+    const int to = bytePos(sci, word.end);
     sci->SendScintilla(QsciScintillaBase::SCI_SETINDICATORCURRENT, kIndicator);
     sci->SendScintilla(QsciScintillaBase::SCI_INDICATORFILLRANGE, long(from), long(to - from));
 }
