@@ -7,6 +7,7 @@
 
 #include "analysis/batch.h"
 #include "app/main_form.h"
+#include "spelling/engine_spelling.h"
 #include "tools/sitemap_launch.h"
 
 namespace {
@@ -83,6 +84,8 @@ int main(int argc, char** argv)
     QStringList files;
     for (const QString& a : args)
         if (!a.startsWith(QLatin1String("--"))) files.append(a);
+    // The engine reads its spelling dictionaries from a folder chosen before it starts.
+    EngineSpelling::prepareForProgram();
     TMainForm form({}, files);
     form.show();
     return app.exec();

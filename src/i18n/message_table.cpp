@@ -309,6 +309,17 @@ constexpr BesideRow kBesideRows[] = {
     {MsgPreviewDialogsDropped,
      {"The page beside the source keeps opening message boxes: further ones are not shown.",
       "Die Seite neben dem Quelltext öffnet ein Meldungsfenster nach dem anderen: weitere werden nicht angezeigt."}},
+    {MsgSpellCheckingHint,
+     {"Underline misspelt words in the Editor view and in the Designer view",
+      "Falsch geschriebene Wörter in der Editor- und der Designer-Ansicht unterstreichen"}},
+    {MsgNextMisspeltHint,
+     {"Select the next misspelt word after the cursor in the Editor view",
+      "Das nächste falsch geschriebene Wort nach dem Cursor in der Editor-Ansicht markieren"}},
+    {MsgEngineDictionariesMissing,
+     {"The Designer view has no spelling dictionaries: they are made when building, with the package "
+      "qt6-webengine-dev-tools installed.",
+      "Die Designer-Ansicht hat keine Wörterbücher für die Rechtschreibprüfung: sie entstehen beim Bauen, "
+      "wenn das Paket qt6-webengine-dev-tools installiert ist."}},
 };
 
 QString pick(const Row& row, int uiLanguage)

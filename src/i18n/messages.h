@@ -96,6 +96,9 @@ enum MsgKey : int {
     MsgPreviewOnSave = 1247,
     MsgPreviewTextCopied = 1248,
     MsgPreviewDialogsDropped = 1249,
+    MsgSpellCheckingHint = 1105,
+    MsgNextMisspeltHint = 1106,
+    MsgEngineDictionariesMissing = 1107,
 };
 
 constexpr int kMessageRowCount = 222;

@@ -184,7 +184,8 @@ void SettingsCommands::Settings2Click()
     dlg.Aufloesung = QString::number(outerHeight()) + QLatin1Char(';') + QString::number(outerWidth());
     dlg.IniPath = Platform::dataFolder();
     dlg.exec();
-    LoadSettings();
+    // Everyone keeping a setting of the dialog reads it again.
+    emit form_.loadSettingsRequested();
 }
 
 void createSettingsCommands(Workbench& f) { new SettingsCommands(f); }

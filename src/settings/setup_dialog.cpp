@@ -17,6 +17,7 @@
 #include "workbench/app_context.h"
 #include "workbench/color_choice_widget.h"
 #include "settings/settings_store.h"
+#include "spelling/spelling_settings.h"
 
 namespace {
 
@@ -77,6 +78,10 @@ TFormSetup::TFormSetup(AppContext& context) : DialogBase(context.dialogParent(),
     Label6 = named<QLabel>("Label6");
     EditClient = named<QLineEdit>("EditClient", QStringLiteral("explorer.exe"));
     BitBtn10 = named<QPushButton>("BitBtn10", QStringLiteral("..."));
+
+    LabelSpelling = named<QLabel>("LabelSpelling");
+    ComboSpelling = named<QComboBox>("ComboSpelling");
+    ComboSpelling->addItems({QString(), QString(), QString()});
 
     GroupBox3 = named<QGroupBox>("GroupBox3");
     EditIdentifier = named<QLineEdit>("EditIdentifier");
@@ -157,6 +162,8 @@ TFormSetup::TFormSetup(AppContext& context) : DialogBase(context.dialogParent(),
     clientRow->addWidget(EditClient, 1);
     clientRow->addWidget(BitBtn10);
     grid->addLayout(clientRow, row++, 1);
+    grid->addWidget(LabelSpelling, row, 0);
+    grid->addWidget(ComboSpelling, row++, 1);
 
     auto* columns = new QHBoxLayout;
     auto* left = new QVBoxLayout;
@@ -222,6 +229,14 @@ void TFormSetup::setCaptions()
                        {Label6, {"Externer Browser", "External browser"}},
                        {BitBtn2, kCancelCaption}});
     BitBtn4->setToolTip(en ? QStringLiteral("Open path") : QStringLiteral("Durchsuchen"));
+    LabelSpelling->setText(en ? QStringLiteral("Spelling") : QStringLiteral("Rechtschreibung"));
+    ComboSpelling->setItemText(0, en ? QStringLiteral("Automatic") : QStringLiteral("Automatisch"));
+    ComboSpelling->setItemText(1, en ? QStringLiteral("German") : QStringLiteral("Deutsch"));
+    ComboSpelling->setItemText(2, en ? QStringLiteral("English") : QStringLiteral("Englisch"));
+    ComboSpelling->setToolTip(en ? QStringLiteral("Language of text without a lang attribute; Automatic: the language "
+                                                  "of the user interface")
+                                 : QStringLiteral("Sprache von Text ohne lang-Attribut; Automatisch: die Sprache der "
+                                                  "Benutzeroberfläche"));
 }
 
 SetupValues TFormSetup::values() const
@@ -284,6 +299,7 @@ void TFormSetup::FormShow()
     showValues(v);
     ComboISOChange();
     updateSwatches();
+    ComboSpelling->setCurrentIndex(int(spelling::ReadSpellingSettings(IniPath).language));
 }
 
 void TFormSetup::updateSwatches()
@@ -310,6 +326,7 @@ void TFormSetup::BitBtn1Click()
     const QString path = QDir(IniPath).filePath(QLatin1String(SettingsStore::kFileName));
     // A failed write is not reported; the dialog stays open so nothing typed is lost.
     if (!SettingsStore::WriteSettingsLines(path, setupLines(values()))) return;
+    spelling::WriteSpellingLanguage(IniPath, spelling::SpellingLanguage(ComboSpelling->currentIndex()));
     Schrift = EditFontName->text();
     Sgroesse = EditFontSize->text();
     ZeilenNummern = RadioButton1->isChecked();

@@ -73,6 +73,8 @@ public:
     QLabel* Label8;
     QLabel* Label10;
     QLabel* Label12;
+    QLabel* LabelSpelling;
+    QComboBox* ComboSpelling;  // spelling language of text without lang: Automatic, German, English
 
 protected:
     void showEvent(QShowEvent* event) override;

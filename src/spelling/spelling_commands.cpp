@@ -1,54 +1,121 @@
 #include "workbench/controllers.h"
+#include "workbench/designer_host.h"
+#include "workbench/platform.h"
 #include "workbench/workbench.h"
 #include "workbench/source_editor.h"
 #include "settings/data_folder.h"
+#include "spelling/engine_spelling.h"
+#include "spelling/spelling_settings.h"
 #include "spelling/spelling_view.h"
 
 #include <Qsci/qsciscintilla.h>
 #include <QAction>
+#include <QEvent>
 #include <QMenu>
-#include <QSettings>
+#include <QPointer>
 #include <QStatusBar>
+#include <QTimer>
+#include <QWebEngineContextMenuRequest>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+void EngineSpelling::prepareForProgram()
+{
+    const QString data = dataFolderPath();
+    prepare(data, shippedFilesFolder(Platform::programFolder()),
+            spelling::SpellChecker({}, spelling::PersonalWordsPath(data)).personalWords());
+}
 
 namespace {
 
 // The spelling state of the main window: one checker for the run, the Editor view's
-// underlining, and the on/off choice kept beside the personal words.
+// underlining, the engine's spell checking in the Designer view, and the choices kept
+// beside the personal words.
 class SpellingCommands : public QObject {
 public:
     explicit SpellingCommands(Workbench& form)
         : QObject(&form),
           form_(form),
-          checker_({QStringLiteral("/usr/share/hunspell")}, dataFolderPath() + QStringLiteral("spelling-words.txt")),
+          checker_({QStringLiteral("/usr/share/hunspell")}, spelling::PersonalWordsPath(dataFolderPath())),
           view_(*form.editor(), checker_, this),
-          store_(dataFolderPath() + QStringLiteral("spelling.ini"), QSettings::IniFormat)
+          engine_(this),
+          settings_(spelling::ReadSpellingSettings(dataFolderPath()))
     {
-        const bool on = store_.value(QStringLiteral("enabled"), true).toBool();
-        if (QAction* a = form.action(QStringLiteral("SpellCheck1"))) a->setChecked(on);
-        view_.setEnabled(on);
-        followInterfaceLanguage();
+        if (QAction* a = form.action(QStringLiteral("SpellCheck1"))) a->setChecked(settings_.enabled);
+        followLanguage();
+        view_.setEnabled(settings_.enabled);
+        engine_.setEnabled(settings_.enabled);
         form.connectAction(QStringLiteral("SpellCheck1"), this, [this] { toggle(); });
         form.connectAction(QStringLiteral("NextMisspelt1"), this, [this] { view_.selectNextMisspelt(); });
-        connect(&form.context(), &AppContext::languageApplied, this, [this] { followInterfaceLanguage(); });
+        connect(&form.context(), &AppContext::languageApplied, this, [this] {
+            followLanguage();
+            reword();
+        });
+        // The settings dialog may have changed the language of text without lang.
+        connect(&form, &Workbench::loadSettingsRequested, this, [this] {
+            settings_.language = spelling::ReadSpellingSettings(dataFolderPath()).language;
+            followLanguage();
+        });
         connect(&view_, &SpellingView::dictionaryMissing, this, [this](const QString& language, const QString& package) {
             form_.views().status()->showMessage(form_.msg(MsgDictionaryMissing).arg(language, package), 15000);
         });
+        connect(&view_, &SpellingView::pageLanguagesChanged, this,
+                [this](const QStringList& languages) { engine_.setLanguages(languages, view_.defaultLanguage()); });
+        connect(&view_, &SpellingView::wordAdded, this, [this] { engine_.personalWordsChanged(checker_.personalWords()); });
         form.setEditorMenuProvider([this](const QPoint& pos) { return contextMenu(pos); });
+
+        // The engine starts when the Browser view is first needed.
+        form.views().browserPage()->installEventFilter(this);
+        if (QMenu* menu = form.menu(QStringLiteral("PopupMenu1")))
+            connect(menu, &QMenu::aboutToShow, this, [this, menu] { designerMenu(*menu); });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildAdded && !engine_.attached())
+            QTimer::singleShot(0, this, [this] { attachEngine(); });
+        return QObject::eventFilter(watched, event);
     }
 
 private:
+    QWebEngineView* engineView() const
+    {
+        return form_.views().browserPage()->findChild<QWebEngineView*>(QStringLiteral("WebBrowser1"));
+    }
+
+    void attachEngine()
+    {
+        QWebEngineView* view = engineView();
+        if (engine_.attached() || !view || !view->page()) return;
+        engine_.attach(view->page()->profile());
+        engine_.setLanguages(view_.pageLanguages(), view_.defaultLanguage());
+        if (settings_.enabled && EngineSpelling::available().isEmpty())
+            form_.views().status()->showMessage(form_.msg(MsgEngineDictionariesMissing), 15000);
+    }
+
     void toggle()
     {
         QAction* a = form_.action(QStringLiteral("SpellCheck1"));
-        const bool on = a ? a->isChecked() : !view_.isEnabled();
-        view_.setEnabled(on);
-        store_.setValue(QStringLiteral("enabled"), on);
+        settings_.enabled = a ? a->isChecked() : !view_.isEnabled();
+        view_.setEnabled(settings_.enabled);
+        engine_.setEnabled(settings_.enabled);
+        spelling::WriteSpellingEnabled(dataFolderPath(), settings_.enabled);
     }
 
-    // Text without a lang around it is checked in the interface's language.
-    void followInterfaceLanguage()
+    // Text without a lang around it: the language chosen in the settings, or the
+    // interface's.
+    void followLanguage()
     {
-        view_.setDefaultLanguage(form_.context().UiLanguage == 0 ? QStringLiteral("de") : QStringLiteral("en"));
+        view_.setDefaultLanguage(spelling::DefaultSpellingLanguage(settings_.language, form_.context().UiLanguage));
+        engine_.setLanguages(view_.pageLanguages(), view_.defaultLanguage());
+    }
+
+    // Menu items show their hint in the status bar.
+    void reword()
+    {
+        if (QAction* a = form_.action(QStringLiteral("SpellCheck1"))) a->setStatusTip(form_.msg(MsgSpellCheckingHint));
+        if (QAction* a = form_.action(QStringLiteral("NextMisspelt1"))) a->setStatusTip(form_.msg(MsgNextMisspeltHint));
     }
 
     // The spelling items, then the editor's own context menu; false (the usual menu)
@@ -67,10 +134,49 @@ private:
         return true;
     }
 
+    // In the Designer view: the engine's suggestions for the word under the mouse first.
+    void designerMenu(QMenu& menu)
+    {
+        qDeleteAll(designerItems_);
+        designerItems_.clear();
+        QWebEngineView* view = engineView();
+        if (!view || !view_.isEnabled() || !form_.designer().designMode()) return;
+        const QWebEngineContextMenuRequest* request = view->lastContextMenuRequest();
+        if (!request || request->misspelledWord().isEmpty()) return;
+        const QString word = request->misspelledWord();
+        QAction* before = menu.actions().isEmpty() ? nullptr : menu.actions().first();
+        QPointer<QWebEnginePage> page = view->page();
+        auto add = [&](QAction* a) {
+            menu.insertAction(before, a);
+            designerItems_.append(a);
+        };
+        for (const QString& s : request->spellCheckerSuggestions().mid(0, 8)) {
+            auto* a = new QAction(s, &menu);
+            QFont f = a->font();
+            f.setBold(true);
+            a->setFont(f);
+            connect(a, &QAction::triggered, this, [page, s] {
+                if (page) page->replaceMisspelledWord(s);
+            });
+            add(a);
+        }
+        auto* keep = new QAction(form_.msg(MsgAddToDictionary), &menu);
+        keep->setObjectName(QStringLiteral("SpellAddWordDesigner"));
+        connect(keep, &QAction::triggered, this, [this, word] { view_.addToDictionary(word); });
+        add(keep);
+        if (before) {
+            auto* line = new QAction(&menu);
+            line->setSeparator(true);
+            add(line);
+        }
+    }
+
     Workbench& form_;
     spelling::SpellChecker checker_;
     SpellingView view_;
-    QSettings store_;
+    EngineSpelling engine_;
+    spelling::SpellingSettings settings_;
+    QList<QAction*> designerItems_;
 };
 
 }  // namespace

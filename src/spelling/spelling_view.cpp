@@ -4,14 +4,19 @@
 
 #include <Qsci/qsciscintilla.h>
 #include <QAction>
+#include <QElapsedTimer>
 #include <QMenu>
 
 #include <algorithm>
 
+using spelling::TextRun;
 using spelling::VisibleWord;
 
 namespace {
-constexpr int kChunkWords = 400;
+constexpr qsizetype kScanChars = 256 * 1024;  // read per slice of the first reading
+constexpr int kSliceMs = 8;                    // work per idle turn, so typing stays smooth
+constexpr qsizetype kLongRun = 4096;           // longer runs are rechecked by changed lines only
+constexpr int kLargeEdit = 64 * 1024;          // larger edits are read again as a whole
 
 // The suggestion written the way the word was: entities kept for the characters the
 // word had as entities, so a Latin-1 or ASCII page stays as it was written.
@@ -35,6 +40,26 @@ QString asWritten(const QString& written, const QString& replacement)
     }
     return out;
 }
+
+// Scintilla's byte offset of a UTF-16 position, by its line: the editor's own conversion
+// measures the whole text first, too slow for thousands of runs.
+int bytePos(QsciScintilla* sci, qsizetype position)
+{
+    if (position <= 0) return 0;
+    const long line = sci->SendScintilla(QsciScintillaBase::SCI_LINEFROMINDEXPOSITION, long(position),
+                                         long(QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16));
+    const long lineStart16 = sci->SendScintilla(QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE, line,
+                                                long(QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16));
+    const long lineStart = sci->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
+    if (position == lineStart16) return int(lineStart);
+    const long at = sci->SendScintilla(QsciScintillaBase::SCI_POSITIONRELATIVECODEUNITS, lineStart, long(position - lineStart16));
+    // Past the end: the end.
+    return at > 0 ? int(at) : int(sci->SendScintilla(QsciScintillaBase::SCI_GETLENGTH));
+}
+
+bool hasAngle(QStringView s) { return s.contains(u'<') || s.contains(u'>'); }
+bool hasQuote(QStringView s) { return s.contains(u'"') || s.contains(u'\''); }
+
 }  // namespace
 
 SpellingView::SpellingView(SourceEditor& editor, spelling::SpellChecker& checker, QObject* parent)
@@ -47,11 +72,21 @@ SpellingView::SpellingView(SourceEditor& editor, spelling::SpellChecker& checker
     changed_.setInterval(250);
     idle_.setSingleShot(true);
     idle_.setInterval(0);
+    edited_.setSingleShot(true);
+    edited_.setInterval(0);
     connect(&changed_, &QTimer::timeout, this, &SpellingView::restart);
-    connect(&idle_, &QTimer::timeout, this, &SpellingView::checkChunk);
+    connect(&idle_, &QTimer::timeout, this, &SpellingView::checkSlice);
+    connect(&edited_, &QTimer::timeout, this, &SpellingView::processEdits);
+    // A loaded file arrives without change notices, with textChanged alone.
     connect(&editor_, &SourceEditor::textChanged, this, [this] {
-        if (enabled_) changed_.start();
+        if (!enabled_) return;
+        sawChange_ = true;
+        edited_.start();
     });
+    connect(sci, &QsciScintillaBase::SCN_MODIFIED, this,
+            [this](int pos, int type, const char* text, int length, int, int, int, int, int, int) {
+                modified(pos, type, text, length);
+            });
 }
 
 void SpellingView::setEnabled(bool on)
@@ -63,10 +98,12 @@ void SpellingView::setEnabled(bool on)
     }
     changed_.stop();
     idle_.stop();
-    QsciScintilla* sci = editor_.scintilla();
-    sci->SendScintilla(QsciScintillaBase::SCI_SETINDICATORCURRENT, kIndicator);
-    sci->SendScintilla(QsciScintillaBase::SCI_INDICATORCLEARRANGE, 0L,
-                       sci->SendScintilla(QsciScintillaBase::SCI_GETLENGTH));
+    edited_.stop();
+    edits_.clear();
+    scanner_.reset();
+    unchecked_.clear();
+    runs_.clear();
+    clearRange(0, editor_.length());
 }
 
 void SpellingView::setDefaultLanguage(const QString& language)
@@ -79,32 +116,238 @@ void SpellingView::setDefaultLanguage(const QString& language)
 void SpellingView::recheckNow()
 {
     restart();
-    while (checking()) checkChunk();
+    while (checking()) checkSlice();
 }
+
+// ---- The first reading, in slices -------------------------------------------
 
 void SpellingView::restart()
 {
-    words_.clear();
-    order_.clear();
-    pending_ = 0;
-    if (editor_.highlighter() == SourceEditor::Highlighter::Html) words_ = spelling::VisibleWords(editor_.text(), defaultLanguage_);
-    // The lines on screen first, then the rest in source order.
-    const int first = editor_.positionFromLine(editor_.firstVisibleLine());
-    const int lastLine = editor_.firstVisibleLine() + editor_.linesOnScreen() + 1;
-    const int last = lastLine >= editor_.lineCount() ? editor_.length() : editor_.positionFromLine(lastLine);
-    order_.reserve(words_.size());
-    for (qsizetype i = 0; i < words_.size(); ++i)
-        if (words_[i].start >= first && words_[i].start < last) order_.append(i);
-    const qsizetype visible = order_.size();
-    for (qsizetype i = 0; i < words_.size(); ++i)
-        if (!(words_[i].start >= first && words_[i].start < last)) order_.append(i);
-    Q_UNUSED(visible);
-    // Old underlines go: a word changed since may be correct now.
+    changed_.stop();
+    idle_.stop();
+    edited_.stop();
+    edits_.clear();
+    sawChange_ = false;
+    runs_.clear();
+    scanned_.clear();
+    unchecked_.clear();
+    scanner_.reset();
+    clearedTo_ = 0;
+    if (!enabled_) return;
+    if (editor_.highlighter() != SourceEditor::Highlighter::Html) {
+        clearRange(0, editor_.length());
+        return;
+    }
+    scanner_ = std::make_unique<spelling::VisibleTextScanner>(editor_.text(), defaultLanguage_);
+    checkSlice();
+}
+
+void SpellingView::checkSlice()
+{
+    QElapsedTimer clock;
+    clock.start();
+    const int firstLine = editor_.firstVisibleLine();
+    const int lastLine = firstLine + editor_.linesOnScreen() + 1;
+    const qsizetype shownFrom = editor_.positionFromLine(firstLine);
+    const qsizetype shownTo = lastLine >= editor_.lineCount() ? editor_.length() : editor_.positionFromLine(lastLine);
+    auto checkRun = [this](qsizetype& index) {
+        const TextRun& r = scanned_[index];
+        checkRange(r.start, r.end, r.language);
+        index = -1;
+    };
+    do {
+        if (scanner_) {
+            const qsizetype before = scanned_.size();
+            const bool more = scanner_->scan(kScanChars, scanned_);
+            for (qsizetype k = before; k < scanned_.size(); ++k) {
+                // Underlines between runs belong to text that is no longer visible text.
+                if (scanned_[k].start > clearedTo_) clearRange(clearedTo_, scanned_[k].start);
+                clearedTo_ = std::max(clearedTo_, scanned_[k].end);
+                unchecked_.push_back(k);
+            }
+            if (!more) {
+                clearRange(clearedTo_, editor_.length());
+                scanner_.reset();
+            }
+        }
+        // The runs on screen first, then the others in source order.
+        for (qsizetype& index : unchecked_) {
+            if (index < 0) continue;
+            if (scanned_[index].start >= shownTo) break;
+            if (scanned_[index].end > shownFrom) checkRun(index);
+        }
+        qsizetype done = 0;
+        for (qsizetype& index : unchecked_) {
+            if (index >= 0) checkRun(index);
+            ++done;
+            if ((done & 15) == 0 && clock.elapsed() >= kSliceMs) break;
+        }
+        unchecked_.erase(unchecked_.begin(), unchecked_.begin() + done);
+    } while (scanner_ && clock.elapsed() < kSliceMs);
+
+    if (checking()) {
+        idle_.start();
+        return;
+    }
+    runs_ = std::move(scanned_);
+    scanned_.clear();
+    QStringList languages;
+    for (const TextRun& r : std::as_const(runs_))
+        if (!languages.contains(r.language)) languages.append(r.language);
+    languages.sort();
+    if (languages != languages_) {
+        languages_ = languages;
+        emit pageLanguagesChanged(languages_);
+    }
+}
+
+// ---- Edits ------------------------------------------------------------------
+
+void SpellingView::modified(int bytePos, int type, const char* text, int byteLength)
+{
+    if (!enabled_) return;
     QsciScintilla* sci = editor_.scintilla();
+    if (type & QsciScintillaBase::SC_MOD_BEFOREDELETE) {
+        removing_ = 0;
+        removingStructural_ = byteLength > kLargeEdit;
+        if (!removingStructural_) {
+            const auto* data = reinterpret_cast<const char*>(
+                sci->SendScintilla(QsciScintillaBase::SCI_GETRANGEPOINTER, long(bytePos), long(byteLength)));
+            const QString removed = QString::fromUtf8(data, byteLength);
+            removing_ = removed.size();
+            removingStructural_ = hasAngle(removed);
+            removingQuote_ = hasQuote(removed);
+        }
+        return;
+    }
+    Edit e;
+    if (type & QsciScintillaBase::SC_MOD_INSERTTEXT) {
+        if (byteLength > kLargeEdit || !text) {
+            e.structural = true;
+        } else {
+            const QString inserted = QString::fromUtf8(text, byteLength);
+            e.inserted = inserted.size();
+            e.structural = hasAngle(inserted);
+            e.quote = hasQuote(inserted);
+        }
+    } else if (type & QsciScintillaBase::SC_MOD_DELETETEXT) {
+        e.removed = removing_;
+        e.structural = removingStructural_;
+        e.quote = removingQuote_;
+    } else {
+        return;
+    }
+    e.position = editor_.fromBytePos(bytePos);
+    edits_.push_back(e);
+    edited_.start();
+}
+
+qsizetype SpellingView::runAt(qsizetype from, qsizetype to) const
+{
+    // The last run starting at or before from; it must reach to.
+    auto it = std::upper_bound(runs_.cbegin(), runs_.cend(), from,
+                               [](qsizetype p, const TextRun& r) { return p < r.start; });
+    if (it == runs_.cbegin()) return -1;
+    --it;
+    return to <= it->end ? it - runs_.cbegin() : -1;
+}
+
+void SpellingView::processEdits()
+{
+    std::vector<Edit> edits;
+    edits.swap(edits_);
+    const bool sawChange = std::exchange(sawChange_, false);
+    if (!enabled_) return;
+    if (edits.empty()) {
+        if (sawChange) changed_.start();
+        return;
+    }
+    // A reading in progress read the text before these edits: read again after a pause.
+    const bool reading = scanner_ || !unchecked_.empty() || changed_.isActive();
+    struct Dirty {
+        qsizetype run;
+        qsizetype from;
+        qsizetype to;
+    };
+    std::vector<Dirty> dirty;
+    bool whole = reading;
+    for (const Edit& e : edits) {
+        if (whole) break;
+        const qsizetype r = e.structural ? -1 : runAt(e.position, e.position + e.removed);
+        // A quote is text between tags, but may end an attribute's value.
+        if (r < 0 || (e.quote && runs_[r].attribute)) {
+            whole = true;
+            break;
+        }
+        const qsizetype delta = e.inserted - e.removed;
+        runs_[r].end += delta;
+        for (qsizetype k = r + 1; k < runs_.size(); ++k) {
+            runs_[k].start += delta;
+            runs_[k].end += delta;
+        }
+        for (Dirty& d : dirty) {
+            if (d.from > e.position) d.from = std::max(e.position, d.from + delta);
+            if (d.to > e.position) d.to = std::max(e.position, d.to + delta);
+        }
+        dirty.push_back({r, e.position, e.position + e.inserted});
+    }
+    if (whole) {
+        idle_.stop();
+        scanner_.reset();
+        unchecked_.clear();
+        runs_.clear();
+        changed_.start();
+        return;
+    }
+    for (const Dirty& d : dirty) {
+        const TextRun& run = runs_[d.run];
+        qsizetype from = run.start;
+        qsizetype to = run.end;
+        if (to - from > kLongRun) {
+            // Only the changed lines of a long run.
+            QsciScintilla* sci = editor_.scintilla();
+            const int firstLine = int(sci->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, long(bytePos(sci, d.from))));
+            const int lastLine = int(sci->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, long(bytePos(sci, d.to))));
+            from = std::max(from, qsizetype(editor_.positionFromLine(firstLine)));
+            if (lastLine + 1 < editor_.lineCount()) to = std::min(to, qsizetype(editor_.positionFromLine(lastLine + 1)));
+        }
+        checkRange(from, to, run.language);
+    }
+}
+
+// ---- Checking and underlining -----------------------------------------------
+
+QString SpellingView::textRange(qsizetype from, qsizetype to) const
+{
+    const int b0 = bytePos(editor_.scintilla(), from);
+    const int b1 = bytePos(editor_.scintilla(), to);
+    if (b1 <= b0) return {};
+    // The range alone: asking for the whole text would move Scintilla's gap to its end.
+    const auto* data = reinterpret_cast<const char*>(
+        editor_.scintilla()->SendScintilla(QsciScintillaBase::SCI_GETRANGEPOINTER, long(b0), long(b1 - b0)));
+    return QString::fromUtf8(data, b1 - b0);
+}
+
+void SpellingView::checkRange(qsizetype from, qsizetype to, const QString& language)
+{
+    const QString text = textRange(from, to);
+    clearRange(from, to);
+    for (VisibleWord w : spelling::WordsOfRun(text, 0, text.size(), language)) {
+        if (!wrong(w)) continue;
+        w.start += from;
+        w.end += from;
+        underline(w);
+    }
+}
+
+void SpellingView::clearRange(qsizetype from, qsizetype to)
+{
+    if (to <= from) return;
+    QsciScintilla* sci = editor_.scintilla();
+    const int b0 = bytePos(sci, from);
+    const int b1 = bytePos(sci, to);
     sci->SendScintilla(QsciScintillaBase::SCI_SETINDICATORCURRENT, kIndicator);
-    sci->SendScintilla(QsciScintillaBase::SCI_INDICATORCLEARRANGE, 0L,
-                       sci->SendScintilla(QsciScintillaBase::SCI_GETLENGTH));
-    if (enabled_) checkChunk();
+    sci->SendScintilla(QsciScintillaBase::SCI_INDICATORCLEARRANGE, long(b0), long(b1 - b0));
 }
 
 bool SpellingView::wrong(const VisibleWord& word)
@@ -119,36 +362,16 @@ bool SpellingView::wrong(const VisibleWord& word)
     return !checker_.isCorrect(word.text, word.language);
 }
 
-void SpellingView::underline(const VisibleWord& word, bool on)
+void SpellingView::underline(const VisibleWord& word)
 {
     QsciScintilla* sci = editor_.scintilla();
-    const int from = editor_.toBytePos(int(word.start));
-    const int to = editor_.toBytePos(int(word.end));
+    const int from = bytePos(sci, word.start);
+    const int to = bytePos(sci, word.end);
     sci->SendScintilla(QsciScintillaBase::SCI_SETINDICATORCURRENT, kIndicator);
-    sci->SendScintilla(on ? QsciScintillaBase::SCI_INDICATORFILLRANGE : QsciScintillaBase::SCI_INDICATORCLEARRANGE,
-                       long(from), long(to - from));
+    sci->SendScintilla(QsciScintillaBase::SCI_INDICATORFILLRANGE, long(from), long(to - from));
 }
 
-void SpellingView::checkChunk()
-{
-    const qsizetype stop = std::min(order_.size(), pending_ + kChunkWords);
-    for (; pending_ < stop; ++pending_) {
-        const VisibleWord& w = words_[order_[pending_]];
-        if (wrong(w)) underline(w, true);
-    }
-    if (pending_ < order_.size() && enabled_) idle_.start();
-}
-
-int SpellingView::misspeltAt(int position)
-{
-    if (words_.isEmpty() || !enabled_) {
-        // Stepping with F7 works with the underlining off as well.
-        words_ = spelling::VisibleWords(editor_.text(), defaultLanguage_);
-    }
-    for (qsizetype i = 0; i < words_.size(); ++i)
-        if (position >= words_[i].start && position <= words_[i].end) return wrong(words_[i]) ? int(i) : -1;
-    return -1;
-}
+// ---- Commands -----------------------------------------------------------------
 
 bool SpellingView::selectNextMisspelt()
 {
@@ -171,10 +394,16 @@ bool SpellingView::addMenuItems(QMenu& menu, const QPoint& pos, const QString& a
     QsciScintilla* sci = editor_.scintilla();
     const long byte = sci->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMPOINTCLOSE, long(pos.x()), long(pos.y()));
     if (byte < 0) return false;
-    words_ = spelling::VisibleWords(editor_.text(), defaultLanguage_);
-    const int index = misspeltAt(editor_.fromBytePos(int(byte)));
-    if (index < 0) return false;
-    const VisibleWord word = words_[index];
+    const int position = editor_.fromBytePos(int(byte));
+    VisibleWord word;
+    bool found = false;
+    for (const VisibleWord& w : spelling::VisibleWords(editor_.text(), defaultLanguage_))
+        if (position >= w.start && position <= w.end) {
+            word = w;
+            found = wrong(w);
+            break;
+        }
+    if (!found) return false;
     QAction* before = menu.actions().isEmpty() ? nullptr : menu.actions().first();
     for (const QString& s : checker_.suggestions(word.text, word.language, 8)) {
         auto* a = new QAction(s, &menu);
@@ -186,10 +415,7 @@ bool SpellingView::addMenuItems(QMenu& menu, const QPoint& pos, const QString& a
     }
     auto* add = new QAction(addCaption, &menu);
     add->setObjectName(QStringLiteral("SpellAddWord"));
-    connect(add, &QAction::triggered, this, [this, word] {
-        checker_.addToDictionary(word.text);
-        restart();
-    });
+    connect(add, &QAction::triggered, this, [this, word] { addToDictionary(word.text); });
     menu.insertAction(before, add);
     auto* ignore = new QAction(ignoreCaption, &menu);
     ignore->setObjectName(QStringLiteral("SpellIgnoreWord"));
@@ -200,6 +426,13 @@ bool SpellingView::addMenuItems(QMenu& menu, const QPoint& pos, const QString& a
     menu.insertAction(before, ignore);
     if (before) menu.insertSeparator(before);
     return true;
+}
+
+void SpellingView::addToDictionary(const QString& word)
+{
+    checker_.addToDictionary(word);
+    emit wordAdded();
+    if (enabled_) restart();
 }
 
 void SpellingView::replaceWord(const VisibleWord& word, const QString& replacement)

@@ -3,6 +3,8 @@
 #include "analysis/seo.h"
 #include "text/text_ops.h"
 
+#include <algorithm>
+
 namespace spelling {
 namespace {
 
@@ -123,12 +125,13 @@ bool worthChecking(QStringView word)
     return lower;  // words in capitals are mostly abbreviations
 }
 
-class Extractor {
+// Splits runs of visible text into words: entities decoded, template blocks skipped,
+// addresses dropped.
+class WordSplitter {
 public:
-    Extractor(QStringView html, QList<VisibleWord>& out) : html_(html), out_(out) {}
+    WordSplitter(QStringView html, QList<VisibleWord>& out) : html_(html), out_(out) {}
 
-    // Adds the words of html[from, to) written in language, entities decoded, template
-    // blocks skipped.
+    // Adds the words of html[from, to) written in language.
     void addText(qsizetype from, qsizetype to, const QString& language)
     {
         if (language.isEmpty() || from >= to) return;
@@ -159,8 +162,6 @@ public:
         offsets_.append(to);
         split(language);
     }
-
-    void run(const QString& defaultLanguage);
 
 private:
     void push(QStringView s, qsizetype at)
@@ -226,52 +227,84 @@ QStringView attributeValue(const Tag& tag, QStringView html, QStringView name)
     return html.mid(a->valueStart, a->valueEnd - a->valueStart);
 }
 
-void Extractor::run(const QString& defaultLanguage)
-{
+}  // namespace
+
+struct VisibleTextScanner::State {
     struct Open {
         QString name;
         QString language;
     };
     QList<Open> stack;
-    const QString fallback = DictionaryName(defaultLanguage);
-    auto current = [&]() -> const QString& { return stack.isEmpty() ? fallback : stack.last().language; };
-
-    const qsizetype n = html_.size();
+    QString fallback;
     qsizetype textStart = 0;
     qsizetype i = 0;
+    bool done = false;
+};
+
+VisibleTextScanner::VisibleTextScanner(QString html, const QString& defaultLanguage)
+    : html_(std::move(html)), state_(std::make_unique<State>())
+{
+    state_->fallback = DictionaryName(defaultLanguage);
+}
+
+VisibleTextScanner::~VisibleTextScanner() = default;
+
+qsizetype VisibleTextScanner::position() const { return state_->done ? html_.size() : state_->textStart; }
+bool VisibleTextScanner::atEnd() const { return state_->done; }
+
+bool VisibleTextScanner::scan(qsizetype chars, QList<TextRun>& runs)
+{
+    State& st = *state_;
+    if (st.done) return false;
+    const QStringView html(html_);
+    auto current = [&]() -> const QString& { return st.stack.isEmpty() ? st.fallback : st.stack.last().language; };
+    auto addRun = [&](qsizetype from, qsizetype to, const QString& language, bool attribute) {
+        if (language.isEmpty() || from >= to) return;
+        // Runs without a letter (the line breaks and indents between tags, most runs of
+        // a page) hold no word: leaving them out keeps a long page's list short.
+        const QStringView run = html.mid(from, to - from);
+        if (std::none_of(run.begin(), run.end(), [](QChar c) { return c.isLetter(); })) return;
+        runs.append({from, to, language, attribute});
+    };
+
+    const qsizetype n = html.size();
+    const qsizetype stopAt = chars < 0 ? n : std::min(n, st.i + chars);
+    qsizetype& i = st.i;
+    qsizetype& textStart = st.textStart;
     while (i < n) {
-        const qsizetype lt = html_.indexOf(u'<', i);
+        if (i >= stopAt) return true;
+        const qsizetype lt = html.indexOf(u'<', i);
         if (lt < 0) break;
         auto skipTo = [&](QStringView close, bool caseless = false) {
-            addText(textStart, lt, current());
-            const qsizetype e = caseless ? TextOps::findCI(html_, close, lt + 1) : html_.indexOf(close, lt + 1);
+            addRun(textStart, lt, current(), false);
+            const qsizetype e = caseless ? TextOps::findCI(html, close, lt + 1) : html.indexOf(close, lt + 1);
             i = e < 0 ? n : e + close.size();
             textStart = i;
         };
-        if (TextOps::matchesAt(html_, lt, u"<!--")) {
+        if (TextOps::matchesAt(html, lt, u"<!--")) {
             skipTo(u"-->");
             continue;
         }
-        if (TextOps::matchesAt(html_, lt, u"<![CDATA[")) {
+        if (TextOps::matchesAt(html, lt, u"<![CDATA[")) {
             skipTo(u"]]>");
             continue;
         }
-        if (TextOps::matchesAt(html_, lt, u"<?")) {
+        if (TextOps::matchesAt(html, lt, u"<?")) {
             skipTo(u"?>");
             continue;
         }
-        if (TextOps::matchesAt(html_, lt, u"<%")) {
+        if (TextOps::matchesAt(html, lt, u"<%")) {
             skipTo(u"%>");
             continue;
         }
-        if (TextOps::matchesAt(html_, lt, u"<!")) {
+        if (TextOps::matchesAt(html, lt, u"<!")) {
             skipTo(u">");
             continue;
         }
         Tag tag;
-        if (!readTag(html_, lt, tag)) {
+        if (!readTag(html, lt, tag)) {
             const qsizetype after = lt + 1;
-            const bool tagLike = after < n && (html_[after].isLetter() || html_[after] == u'/');
+            const bool tagLike = after < n && (html[after].isLetter() || html[after] == u'/');
             if (!tagLike) {
                 i = after;  // a lone '<' in text
                 continue;
@@ -282,53 +315,61 @@ void Extractor::run(const QString& defaultLanguage)
             if (tag.end > 0) i = textStart = tag.end;
             continue;
         }
-        addText(textStart, lt, current());
+        addRun(textStart, lt, current(), false);
         i = tag.end;
         textStart = i;
         if (tag.closing) {
-            for (qsizetype k = stack.size() - 1; k >= 0; --k)
-                if (stack[k].name == tag.name) {
-                    stack.resize(k);
+            for (qsizetype k = st.stack.size() - 1; k >= 0; --k)
+                if (st.stack[k].name == tag.name) {
+                    st.stack.resize(k);
                     break;
                 }
             continue;
         }
         QString language = current();
-        ownLanguage(tag, html_, language);
+        ownLanguage(tag, html, language);
 
         // Attribute values a reader sees, in the element's own language.
         for (const Attribute& a : tag.attributes) {
             if (a.valueStart < 0) continue;
             bool visible = a.name == u"alt" || a.name == u"title" || a.name == u"placeholder";
             if (a.name == u"value" && tag.name == u"input") {
-                const QString type = TextOps::asciiLower(attributeValue(tag, html_, u"type"));
+                const QString type = TextOps::asciiLower(attributeValue(tag, html, u"type"));
                 visible = type == u"button" || type == u"submit" || type == u"reset";
             }
             if (a.name == u"content" && tag.name == u"meta") {
-                const QString name = TextOps::asciiLower(attributeValue(tag, html_, u"name"));
+                const QString name = TextOps::asciiLower(attributeValue(tag, html, u"name"));
                 visible = name == u"description" || name == u"keywords";
             }
-            if (visible) addText(a.valueStart, a.valueEnd, language);
+            if (visible) addRun(a.valueStart, a.valueEnd, language, true);
         }
 
         if (tag.name == u"script" || tag.name == u"style") {
             if (tag.selfClosing) continue;
             const QString close = QStringLiteral("</") + tag.name;
-            const qsizetype e = TextOps::findCI(html_, close, i);
+            const qsizetype e = TextOps::findCI(html, close, i);
             if (e < 0) {
                 i = textStart = n;
                 break;
             }
-            const qsizetype g = html_.indexOf(u'>', e);
+            const qsizetype g = html.indexOf(u'>', e);
             i = textStart = g < 0 ? n : g + 1;
             continue;
         }
-        if (!tag.selfClosing && !isVoid(tag.name)) stack.append({tag.name, language});
+        if (!tag.selfClosing && !isVoid(tag.name)) st.stack.append({tag.name, language});
     }
-    addText(textStart, n, current());
+    addRun(textStart, n, current(), false);
+    i = textStart = n;
+    st.done = true;
+    return false;
 }
 
-}  // namespace
+QList<VisibleWord> WordsOfRun(QStringView html, qsizetype from, qsizetype to, const QString& language)
+{
+    QList<VisibleWord> out;
+    WordSplitter(html, out).addText(from, to, language);
+    return out;
+}
 
 QString DictionaryName(QStringView lang)
 {
@@ -374,8 +415,12 @@ DecodedEntity DecodeEntityAt(QStringView html, qsizetype at)
 
 QList<VisibleWord> VisibleWords(QStringView html, const QString& defaultLanguage)
 {
+    VisibleTextScanner scanner(html.toString(), defaultLanguage);
+    QList<TextRun> runs;
+    scanner.scan(-1, runs);
     QList<VisibleWord> out;
-    Extractor(html, out).run(defaultLanguage);
+    WordSplitter splitter(html, out);
+    for (const TextRun& r : runs) splitter.addText(r.start, r.end, r.language);
     return out;
 }
 

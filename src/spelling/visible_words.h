@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <memory>
+
 // The words of an HTML page that a reader sees or hears, for spell checking.
 //
 // Checked: text between tags (also the window title and text areas) and the values of
@@ -20,6 +22,41 @@ struct VisibleWord {
     QString text;         // the word with its entities decoded
     QString language;     // dictionary name (de_DE, en_GB, fr, ...); empty: language unknown
 };
+
+// A stretch of the source whose words a reader sees: text between tags, or the value of
+// a visible attribute. Entities and template blocks are still in it as written.
+struct TextRun {
+    qsizetype start = 0;
+    qsizetype end = 0;
+    QString language;        // dictionary name; runs of unknown language are left out
+    bool attribute = false;  // an attribute value (its quotes are markup)
+};
+
+// Finds the text runs of a page piece by piece, so a long page can be read in idle time.
+class VisibleTextScanner {
+public:
+    VisibleTextScanner(QString html, const QString& defaultLanguage);
+    ~VisibleTextScanner();
+    VisibleTextScanner(const VisibleTextScanner&) = delete;
+    VisibleTextScanner& operator=(const VisibleTextScanner&) = delete;
+
+    // Reads on for about chars more characters (all of it when chars < 0) and appends the
+    // runs found, in source order; false once the end is reached.
+    bool scan(qsizetype chars, QList<TextRun>& runs);
+    bool atEnd() const;
+    // Where the runs found so far end: no later run starts before it.
+    qsizetype position() const;
+    const QString& text() const { return html_; }
+
+private:
+    struct State;
+    QString html_;
+    std::unique_ptr<State> state_;
+};
+
+// The words of html[from, to) in language: entities decoded, template blocks, addresses,
+// numbers, single letters and words in capitals left out.
+QList<VisibleWord> WordsOfRun(QStringView html, qsizetype from, qsizetype to, const QString& language);
 
 // The words of html in source order. defaultLanguage applies where neither an enclosing
 // element nor <html> has a lang or xml:lang; it is normalised like a lang value.

@@ -92,7 +92,7 @@ signals:
     void viewChanged(int index);
 
     // The window's show and close steps, each served by one controller.
-    void loadSettingsRequested();         // start-up, after the recent-files list is cleared
+    void loadSettingsRequested();         // start-up, after the recent-files list is cleared; after the settings dialog
     void toolbarFontRequested();          // start-up, after the file of the command line
     void recentFilesClearRequested();     // start-up, first
     void recentFilesLoadRequested();      // start-up, last

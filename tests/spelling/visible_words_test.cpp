@@ -100,3 +100,32 @@ TEST(VisibleWords, DictionaryNamesAndPackages)
     EXPECT_EQ(spelling::DictionaryPackage("de_DE"), "hunspell-de-de");
     EXPECT_EQ(spelling::DictionaryPackage("fr"), "hunspell-fr");
 }
+
+TEST(VisibleWords, ReadingInSlicesFindsTheSameRuns)
+{
+    const QString html = QStringLiteral(
+        "<html lang=\"de\"><head><title>Titel</title><script>var x = '<p>';</script></head><body>"
+        "<p title=\"Hinweis\">Eins <span lang=\"en\">two <!-- nix --> three</span> vier</p>"
+        "<img alt=\"Bild\"><input type=submit value=\"Senden\"><?php echo 1; ?><p>Ende &amp; aus</p></body></html>");
+    auto describe = [&](const QList<spelling::TextRun>& runs) {
+        QStringList out;
+        for (const auto& r : runs)
+            out.append(html.mid(r.start, r.end - r.start) + u'/' + r.language + (r.attribute ? QStringLiteral("/a") : QString()));
+        return out;
+    };
+    QList<spelling::TextRun> whole;
+    spelling::VisibleTextScanner(html, QStringLiteral("en")).scan(-1, whole);
+    EXPECT_TRUE(describe(whole).contains(QStringLiteral("two /en_US")));
+    EXPECT_TRUE(describe(whole).contains(QStringLiteral("Hinweis/de_DE/a")));
+    for (qsizetype slice : {1, 5, 64}) {
+        spelling::VisibleTextScanner scanner(html, QStringLiteral("en"));
+        QList<spelling::TextRun> runs;
+        qsizetype last = 0;
+        while (scanner.scan(slice, runs)) {
+            EXPECT_GE(scanner.position(), last) << "slice " << slice;
+            last = scanner.position();
+        }
+        EXPECT_TRUE(scanner.atEnd());
+        EXPECT_EQ(describe(runs), describe(whole)) << "slice " << slice;
+    }
+}
