@@ -61,10 +61,10 @@ private:
 AnalysisCommands::AnalysisCommands(Workbench& form) : QObject(&form), form_(form)
 {
     setObjectName(QStringLiteral("AnalysisCommands"));
-    form.connectAction(QStringLiteral("Paragraph1"), this, &AnalysisCommands::Paragraph1Click);
-    form.connectAction(QStringLiteral("RemoveFormat1"), this, &AnalysisCommands::RemoveFormat1Click);
-    form.connectAction(QStringLiteral("ToolButtonFormat"), this, &AnalysisCommands::RemoveFormat1Click);
-    form.connectAction(QStringLiteral("SEOCheck1"), this, &AnalysisCommands::SEOCheck1Click);
+    form.connectAction(Act::Paragraph1, this, &AnalysisCommands::Paragraph1Click);
+    form.connectAction(Act::RemoveFormat1, this, &AnalysisCommands::RemoveFormat1Click);
+    form.connectAction(Act::ToolButtonFormat, this, &AnalysisCommands::RemoveFormat1Click);
+    form.connectAction(Act::SEOCheck1, this, &AnalysisCommands::SEOCheck1Click);
     connect(&form, &Workbench::nextFindingRequested, this, [this] { CheckNextFinding(); });
 }
 

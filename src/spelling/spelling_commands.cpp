@@ -24,11 +24,11 @@ public:
           store_(dataFolderPath() + QStringLiteral("spelling.ini"), QSettings::IniFormat)
     {
         const bool on = store_.value(QStringLiteral("enabled"), true).toBool();
-        if (QAction* a = form.action(QStringLiteral("SpellCheck1"))) a->setChecked(on);
+        if (QAction* a = form.action(Act::SpellCheck1)) a->setChecked(on);
         view_.setEnabled(on);
         followInterfaceLanguage();
-        form.connectAction(QStringLiteral("SpellCheck1"), this, [this] { toggle(); });
-        form.connectAction(QStringLiteral("NextMisspelt1"), this, [this] { view_.selectNextMisspelt(); });
+        form.connectAction(Act::SpellCheck1, this, [this] { toggle(); });
+        form.connectAction(Act::NextMisspelt1, this, [this] { view_.selectNextMisspelt(); });
         connect(&form.context(), &AppContext::languageApplied, this, [this] { followInterfaceLanguage(); });
         connect(&view_, &SpellingView::dictionaryMissing, this, [this](const QString& language, const QString& package) {
             form_.views().status()->showMessage(form_.msg(MsgDictionaryMissing).arg(language, package), 15000);
@@ -39,7 +39,7 @@ public:
 private:
     void toggle()
     {
-        QAction* a = form_.action(QStringLiteral("SpellCheck1"));
+        QAction* a = form_.action(Act::SpellCheck1);
         const bool on = a ? a->isChecked() : !view_.isEnabled();
         view_.setEnabled(on);
         store_.setValue(QStringLiteral("enabled"), on);
@@ -58,7 +58,7 @@ private:
         if (!view_.isEnabled()) return false;
         auto* menu = new QMenu(form_.editor()->scintilla());
         menu->setAttribute(Qt::WA_DeleteOnClose);
-        if (QMenu* editorMenu = form_.menu(QStringLiteral("PopupMenu2"))) menu->addActions(editorMenu->actions());
+        if (QMenu* editorMenu = form_.menu(Act::PopupMenu2)) menu->addActions(editorMenu->actions());
         if (!view_.addMenuItems(*menu, pos, form_.msg(MsgAddToDictionary), form_.msg(MsgIgnoreWord))) {
             delete menu;
             return false;
