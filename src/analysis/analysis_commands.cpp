@@ -184,7 +184,7 @@ void AnalysisCommands::SEOCheck1Click()
     // "Create META Tags": the missing description and keywords elements go into the
     // head of the source, with the caret in the first one.
     if (form_.activeView() == 1) {
-        form_.designer().SwitchToEditorView();
+        form_.handBack().SwitchToEditorView();
         if (form_.activeView() == 1) return;
     }
     SourceEditor* editor = form_.editor();

@@ -307,7 +307,7 @@ void FindCommands::EditUndo()
     }
     if (form.designer().designMode()) {
         form.designer().execCommand(QStringLiteral("Undo"));
-    } else if (auto* box = qobject_cast<QLineEdit*>(form.designer().addressBox())) {
+    } else if (auto* box = qobject_cast<QLineEdit*>(form.handBack().addressBox())) {
         box->undo();
     }
 }
@@ -322,7 +322,7 @@ void FindCommands::EditCut()
         if (retryClipboard([&ed, &s] { return copyVerified(s, [&ed] { ed.copy(); }); })) ed.setSelText(QString());
         return;
     }
-    auto* box = qobject_cast<QLineEdit*>(form.designer().addressBox());
+    auto* box = qobject_cast<QLineEdit*>(form.handBack().addressBox());
     if (box && box->hasFocus()) {
         const QString s = box->selectedText();
         if (s.isEmpty()) return;
@@ -345,7 +345,7 @@ void FindCommands::EditCopy()
         form.designer().execCommand(QStringLiteral("Copy"));
         return;
     }
-    if (auto* box = qobject_cast<QLineEdit*>(form.designer().addressBox())) {
+    if (auto* box = qobject_cast<QLineEdit*>(form.handBack().addressBox())) {
         const QString s = box->selectedText();
         if (s.isEmpty()) return;
         retryClipboard([box, &s] { return copyVerified(s, [box] { box->copy(); }); });
@@ -362,7 +362,7 @@ void FindCommands::EditPaste()
         form.designer().execCommand(QStringLiteral("Paste"));
         return;
     }
-    if (auto* box = qobject_cast<QLineEdit*>(form.designer().addressBox())) box->paste();
+    if (auto* box = qobject_cast<QLineEdit*>(form.handBack().addressBox())) box->paste();
 }
 
 void FindCommands::Selectall1Click()

@@ -118,7 +118,7 @@ void FontSpanCommands::Span1Click(Sender sender)
 void FontSpanCommands::wrapSelection(const QString& open, const QString& close)
 {
     if (form_.activeView() == 1) {
-        DesignerHost& designer = form_.designer();
+        DesignerEditing& designer = form_.designer();
         if (!designer.hasDocument()) return;
         const QString type = designer.selectionType();
         if (type != QLatin1String("Text") && type != QLatin1String("None")) return;
@@ -137,7 +137,7 @@ void FontSpanCommands::Font3Click(Sender sender)
         if (sender == Sender::Menu) editorFontPath();
         return;
     }
-    DesignerHost& designer = form_.designer();
+    DesignerEditing& designer = form_.designer();
     const bool all = sender == Sender::Menu || sender == Sender::ToolButtonFont1;
     if (all || sender == Sender::ComboFont1)
         designer.execCommand(QStringLiteral("FontName"), false, ComboFont1->currentText());
@@ -176,7 +176,7 @@ void FontSpanCommands::editorFontPath()
 void FontSpanCommands::boxChanged(Sender sender)
 {
     if (form_.activeView() != 1) return;
-    DesignerHost& designer = form_.designer();
+    DesignerEditing& designer = form_.designer();
     if (!designer.designMode()) return;
     if (designer.ReadDesignerSelection().trimmed().isEmpty()) return;
     Font3Click(sender);

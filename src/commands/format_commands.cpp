@@ -150,7 +150,7 @@ void FormatCommands::heading(int level)
     const QString open = QStringLiteral("<h%1>").arg(level);
     const QString close = QStringLiteral("</h%1>").arg(level);
     if (browserView()) {
-        DesignerHost& designer = form.designer();
+        DesignerEditing& designer = form.designer();
         if (!designer.WrapDesignerSelection(open, close)) {
             showMsg(MsgSelAcrossRows, Prompts::Icon::Error);
             return;

@@ -95,7 +95,7 @@ void TransformCommands::changeCase(bool toLower)
         replaceSelection(toLower ? UpperToLower(s) : LowerToUpper(s));
         return;
     }
-    DesignerHost& d = form.designer();
+    DesignerEditing& d = form.designer();
     if (!d.hasDocument()) return;
     const QString type = d.selectionType();
     if (type != QLatin1String("Text") && type != QLatin1String("None")) return;

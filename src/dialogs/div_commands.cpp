@@ -14,7 +14,7 @@ namespace {
 void wrapDesignerSelection(Workbench& wb, const QString& open)
 {
     if (open.trimmed().isEmpty()) return;
-    DesignerHost& view = wb.designer();
+    DesignerEditing& view = wb.designer();
     const std::optional<QString> selected = view.selectionHtml();
     if (!selected) return;
     view.PasteDesignerHtml(open + FlattenWhitespace(*selected) + QStringLiteral("</div>"));

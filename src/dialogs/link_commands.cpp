@@ -13,7 +13,7 @@ namespace {
 void Link1Click(Workbench& wb)
 {
     if (wb.activeView() != 0) {
-        DesignerHost& designer = wb.designer();
+        DesignerEditing& designer = wb.designer();
         if (!designer.designMode()) return;
         // The engine has no address dialog of its own for "CreateLink": ask here.
         const bool de = wb.context().UiLanguage == 0;

@@ -17,7 +17,7 @@ void Table1Click(Workbench& wb)
         return;
     }
     // Browser view, with or without design mode.
-    DesignerHost& designer = wb.designer();
+    DesignerEditing& designer = wb.designer();
     QString html = defaultBrowserTableHtml();
     const QString last = designer.lastFoundElement();
     if (lastFoundIsTable(last) &&

@@ -109,7 +109,7 @@ void RecentFilesCommands::openSlot(int slot)
     const QString path = list_.slot(slot).path;
     if (!isFile(path)) return;
     form_.document().open(path);
-    if (form_.activeView() == 1) form_.designer().navigate(path);
+    if (form_.activeView() == 1) form_.handBack().navigate(path);
 }
 
 void createRecentFilesCommands(Workbench& f) { new RecentFilesCommands(f); }

@@ -63,7 +63,7 @@ void SiteToolsCommands::applyLanguage()
 
 void SiteToolsCommands::MultiReplace1Click()
 {
-    if (form_.activeView() == 1) form_.designer().SwitchToEditorView();
+    if (form_.activeView() == 1) form_.handBack().SwitchToEditorView();
     TFormFiles* dialog = formFiles();
     if (form_.document().hasFileName()) dialog->CurDir = QFileInfo(form_.document().fileName().trimmed()).absolutePath();
     dialog->Sprache = form_.context().UiLanguage;

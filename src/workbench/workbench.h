@@ -55,8 +55,14 @@ public:
     ViewHost& views() const { return views_; }
     QMainWindow* window() const { return views_.mainWindow(); }
 
-    // The Browser/Designer view; installed by the designer (or a test's double).
-    DesignerHost& designer() const
+    // The Browser/Designer view, installed by the designer (or a test's double): what the
+    // editing commands ask of it, and its hand-back and switching for the document's handlers.
+    DesignerEditing& designer() const
+    {
+        Q_ASSERT(designer_);
+        return *designer_;
+    }
+    DesignerHandBack& handBack() const
     {
         Q_ASSERT(designer_);
         return *designer_;
