@@ -61,10 +61,10 @@ private:
 AnalysisCommands::AnalysisCommands(Workbench& form) : QObject(&form), form_(form)
 {
     setObjectName(QStringLiteral("AnalysisCommands"));
-    form.connectAction(QStringLiteral("Paragraph1"), this, &AnalysisCommands::Paragraph1Click);
-    form.connectAction(QStringLiteral("RemoveFormat1"), this, &AnalysisCommands::RemoveFormat1Click);
-    form.connectAction(QStringLiteral("ToolButtonFormat"), this, &AnalysisCommands::RemoveFormat1Click);
-    form.connectAction(QStringLiteral("SEOCheck1"), this, &AnalysisCommands::SEOCheck1Click);
+    form.connectAction(Act::Paragraph1, this, &AnalysisCommands::Paragraph1Click);
+    form.connectAction(Act::RemoveFormat1, this, &AnalysisCommands::RemoveFormat1Click);
+    form.connectAction(Act::ToolButtonFormat, this, &AnalysisCommands::RemoveFormat1Click);
+    form.connectAction(Act::SEOCheck1, this, &AnalysisCommands::SEOCheck1Click);
     connect(&form, &Workbench::nextFindingRequested, this, [this] { CheckNextFinding(); });
 }
 
@@ -184,7 +184,7 @@ void AnalysisCommands::SEOCheck1Click()
     // "Create META Tags": the missing description and keywords elements go into the
     // head of the source, with the caret in the first one.
     if (form_.activeView() == 1) {
-        form_.designer().SwitchToEditorView();
+        form_.handBack().SwitchToEditorView();
         if (form_.activeView() == 1) return;
     }
     SourceEditor* editor = form_.editor();

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "workbench/action_registry.h"
+
 // One row per menu, submenu, menu item, toolbar button and separator of the main
 // window. The main window builds its menus and toolbars from this table, and the
 // language switch takes each caption (menu items) or hint (toolbar buttons) from
@@ -23,6 +25,8 @@ struct ActionSpec {
     const char* icon;       // freedesktop icon name or ":/icons/..." file; "" for none
     ActionKind kind = ActionKind::Item;
     bool popup = false;     // a menu shown only as a context menu
+    ActionView view = ActionView::Any;  // the view the item works in (Any: both)
+    ActionRefusal refusal = {};         // what it says in the other view (row -1: nothing)
 };
 
 const std::vector<ActionSpec>& appActions();

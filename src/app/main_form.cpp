@@ -229,7 +229,7 @@ void TMainForm::buildActions()
             if (parentMenu) parentMenu->addAction(a);
             if (parentBar) parentBar->addAction(a);
             addAction(a);  // shortcuts work even when the item sits in a popup menu only
-            actions_.add(name, a);
+            actions_.add(name, a, {entry.view, entry.refusal});
             break;
         }
         }

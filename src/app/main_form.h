@@ -45,7 +45,11 @@ public:
     // What the controllers are handed (made with them in controllers.cpp).
     Workbench& workbench() const { return *workbench_; }
     // The Browser/Designer view; installed while the window is made.
-    DesignerHost& designer() const { return workbench_->designer(); }
+    DesignerHost& designer() const
+    {
+        Q_ASSERT(workbench_->designerIfInstalled());
+        return *workbench_->designerIfInstalled();
+    }
     // Not owned: the designer (or a test's double) lives as long as the window.
     void setDesignerHost(DesignerHost* host) { workbench_->setDesignerHost(host); }
 

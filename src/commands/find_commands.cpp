@@ -48,20 +48,20 @@ bool retryClipboard(const std::function<bool()>& operation)
 FindCommands::FindCommands(Workbench& f) : CommandsBase(f)
 {
     using C = FindCommands;
-    for (const char* name : {"Find1", "ToolButtonFind1", "Suchen1"}) form.connectAction(name, this, &C::Find1Click);
-    form.connectAction("Findnext1", this, &C::Findnext1Click);
-    form.connectAction("Weitersuchen1", this, &C::Findnext1Click);
-    form.connectAction("Replace1", this, &C::Replace1Click);
-    form.connectAction("Ersetzen1", this, &C::Replace1Click);
-    form.connectAction("GoToLine1", this, &C::GoToLine1Click);
-    form.connectAction("AlleLesezeichenlschen1", this, &C::AlleLesezeichenlschen1Click);
-    form.connectAction("EditUndoItem", this, &C::EditUndo);
-    form.connectAction("Rckgngig1", this, &C::EditUndo);
-    form.connectAction("EditCutItem", this, &C::EditCut);
-    form.connectAction("Ausschneiden1", this, &C::EditCut);
-    for (const char* name : {"EditCopyItem", "Kopieren1", "Kopieren2"}) form.connectAction(name, this, &C::EditCopy);
-    for (const char* name : {"EditPasteItem", "Einfuegen1", "Einfgen1"}) form.connectAction(name, this, &C::EditPaste);
-    form.connectAction("Selectall1", this, &C::Selectall1Click);
+    for (ActionId name : {Act::Find1, Act::ToolButtonFind1, Act::Suchen1}) form.connectAction(name, this, &C::Find1Click);
+    form.connectAction(Act::Findnext1, this, &C::Findnext1Click);
+    form.connectAction(Act::Weitersuchen1, this, &C::Findnext1Click);
+    form.connectAction(Act::Replace1, this, &C::Replace1Click);
+    form.connectAction(Act::Ersetzen1, this, &C::Replace1Click);
+    form.connectAction(Act::GoToLine1, this, &C::GoToLine1Click);
+    form.connectAction(Act::AlleLesezeichenlschen1, this, &C::AlleLesezeichenlschen1Click);
+    form.connectAction(Act::EditUndoItem, this, &C::EditUndo);
+    form.connectAction(Act::Rckgngig1, this, &C::EditUndo);
+    form.connectAction(Act::EditCutItem, this, &C::EditCut);
+    form.connectAction(Act::Ausschneiden1, this, &C::EditCut);
+    for (ActionId name : {Act::EditCopyItem, Act::Kopieren1, Act::Kopieren2}) form.connectAction(name, this, &C::EditCopy);
+    for (ActionId name : {Act::EditPasteItem, Act::Einfuegen1, Act::Einfgen1}) form.connectAction(name, this, &C::EditPaste);
+    form.connectAction(Act::Selectall1, this, &C::Selectall1Click);
     for (int n = 0; n < SourceEditor::kBookmarkCount; ++n) {
         if (QAction* a = bookmarkItem(n, 1)) {
             a->setEnabled(true);
@@ -170,15 +170,11 @@ void FindCommands::Findnext1Click()
 
 void FindCommands::Replace1Click()
 {
-    if (browserView()) {
-        showMsg(MsgSwitchToSource, Prompts::Icon::Information);
-        return;
-    }
     caretToStart();
     TReplaceDialog* dlg = ensureReplaceDialog();
     dlg->setFindText(clipboardText());
     dlg->setReplaceText(QString());
-    if (QMenu* m = form.menu(QStringLiteral("Browser1"))) m->menuAction()->setEnabled(false);
+    if (QMenu* m = form.menu(Act::Browser1)) m->menuAction()->setEnabled(false);
     dlg->show();
     dlg->raise();
     dlg->activateWindow();
@@ -210,11 +206,7 @@ void FindCommands::ReplaceDialog1Replace(bool all)
 
 void FindCommands::GoToLine1Click()
 {
-    if (browserView()) {
-        showMsg(MsgSwitchToSource, Prompts::Icon::Warning);
-        return;
-    }
-    if (QMenu* m = form.menu(QStringLiteral("Browser1"))) m->menuAction()->setEnabled(false);
+    if (QMenu* m = form.menu(Act::Browser1)) m->menuAction()->setEnabled(false);
     const std::optional<QString> answer =
         form.prompts().input(QStringLiteral("GoTo"), form.msg(MsgEnterLineNumber), QString());
     const std::optional<int> number = answer ? ParseLineNumber(*answer) : std::nullopt;
@@ -233,7 +225,15 @@ void FindCommands::GoToLine1Click()
 
 QAction* FindCommands::bookmarkItem(int n, int submenu) const
 {
-    return form.action(QStringLiteral("Lesezeichen%1%2").arg(n).arg(submenu));
+    // Bookmark n's item in "Set bookmark" (submenu 1) and in "Go to bookmark" (submenu 2).
+    static const ActionId kSet[10] = {Act::Lesezeichen01, Act::Lesezeichen11, Act::Lesezeichen21, Act::Lesezeichen31,
+                                      Act::Lesezeichen41, Act::Lesezeichen51, Act::Lesezeichen61, Act::Lesezeichen71,
+                                      Act::Lesezeichen81, Act::Lesezeichen91};
+    static const ActionId kGo[10] = {Act::Lesezeichen02, Act::Lesezeichen12, Act::Lesezeichen22, Act::Lesezeichen32,
+                                     Act::Lesezeichen42, Act::Lesezeichen52, Act::Lesezeichen62, Act::Lesezeichen72,
+                                     Act::Lesezeichen82, Act::Lesezeichen92};
+    if (n < 0 || n > 9 || (submenu != 1 && submenu != 2)) return nullptr;
+    return form.action(submenu == 1 ? kSet[n] : kGo[n]);
 }
 
 void FindCommands::checkBookmarkItems(int n, bool checked)
@@ -307,7 +307,7 @@ void FindCommands::EditUndo()
     }
     if (form.designer().designMode()) {
         form.designer().execCommand(QStringLiteral("Undo"));
-    } else if (auto* box = qobject_cast<QLineEdit*>(form.designer().addressBox())) {
+    } else if (auto* box = qobject_cast<QLineEdit*>(form.handBack().addressBox())) {
         box->undo();
     }
 }
@@ -322,7 +322,7 @@ void FindCommands::EditCut()
         if (retryClipboard([&ed, &s] { return copyVerified(s, [&ed] { ed.copy(); }); })) ed.setSelText(QString());
         return;
     }
-    auto* box = qobject_cast<QLineEdit*>(form.designer().addressBox());
+    auto* box = qobject_cast<QLineEdit*>(form.handBack().addressBox());
     if (box && box->hasFocus()) {
         const QString s = box->selectedText();
         if (s.isEmpty()) return;
@@ -345,7 +345,7 @@ void FindCommands::EditCopy()
         form.designer().execCommand(QStringLiteral("Copy"));
         return;
     }
-    if (auto* box = qobject_cast<QLineEdit*>(form.designer().addressBox())) {
+    if (auto* box = qobject_cast<QLineEdit*>(form.handBack().addressBox())) {
         const QString s = box->selectedText();
         if (s.isEmpty()) return;
         retryClipboard([box, &s] { return copyVerified(s, [box] { box->copy(); }); });
@@ -362,7 +362,7 @@ void FindCommands::EditPaste()
         form.designer().execCommand(QStringLiteral("Paste"));
         return;
     }
-    if (auto* box = qobject_cast<QLineEdit*>(form.designer().addressBox())) box->paste();
+    if (auto* box = qobject_cast<QLineEdit*>(form.handBack().addressBox())) box->paste();
 }
 
 void FindCommands::Selectall1Click()

@@ -54,16 +54,16 @@ FontSpanCommands::FontSpanCommands(Workbench& form) : QObject(&form), form_(form
 
     // The boxes get a toolbar row of their own, with the span button that reads them;
     // without that row they go onto the main toolbar beside the button.
-    QAction* fontButton = form.action(QStringLiteral("ToolButtonFont1"));
-    if (QToolBar* row = form.toolBar(QStringLiteral("FontToolBar"))) {
+    QAction* fontButton = form.action(Act::ToolButtonFont1);
+    if (QToolBar* row = form.toolBar(Act::FontToolBar)) {
         row->addWidget(ComboFont1);
         row->addWidget(ComboBoxSize);
         row->addWidget(ComboColor);
         if (fontButton) {
-            if (QToolBar* main = form.toolBar(QStringLiteral("MainToolBar"))) main->removeAction(fontButton);
+            if (QToolBar* main = form.toolBar(Act::MainToolBar)) main->removeAction(fontButton);
             row->addAction(fontButton);
         }
-    } else if (QToolBar* bar = form.toolBar(QStringLiteral("MainToolBar"))) {
+    } else if (QToolBar* bar = form.toolBar(Act::MainToolBar)) {
         QAction* before = fontButton && bar->actions().contains(fontButton) ? fontButton : nullptr;
         for (QWidget* box : {static_cast<QWidget*>(ComboFont1), static_cast<QWidget*>(ComboBoxSize),
                              static_cast<QWidget*>(ComboColor)}) {
@@ -72,9 +72,9 @@ FontSpanCommands::FontSpanCommands(Workbench& form) : QObject(&form), form_(form
         }
     }
 
-    form.connectAction(QStringLiteral("Span1"), this, &FontSpanCommands::spanFromMenu);
-    form.connectAction(QStringLiteral("ToolButtonFont1"), this, &FontSpanCommands::spanFromToolbar);
-    form.connectAction(QStringLiteral("Font3"), this, &FontSpanCommands::fontFromMenu);
+    form.connectAction(Act::Span1, this, &FontSpanCommands::spanFromMenu);
+    form.connectAction(Act::ToolButtonFont1, this, &FontSpanCommands::spanFromToolbar);
+    form.connectAction(Act::Font3, this, &FontSpanCommands::fontFromMenu);
     connect(ComboFont1, &QComboBox::activated, this, &FontSpanCommands::ComboFont1Change);
     connect(ComboBoxSize, &QComboBox::activated, this, &FontSpanCommands::ComboBoxSizeChange);
     connect(ComboColor, &QComboBox::activated, this, &FontSpanCommands::comboColorActivated);
@@ -118,7 +118,7 @@ void FontSpanCommands::Span1Click(Sender sender)
 void FontSpanCommands::wrapSelection(const QString& open, const QString& close)
 {
     if (form_.activeView() == 1) {
-        DesignerHost& designer = form_.designer();
+        DesignerEditing& designer = form_.designer();
         if (!designer.hasDocument()) return;
         const QString type = designer.selectionType();
         if (type != QLatin1String("Text") && type != QLatin1String("None")) return;
@@ -137,7 +137,7 @@ void FontSpanCommands::Font3Click(Sender sender)
         if (sender == Sender::Menu) editorFontPath();
         return;
     }
-    DesignerHost& designer = form_.designer();
+    DesignerEditing& designer = form_.designer();
     const bool all = sender == Sender::Menu || sender == Sender::ToolButtonFont1;
     if (all || sender == Sender::ComboFont1)
         designer.execCommand(QStringLiteral("FontName"), false, ComboFont1->currentText());
@@ -176,7 +176,7 @@ void FontSpanCommands::editorFontPath()
 void FontSpanCommands::boxChanged(Sender sender)
 {
     if (form_.activeView() != 1) return;
-    DesignerHost& designer = form_.designer();
+    DesignerEditing& designer = form_.designer();
     if (!designer.designMode()) return;
     if (designer.ReadDesignerSelection().trimmed().isEmpty()) return;
     Font3Click(sender);

@@ -13,47 +13,47 @@ void createFormatCommands(Workbench& f) { new FormatCommands(f); }
 FormatCommands::FormatCommands(Workbench& f) : CommandsBase(f)
 {
     using C = FormatCommands;
-    form.connectAction("BoldButton", this, &C::BoldButtonClick);
-    form.connectAction("bold1", this, &C::BoldButtonClick);
-    form.connectAction("ItalicButton", this, &C::ItalicButtonClick);
-    form.connectAction("italic1", this, &C::ItalicButtonClick);
+    form.connectAction(Act::BoldButton, this, &C::BoldButtonClick);
+    form.connectAction(Act::bold1, this, &C::BoldButtonClick);
+    form.connectAction(Act::ItalicButton, this, &C::ItalicButtonClick);
+    form.connectAction(Act::italic1, this, &C::ItalicButtonClick);
     auto underline = [this] { UnderlineButtonClick(QStringLiteral("UnderlineButton")); };
     auto strike = [this] { UnderlineButtonClick(QStringLiteral("ToolButton7")); };
-    auto connectTo = [this](const char* name, auto fn) {
-        if (QAction* a = form.action(QString::fromLatin1(name))) {
+    auto connectTo = [this](ActionId name, auto fn) {
+        if (QAction* a = form.action(name)) {
             a->setEnabled(true);
             connect(a, &QAction::triggered, this, fn);
         }
     };
-    connectTo("UnderlineButton", underline);
-    connectTo("underline1", underline);
-    connectTo("ToolButton7", strike);
-    form.connectAction("ToolButtonSup1", this, &C::Sup1Click);
-    form.connectAction("Sup1", this, &C::Sup1Click);
-    form.connectAction("ToolButtonSub1", this, &C::Sub1Click);
-    form.connectAction("Sub1", this, &C::Sub1Click);
-    connectTo("LeftAlign", [this] { AlignButtonClick(0); });
-    connectTo("RightAlign", [this] { AlignButtonClick(1); });
-    connectTo("ButtonJustify", [this] { AlignButtonClick(2); });
-    connectTo("CenterAlign", [this] { AlignButtonClick(3); });
-    for (const char* name : {"BulletsButton", "bulletlist1", "ToolButton4", "OrderedList1"}) {
-        const QString sender = QString::fromLatin1(name);
+    connectTo(Act::UnderlineButton, underline);
+    connectTo(Act::underline1, underline);
+    connectTo(Act::ToolButton7, strike);
+    form.connectAction(Act::ToolButtonSup1, this, &C::Sup1Click);
+    form.connectAction(Act::Sup1, this, &C::Sup1Click);
+    form.connectAction(Act::ToolButtonSub1, this, &C::Sub1Click);
+    form.connectAction(Act::Sub1, this, &C::Sub1Click);
+    connectTo(Act::LeftAlign, [this] { AlignButtonClick(0); });
+    connectTo(Act::RightAlign, [this] { AlignButtonClick(1); });
+    connectTo(Act::ButtonJustify, [this] { AlignButtonClick(2); });
+    connectTo(Act::CenterAlign, [this] { AlignButtonClick(3); });
+    for (ActionId name : {Act::BulletsButton, Act::bulletlist1, Act::ToolButton4, Act::OrderedList1}) {
+        const QString sender = name.text();
         connectTo(name, [this, sender] { BulletsButtonClick(sender); });
     }
-    form.connectAction("h1", this, &C::N110Click);
-    form.connectAction("h2", this, &C::N28Click);
-    form.connectAction("h3", this, &C::N31Click);
-    form.connectAction("h4", this, &C::N41Click);
-    form.connectAction("h5", this, &C::h51Click);
-    form.connectAction("h6", this, &C::h61Click);
-    form.connectAction("ToolButtonIndent", this, &C::ToolButtonIndentClick);
-    form.connectAction("ToolButton14", this, &C::ToolButton14Click);
-    form.connectAction("ToolButtonBR", this, &C::Linebreak1Click);
-    form.connectAction("Linebreak1", this, &C::Linebreak1Click);
-    form.connectAction("ToolButtonLine1", this, &C::ToolButtonLine1Click);
-    form.connectAction("Horizontalline1", this, &C::Horizontalline1Click);
-    form.connectAction("Color1", this, &C::Color1Click);
-    form.connectAction("ToolButtonColor1", this, &C::Color1Click);
+    form.connectAction(Act::h1, this, &C::N110Click);
+    form.connectAction(Act::h2, this, &C::N28Click);
+    form.connectAction(Act::h3, this, &C::N31Click);
+    form.connectAction(Act::h4, this, &C::N41Click);
+    form.connectAction(Act::h5, this, &C::h51Click);
+    form.connectAction(Act::h6, this, &C::h61Click);
+    form.connectAction(Act::ToolButtonIndent, this, &C::ToolButtonIndentClick);
+    form.connectAction(Act::ToolButton14, this, &C::ToolButton14Click);
+    form.connectAction(Act::ToolButtonBR, this, &C::Linebreak1Click);
+    form.connectAction(Act::Linebreak1, this, &C::Linebreak1Click);
+    form.connectAction(Act::ToolButtonLine1, this, &C::ToolButtonLine1Click);
+    form.connectAction(Act::Horizontalline1, this, &C::Horizontalline1Click);
+    form.connectAction(Act::Color1, this, &C::Color1Click);
+    form.connectAction(Act::ToolButtonColor1, this, &C::Color1Click);
 }
 
 void FormatCommands::wrap(const QString& open, const QString& close)
@@ -63,10 +63,10 @@ void FormatCommands::wrap(const QString& open, const QString& close)
 
 void FormatCommands::append(const QString& snippet) { replaceSelection(editor().selText() + snippet); }
 
-void FormatCommands::release(const char* button)
+void FormatCommands::release(ActionId button)
 {
     // Check-style buttons never stay pressed: the toolbar does not show the caret's format.
-    if (QAction* a = form.action(QString::fromLatin1(button))) a->setChecked(false);
+    if (QAction* a = form.action(button)) a->setChecked(false);
 }
 
 void FormatCommands::insertInDesigner(const QString& html)
@@ -80,7 +80,7 @@ void FormatCommands::BoldButtonClick()
         form.designer().execCommand(QStringLiteral("Bold"));
     else
         wrap(QStringLiteral("<b>"), QStringLiteral("</b>"));
-    release("BoldButton");
+    release(Act::BoldButton);
 }
 
 void FormatCommands::ItalicButtonClick()
@@ -89,7 +89,7 @@ void FormatCommands::ItalicButtonClick()
         form.designer().execCommand(QStringLiteral("Italic"));
     else
         wrap(QStringLiteral("<i>"), QStringLiteral("</i>"));
-    release("ItalicButton");
+    release(Act::ItalicButton);
 }
 
 void FormatCommands::UnderlineButtonClick(const QString& sender)
@@ -101,7 +101,7 @@ void FormatCommands::UnderlineButtonClick(const QString& sender)
         wrap(QStringLiteral("<strike>"), QStringLiteral("</strike>"));
     else
         wrap(QStringLiteral("<u>"), QStringLiteral("</u>"));
-    release("UnderlineButton");
+    release(Act::UnderlineButton);
 }
 
 void FormatCommands::Sup1Click()
@@ -129,12 +129,12 @@ void FormatCommands::AlignButtonClick(int tag)
         form.designer().execCommand(QString::fromLatin1(kEngine[i]));
     else
         wrap(QStringLiteral("<div align=\"%1\">").arg(QLatin1String(kAlign[i])), QStringLiteral("</div>"));
-    for (const char* b : {"LeftAlign", "CenterAlign", "ButtonJustify", "RightAlign"}) release(b);
+    for (ActionId b : {Act::LeftAlign, Act::CenterAlign, Act::ButtonJustify, Act::RightAlign}) release(b);
 }
 
 void FormatCommands::BulletsButtonClick(const QString& sender)
 {
-    release("BulletsButton");
+    release(Act::BulletsButton);
     const bool ordered = sender == QLatin1String("ToolButton4") || sender == QLatin1String("OrderedList1");
     if (browserView()) {
         if (!form.designer().hasDocument()) return;
@@ -150,7 +150,7 @@ void FormatCommands::heading(int level)
     const QString open = QStringLiteral("<h%1>").arg(level);
     const QString close = QStringLiteral("</h%1>").arg(level);
     if (browserView()) {
-        DesignerHost& designer = form.designer();
+        DesignerEditing& designer = form.designer();
         if (!designer.WrapDesignerSelection(open, close)) {
             showMsg(MsgSelAcrossRows, Prompts::Icon::Error);
             return;
@@ -217,10 +217,6 @@ void FormatCommands::Horizontalline1Click()
 
 void FormatCommands::Color1Click()
 {
-    if (browserView()) {
-        showMsg(MsgSwitchToSource, Prompts::Icon::Warning);
-        return;
-    }
     const std::optional<QColor> chosen = form.prompts().chooseColor(lastColor_);
     if (!chosen || !chosen->isValid()) return;
     lastColor_ = *chosen;

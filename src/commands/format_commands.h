@@ -3,6 +3,7 @@
 #include <QColor>
 
 #include "commands/commands_base.h"
+#include "workbench/action_id.h"
 
 // The tag formatting commands of the main window and the colour command. In the
 // Editor view they change the selection; in the Browser view they go to the engine.
@@ -39,7 +40,7 @@ private:
     void wrap(const QString& open, const QString& close);
     void append(const QString& snippet);
     void heading(int level);
-    void release(const char* button);
+    void release(ActionId button);
     void insertInDesigner(const QString& html);
 
     QColor lastColor_ = Qt::black;  // the colour dialog starts with the last choice

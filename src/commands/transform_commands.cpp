@@ -47,28 +47,24 @@ int RestoreScripts(Workbench& form)
 TransformCommands::TransformCommands(Workbench& f) : CommandsBase(f)
 {
     using C = TransformCommands;
-    form.connectAction("NoLineFeed1", this, &C::NoLineFeed1Click);
-    form.connectAction("InsertLineFeeds1", this, &C::InsertLineFeeds1Click);
-    form.connectAction("RemoveHyphenation1", this, &C::RemoveHyphenation1Click);
-    form.connectAction("UppertoLower1", this, &C::UppertoLower1Click);
-    form.connectAction("LowertoUpper1", this, &C::LowertoUpper1Click);
-    form.connectAction("Replace3", this, &C::Replace3Click);
-    form.connectAction("MakeEntitie1", this, &C::MakeEntitie1Click);
-    form.connectAction("MakeStringVariable1", this, &C::MakeStringVariable1Click);
-    form.connectAction("Kommentar1", this, &C::Kommentar1Click);
-    form.connectAction("Kommentarentfernen1", this, &C::Kommentarentfernen1Click);
-    form.connectAction("Script1", this, &C::Script1Click);
-    form.connectAction("Scriptesichern1", this, &C::Scriptesichern1Click);
-    form.connectAction("Scriptewiederherstellen1", this, &C::Scriptewiederherstellen1Click);
+    form.connectAction(Act::NoLineFeed1, this, &C::NoLineFeed1Click);
+    form.connectAction(Act::InsertLineFeeds1, this, &C::InsertLineFeeds1Click);
+    form.connectAction(Act::RemoveHyphenation1, this, &C::RemoveHyphenation1Click);
+    form.connectAction(Act::UppertoLower1, this, &C::UppertoLower1Click);
+    form.connectAction(Act::LowertoUpper1, this, &C::LowertoUpper1Click);
+    form.connectAction(Act::Replace3, this, &C::Replace3Click);
+    form.connectAction(Act::MakeEntitie1, this, &C::MakeEntitie1Click);
+    form.connectAction(Act::MakeStringVariable1, this, &C::MakeStringVariable1Click);
+    form.connectAction(Act::Kommentar1, this, &C::Kommentar1Click);
+    form.connectAction(Act::Kommentarentfernen1, this, &C::Kommentarentfernen1Click);
+    form.connectAction(Act::Script1, this, &C::Script1Click);
+    form.connectAction(Act::Scriptesichern1, this, &C::Scriptesichern1Click);
+    form.connectAction(Act::Scriptewiederherstellen1, this, &C::Scriptewiederherstellen1Click);
     connect(&form.document(), &Document::restoreScriptsRequested, this, [this] { RestoreScripts(form); });
 }
 
 void TransformCommands::NoLineFeed1Click()
 {
-    if (browserView()) {
-        showMsg(MsgSwitchToSource, Prompts::Icon::Warning);
-        return;
-    }
     SaveScriptsResult saved;
     const QString text = RemoveLineFeeds(editor().text(), form.document().scripts(), eol(), &saved);
     if (saved.saved) {
@@ -80,19 +76,11 @@ void TransformCommands::NoLineFeed1Click()
 
 void TransformCommands::InsertLineFeeds1Click()
 {
-    if (browserView()) {
-        showMsg(MsgSwitchToSource, Prompts::Icon::Warning);
-        return;
-    }
     replaceWholeText(InsertLineFeeds(editor().text(), eol()));
 }
 
 void TransformCommands::RemoveHyphenation1Click()
 {
-    if (browserView()) {
-        showMsg(MsgSwitchToSource, Prompts::Icon::Warning);
-        return;
-    }
     int count = 0;
     const QString text = RemoveHyphenation(editor().text(), &count);
     replaceWholeText(text);
@@ -107,7 +95,7 @@ void TransformCommands::changeCase(bool toLower)
         replaceSelection(toLower ? UpperToLower(s) : LowerToUpper(s));
         return;
     }
-    DesignerHost& d = form.designer();
+    DesignerEditing& d = form.designer();
     if (!d.hasDocument()) return;
     const QString type = d.selectionType();
     if (type != QLatin1String("Text") && type != QLatin1String("None")) return;
@@ -126,19 +114,11 @@ void TransformCommands::LowertoUpper1Click() { changeCase(false); }
 
 void TransformCommands::Replace3Click()
 {
-    if (browserView()) {
-        showMsg(MsgSwitchToSource, Prompts::Icon::Warning);
-        return;
-    }
     replaceWholeText(ReplaceSpecialChars(editor().text()));
 }
 
 void TransformCommands::MakeEntitie1Click()
 {
-    if (browserView()) {
-        showMsg(MsgSwitchToSource, Prompts::Icon::Warning);
-        return;
-    }
     const QString s = editor().selText();
     if (s.isEmpty()) {
         showMsg(MsgSelectCharFirst, Prompts::Icon::Confirmation);
@@ -149,23 +129,17 @@ void TransformCommands::MakeEntitie1Click()
 
 void TransformCommands::MakeStringVariable1Click()
 {
-    if (browserView()) {
-        showMsg(MsgSwitchToSource, Prompts::Icon::Warning);
-        return;
-    }
     const QString js = JavaScriptString(editor().selText(), eol());
     if (!js.isEmpty()) replaceSelection(js);
 }
 
 void TransformCommands::Kommentar1Click()
 {
-    if (browserView()) return;
     replaceSelection(CommentText(editor().selText()));
 }
 
 void TransformCommands::Kommentarentfernen1Click()
 {
-    if (browserView()) return;
     const QString s = editor().selText();
     const QString result = RemoveCommentText(s);
     if (result != s) replaceSelection(result);
@@ -173,19 +147,11 @@ void TransformCommands::Kommentarentfernen1Click()
 
 void TransformCommands::Script1Click()
 {
-    if (browserView()) {
-        showMsg(MsgSwitchToSource, Prompts::Icon::Information);
-        return;
-    }
     replaceSelection(ScriptBlockText(eol()));
 }
 
 void TransformCommands::Scriptesichern1Click()
 {
-    if (browserView()) {
-        showMsg(MsgSwitchToSource, Prompts::Icon::Warning);
-        return;
-    }
     if (form.document().scripts().ScriptsSaved) {
         showText(english() ? QStringLiteral("Scripts already saved!") : QStringLiteral("Scripte wurden bereits gesichert!"),
                  Prompts::Icon::Warning);
@@ -196,10 +162,6 @@ void TransformCommands::Scriptesichern1Click()
 
 void TransformCommands::Scriptewiederherstellen1Click()
 {
-    if (browserView()) {
-        showMsg(MsgSwitchToSource, Prompts::Icon::Warning);
-        return;
-    }
     if (RestoreScripts(form) > 0)
         showText(english() ? QStringLiteral("Scripts restored.") : QStringLiteral("Scripte wiederhergestellt."),
                  Prompts::Icon::Information);

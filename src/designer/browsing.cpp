@@ -49,43 +49,43 @@ Browsing::Browsing(Designer& designer) : QObject(&designer), d_(designer), form(
     EditUrl->setText(QStringLiteral("http://www."));
     EditUrl->setMinimumWidth(220);
     EditUrl->setClearButtonEnabled(false);
-    if (QToolBar* bar = form.toolBar(QStringLiteral("DesignToolBar"))) {
-        bar->insertWidget(form.action(QStringLiteral("ButtonUrl")), EditUrl);
-    } else if (QToolBar* main = form.toolBar(QStringLiteral("MainToolBar"))) {
+    if (QToolBar* bar = form.toolBar(Act::DesignToolBar)) {
+        bar->insertWidget(form.action(Act::ButtonUrl), EditUrl);
+    } else if (QToolBar* main = form.toolBar(Act::MainToolBar)) {
         main->addWidget(EditUrl);
     }
     connect(EditUrl, &QLineEdit::returnPressed, this, [this] { runGuarded([this] { ButtonUrlClick(); }); });
 
-    const std::pair<const char*, void (Browsing::*)()> handlers[] = {
-        {"ButtonUrl", &Browsing::ButtonUrlClick},
-        {"NavigatetoURL1", &Browsing::ButtonUrlClick},
-        {"ButtonBack", &Browsing::Back1Click},
-        {"Back2", &Browsing::Back1Click},
-        {"ToolButtonForward", &Browsing::Back2Click},
-        {"Back1", &Browsing::Back2Click},
-        {"Refresh1", &Browsing::Refresh1Click},
-        {"Stop1", &Browsing::Stop1Click},
-        {"Messages", &Browsing::MessagesClick},
-        {"ToolButtonZoomIn", &Browsing::ButtonZoomPlusClick},
-        {"Zoom1", &Browsing::ButtonZoomPlusClick},
-        {"Zoomin1", &Browsing::ButtonZoomPlusClick},
-        {"ToolButtonZoomOut", &Browsing::ButtonZoomMinusClick},
-        {"ZoomOut1", &Browsing::ButtonZoomMinusClick},
-        {"Zoomout2", &Browsing::ButtonZoomMinusClick},
-        {"ToolButtonText", &Browsing::GetText1Click},
-        {"GetText1", &Browsing::GetText1Click},
-        {"Gettext2", &Browsing::GetText1Click},
-        {"Printpreview1", &Browsing::Printpreview1Click},
-        {"FilePrintItem", &Browsing::FilePrint},
-        {"Print1", &Browsing::FilePrint},
-        {"Startsimpletexteditor1", &Browsing::Startsimpletexteditor1Click},
+    const std::pair<ActionId, void (Browsing::*)()> handlers[] = {
+        {Act::ButtonUrl, &Browsing::ButtonUrlClick},
+        {Act::NavigatetoURL1, &Browsing::ButtonUrlClick},
+        {Act::ButtonBack, &Browsing::Back1Click},
+        {Act::Back2, &Browsing::Back1Click},
+        {Act::ToolButtonForward, &Browsing::Back2Click},
+        {Act::Back1, &Browsing::Back2Click},
+        {Act::Refresh1, &Browsing::Refresh1Click},
+        {Act::Stop1, &Browsing::Stop1Click},
+        {Act::Messages, &Browsing::MessagesClick},
+        {Act::ToolButtonZoomIn, &Browsing::ButtonZoomPlusClick},
+        {Act::Zoom1, &Browsing::ButtonZoomPlusClick},
+        {Act::Zoomin1, &Browsing::ButtonZoomPlusClick},
+        {Act::ToolButtonZoomOut, &Browsing::ButtonZoomMinusClick},
+        {Act::ZoomOut1, &Browsing::ButtonZoomMinusClick},
+        {Act::Zoomout2, &Browsing::ButtonZoomMinusClick},
+        {Act::ToolButtonText, &Browsing::GetText1Click},
+        {Act::GetText1, &Browsing::GetText1Click},
+        {Act::Gettext2, &Browsing::GetText1Click},
+        {Act::Printpreview1, &Browsing::Printpreview1Click},
+        {Act::FilePrintItem, &Browsing::FilePrint},
+        {Act::Print1, &Browsing::FilePrint},
+        {Act::Startsimpletexteditor1, &Browsing::Startsimpletexteditor1Click},
     };
-    for (const auto& [name, handler] : handlers) form.connectAction(QLatin1String(name), this, handler);
+    for (const auto& [name, handler] : handlers) form.connectAction(name, this, handler);
     // Enabled when a page has finished loading.
-    for (const char* name : {"Printpreview1", "ToolButtonZoomIn", "ToolButtonZoomOut"}) {
-        if (QAction* a = form.action(QLatin1String(name))) a->setEnabled(false);
+    for (ActionId name : {Act::Printpreview1, Act::ToolButtonZoomIn, Act::ToolButtonZoomOut}) {
+        if (QAction* a = form.action(name)) a->setEnabled(false);
     }
-    if (QAction* a = form.action(QStringLiteral("FilePrintItem")); a && a->shortcut().isEmpty()) {
+    if (QAction* a = form.action(Act::FilePrintItem); a && a->shortcut().isEmpty()) {
         a->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
     }
 }
@@ -156,7 +156,7 @@ void Browsing::MessagesClick()
 {
     Engine& e = d_.engine();
     e.setSilent(!e.silent());
-    d_.setActionChecked("Messages", !e.silent());
+    d_.setActionChecked(Act::Messages, !e.silent());
 }
 
 // ---- Feedback while the engine works ---------------------------------------------------
@@ -293,7 +293,7 @@ void Browsing::ButtonZoomMinusClick()
 
 void Browsing::GetText1Click()
 {
-    if (d_.refusedInEditorView() || !hasDocument()) return;
+    if (!hasDocument()) return;
     textExtraction_ = false;
     // The engine gives the rendered text of any page; the text editor still takes it
     // from the clipboard.
@@ -371,11 +371,11 @@ bool Browsing::browserCommand(int id)
 
 void Browsing::PopupMenu1Popup(const QPoint& globalPos)
 {
-    QMenu* menu = form.menu(QStringLiteral("PopupMenu1"));
+    QMenu* menu = form.menu(Act::PopupMenu1);
     if (!menu) return;
     if (engine_) engine_->view()->unsetCursor();
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    for (const char* name : {"Kopieren1", "Einfuegen1"}) {
+    for (ActionId name : {Act::Kopieren1, Act::Einfuegen1}) {
         d_.setActionEnabled(name, d_.session().designFlag());
     }
     menu->popup(globalPos);

@@ -18,12 +18,12 @@ void DesignSession::setBordersMarked(bool marked)
 {
     bordersMarked_ = marked;
     // The flag is set while the borders are off; the button shows pressed while they are on.
-    d_.setActionChecked("ToolButtonBorders", !marked);
+    d_.setActionChecked(Act::ToolButtonBorders, !marked);
 }
 
 void DesignSession::raiseShowHtml()
 {
-    d_.setActionChecked("ToolButtonShowHtml", false);
+    d_.setActionChecked(Act::ToolButtonShowHtml, false);
 }
 
 bool DesignSession::waitReady()
@@ -93,7 +93,7 @@ void DesignSession::RemoveBorderStyle()
 
 void DesignSession::ToolButtonShowHtmlClick()
 {
-    QAction* button = form.action(QStringLiteral("ToolButtonShowHtml"));
+    QAction* button = form.action(Act::ToolButtonShowHtml);
     const bool down = button && button->isChecked();
     if (d_.refusedInEditorView() || !d_.hasPage()) {
         raiseShowHtml();

@@ -57,10 +57,10 @@ designer::PageEdit pageEdit(const QVariantMap& m)
 
 DesignSession::DesignSession(Designer& designer) : QObject(&designer), d_(designer), form(designer.form())
 {
-    form.connectAction(QStringLiteral("BrowserEditmode1"), this, &DesignSession::BrowserEditmode1Click);
-    form.connectAction(QStringLiteral("ToolButtonEdit"), this, &DesignSession::BrowserEditmode1Click);
-    form.connectAction(QStringLiteral("ToolButtonBorders"), this, &DesignSession::ToolButtonBordersClick);
-    form.connectAction(QStringLiteral("ToolButtonShowHtml"), this, &DesignSession::ToolButtonShowHtmlClick);
+    form.connectAction(Act::BrowserEditmode1, this, &DesignSession::BrowserEditmode1Click);
+    form.connectAction(Act::ToolButtonEdit, this, &DesignSession::BrowserEditmode1Click);
+    form.connectAction(Act::ToolButtonBorders, this, &DesignSession::ToolButtonBordersClick);
+    form.connectAction(Act::ToolButtonShowHtml, this, &DesignSession::ToolButtonShowHtmlClick);
     connect(&form, &Workbench::languageApplied, this, &DesignSession::rewordWidgets);
     changePoll_.setInterval(400);
     connect(&changePoll_, &QTimer::timeout, this, &DesignSession::noticePageChanges);
@@ -122,7 +122,7 @@ void DesignSession::setDesignFlag(bool on)
     } else if (!on) {
         changePoll_.stop();
     }
-    for (const char* name : {"BrowserEditmode1", "ToolButtonEdit"}) d_.setActionChecked(name, on);
+    for (ActionId name : {Act::BrowserEditmode1, Act::ToolButtonEdit}) d_.setActionChecked(name, on);
     if (form.views().pages() && form.views().pages()->count() > 1) {
         form.views().pages()->setTabText(1, on ? QStringLiteral("Designer") : QStringLiteral("Browser"));
         form.views().pages()->setTabIcon(1, QIcon::fromTheme(on ? QStringLiteral("document-edit")

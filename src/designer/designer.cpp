@@ -108,19 +108,19 @@ bool Designer::refusedInEditorView() const
     return true;
 }
 
-void Designer::setActionEnabled(const char* name, bool enabled) const
+void Designer::setActionEnabled(ActionId name, bool enabled) const
 {
-    if (QAction* a = form_.action(QLatin1String(name))) a->setEnabled(enabled);
+    if (QAction* a = form_.action(name)) a->setEnabled(enabled);
 }
 
-void Designer::setActionChecked(const char* name, bool checked) const
+void Designer::setActionChecked(ActionId name, bool checked) const
 {
-    if (QAction* a = form_.action(QLatin1String(name))) a->setChecked(checked);
+    if (QAction* a = form_.action(name)) a->setChecked(checked);
 }
 
-void Designer::setMenuEnabled(const char* name, bool enabled) const
+void Designer::setMenuEnabled(ActionId name, bool enabled) const
 {
-    if (QMenu* m = form_.menu(QLatin1String(name))) m->menuAction()->setEnabled(enabled);
+    if (QMenu* m = form_.menu(name)) m->menuAction()->setEnabled(enabled);
 }
 
 void Designer::showStatus(const QString& english, const QString& german, int ms) const

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "workbench/action_id.h"
 #include "workbench/designer_host.h"
 #include "workbench/prompts.h"
 
@@ -43,9 +44,9 @@ public:
     void say(int messageKey, Prompts::Icon icon) const;
     // In the Editor view: says "switch to the Browser view" and answers true.
     bool refusedInEditorView() const;
-    void setActionEnabled(const char* name, bool enabled) const;
-    void setActionChecked(const char* name, bool checked) const;
-    void setMenuEnabled(const char* name, bool enabled) const;
+    void setActionEnabled(ActionId name, bool enabled) const;
+    void setActionChecked(ActionId name, bool checked) const;
+    void setMenuEnabled(ActionId name, bool enabled) const;
     void showStatus(const QString& english, const QString& german, int ms = 0) const;
 
     // ---- DesignerHost ---------------------------------------------------------------

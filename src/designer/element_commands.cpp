@@ -25,7 +25,7 @@ const QString kCaption = QStringLiteral("Tavrino");
 
 // A command's actions and what it does in each view.
 struct Both {
-    std::vector<const char*> names;
+    std::vector<ActionId> names;
     std::function<void()> inEditor;
     std::function<void()> onPage;
 };
@@ -44,10 +44,10 @@ ElementCommands::ElementCommands(Designer& designer)
     // page's elements in the Browser view. A command that changes the page needs design
     // mode there: only the Designer's changes come back into the source, so a change to
     // the browsed page would be shown and then silently not kept.
-    const auto inBothViews = [this](const std::vector<const char*>& names, std::function<void()> inEditor,
+    const auto inBothViews = [this](const std::vector<ActionId>& names, std::function<void()> inEditor,
                                     std::function<void()> onPage) {
-        for (const char* name : names) {
-            form.connectAction(QLatin1String(name), this, [this, inEditor, onPage] {
+        for (ActionId name : names) {
+            form.connectAction(name, this, [this, inEditor, onPage] {
                 if (form.activeView() == 0)
                     inEditor();
                 else
@@ -55,7 +55,7 @@ ElementCommands::ElementCommands(Designer& designer)
             });
         }
     };
-    const auto selects = [this](const char* name, const char* openTag, const char* closeTag, const char* tag,
+    const auto selects = [this](ActionId name, const char* openTag, const char* closeTag, const char* tag,
                                 bool nichtGefunden) {
         return Both{{name},
                     [=, this] { selectInSource(QLatin1String(openTag), QLatin1String(closeTag)); },
@@ -70,46 +70,46 @@ ElementCommands::ElementCommands(Designer& designer)
                 wantsDesigner();
         };
     };
-    const auto deletes = [this, inDesigner](const char* name, const char* openTag, const char* closeTag, const char* tag) {
+    const auto deletes = [this, inDesigner](ActionId name, const char* openTag, const char* closeTag, const char* tag) {
         return Both{{name},
                     [=, this] { deleteInSource(QLatin1String(openTag), QLatin1String(closeTag)); },
                     inDesigner([=, this] { elementCommand(Command::Delete, QLatin1String(tag)); })};
     };
     const Both commands[] = {
-        selects("ToolButton8", "<td", "</td>", "TD", true),
-        selects("ToolButton11", "<tr", "</tr>", "TR", false),
-        selects("ToolButton12", "<table", "</table>", "TABLE", true),
-        selects("ToolButton19", "<form", "</form>", "FORM", false),
-        deletes("ToolButtonDelTable", "<table", "</table>", "TABLE"),
-        deletes("ToolButtonDelRow", "<tr", "</tr>", "TR"),
-        deletes("ToolButtonDelTD", "<td", "</td>", "TD"),
-        {{"ToolButtonInsRow", "InsertRow1"},
+        selects(Act::ToolButton8, "<td", "</td>", "TD", true),
+        selects(Act::ToolButton11, "<tr", "</tr>", "TR", false),
+        selects(Act::ToolButton12, "<table", "</table>", "TABLE", true),
+        selects(Act::ToolButton19, "<form", "</form>", "FORM", false),
+        deletes(Act::ToolButtonDelTable, "<table", "</table>", "TABLE"),
+        deletes(Act::ToolButtonDelRow, "<tr", "</tr>", "TR"),
+        deletes(Act::ToolButtonDelTD, "<td", "</td>", "TD"),
+        {{Act::ToolButtonInsRow, Act::InsertRow1},
          [this] { insertInSource(designer::TablePart::Row); },
          inDesigner([this] { elementCommand(Command::InsertRow, QStringLiteral("TR")); })},
-        {{"ToolButtonInsTD", "InsertColumn1"},
+        {{Act::ToolButtonInsTD, Act::InsertColumn1},
          [this] { insertInSource(designer::TablePart::Cell); },
          inDesigner([this] { elementCommand(Command::InsertCell, QStringLiteral("TD")); })},
-        {{"ToolButtonMerge", "Mergecells1"},
+        {{Act::ToolButtonMerge, Act::Mergecells1},
          [this] { mergeInSource(); },
          inDesigner([this] { tableOperation(&EngineElements::mergeCells, MsgTdNotFound2); })},
-        {{"ToolButtonSplit", "Splitcell1"},
+        {{Act::ToolButtonSplit, Act::Splitcell1},
          [this] { splitInSource(); },
          inDesigner([this] { elementCommand(Command::Split, QStringLiteral("TD")); })},
-        {{"ButtonColMerge", "Extendedmerge1"},
+        {{Act::ButtonColMerge, Act::Extendedmerge1},
          wantsDesigner,
          inDesigner([this] { tableOperation(&EngineElements::mergeWithCellBelow, MsgTdNotFound); })},
-        {{"ButtonColSplit", "Spaltensplitten1"},
+        {{Act::ButtonColSplit, Act::Spaltensplitten1},
          wantsDesigner,
          inDesigner([this] { tableOperation(&EngineElements::splitIntoTwoRows, MsgTdNotFound); })},
     };
     for (const Both& c : commands) inBothViews(c.names, c.inEditor, c.onPage);
-    form.connectAction(QStringLiteral("ToolButtonProperty"), this, &ElementCommands::ToolButtonPropertyClick);
-    form.connectAction(QStringLiteral("Showproperties1"), this, &ElementCommands::ToolButtonPropertyClick);
-    form.connectAction(QStringLiteral("ToolButtonNoDiv"), this, &ElementCommands::ToolButtonNoDivClick);
-    form.connectAction(QStringLiteral("ToolButton20"), this, &ElementCommands::ToolButton20Click);
+    form.connectAction(Act::ToolButtonProperty, this, &ElementCommands::ToolButtonPropertyClick);
+    form.connectAction(Act::Showproperties1, this, &ElementCommands::ToolButtonPropertyClick);
+    form.connectAction(Act::ToolButtonNoDiv, this, &ElementCommands::ToolButtonNoDivClick);
+    form.connectAction(Act::ToolButton20, this, &ElementCommands::ToolButton20Click);
     // The Editor view's side of removing formatting is the analysis commands'.
-    form.connectAction(QStringLiteral("RemoveFormat1"), this, &ElementCommands::RemoveFormatClick);
-    form.connectAction(QStringLiteral("ToolButtonFormat"), this, &ElementCommands::RemoveFormatClick);
+    form.connectAction(Act::RemoveFormat1, this, &ElementCommands::RemoveFormatClick);
+    form.connectAction(Act::ToolButtonFormat, this, &ElementCommands::RemoveFormatClick);
 }
 
 // The element chooser and the questions where a row or cell goes: one each, in the
@@ -143,7 +143,7 @@ void ElementCommands::RemoveFormatClick()
 
 void ElementCommands::ToolButtonPropertyClick()
 {
-    if (d_.refusedInEditorView() || !d_.hasPage()) return;
+    if (!d_.hasPage()) return;
     // The property dialogs write into the page: only the Designer's page comes back.
     if (!session_.designFlag()) {
         d_.say(MsgEnableDesignMode, Prompts::Icon::Information);
@@ -187,7 +187,7 @@ void ElementCommands::ShowElementProperties(const ElementHandle& element, const 
 
 void ElementCommands::ToolButtonNoDivClick()
 {
-    if (d_.refusedInEditorView() || !d_.hasPage() || !session_.designFlag()) return;
+    if (!d_.hasPage() || !session_.designFlag()) return;
     TFormSelect& select = dialog<TFormSelect>();
     select.ListBox1->clear();
     select.ListBox1->addItems({QStringLiteral("DIV"), QStringLiteral("SPAN"), QStringLiteral("P")});
@@ -201,7 +201,7 @@ void ElementCommands::ToolButtonNoDivClick()
 
 void ElementCommands::ToolButton20Click()
 {
-    if (d_.refusedInEditorView() || !d_.hasPage()) return;
+    if (!d_.hasPage()) return;
     if (form.editor()->text().contains(QLatin1String("<frameset"), Qt::CaseInsensitive)) {
         d_.say(MsgNotInFramesets, Prompts::Icon::Information);
         ToolButtonPropertyClick();

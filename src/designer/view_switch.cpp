@@ -33,9 +33,9 @@ ViewSwitch::ViewSwitch(Designer& designer) : QObject(&designer), d_(designer), f
         connect(form.views().pages(), &QTabWidget::currentChanged, this, &ViewSwitch::onCurrentChanged);
         currentView_ = form.views().pages()->currentIndex();
     }
-    form.connectAction(QStringLiteral("ToolButtonSource"), this, &ViewSwitch::ToolButtonSourceClick);
-    form.connectAction(QStringLiteral("GetHTMLSource1"), this, &ViewSwitch::ToolButtonSourceClick);
-    form.connectAction(QStringLiteral("Showsourcecode1"), this, &ViewSwitch::Showsourcecode1Click);
+    form.connectAction(Act::ToolButtonSource, this, &ViewSwitch::ToolButtonSourceClick);
+    form.connectAction(Act::GetHTMLSource1, this, &ViewSwitch::ToolButtonSourceClick);
+    form.connectAction(Act::Showsourcecode1, this, &ViewSwitch::Showsourcecode1Click);
     connect(&document(), &Document::aboutToSave, this, &ViewSwitch::handBackForSave);
 }
 
@@ -116,10 +116,10 @@ void ViewSwitch::enterView(int to)
     DesignSession& session = d_.session();
     if (to == 1) {
         Engine& e = d_.engine();
-        d_.setMenuEnabled("Browser1", true);
+        d_.setMenuEnabled(Act::Browser1, true);
         session.raiseShowHtml();
-        d_.setActionEnabled("Kommentar1", false);
-        d_.setActionChecked("Messages", !e.silent());
+        d_.setActionEnabled(Act::Kommentar1, false);
+        d_.setActionChecked(Act::Messages, !e.silent());
         d_.browsing().clearTextExtraction();
         session.browserViewEntered();
         e.setBackground(false);
@@ -144,9 +144,9 @@ void ViewSwitch::enterView(int to)
     d_.browsing().endBusy();
     // The tab and the design-mode button follow the view shown.
     session.leaveDesignWithoutCommand();
-    for (const char* name : {"Printpreview1", "ToolButtonZoomIn", "ToolButtonZoomOut"}) d_.setActionEnabled(name, false);
-    d_.setMenuEnabled("Browser1", false);
-    d_.setActionEnabled("Kommentar1", true);
+    for (ActionId name : {Act::Printpreview1, Act::ToolButtonZoomIn, Act::ToolButtonZoomOut}) d_.setActionEnabled(name, false);
+    d_.setMenuEnabled(Act::Browser1, false);
+    d_.setActionEnabled(Act::Kommentar1, true);
     if (d_.isLocalPage()) form.document().save();
     session.PlaceEditorCaret();
     session.selectionMemory().controlHtml.clear();
@@ -298,7 +298,6 @@ void ViewSwitch::handBackForSave(Document::SaveStep& step)
 
 void ViewSwitch::ToolButtonSourceClick()
 {
-    if (d_.refusedInEditorView()) return;
     if (d_.hasPage()) ShowPageSource();
 }
 
@@ -318,7 +317,7 @@ void ViewSwitch::ShowPageSource()
     }
     document().takePageSource(d_.session().restorePieces(*html), engine.isLocal());
     changeView(0);
-    d_.setMenuEnabled("Browser1", false);
+    d_.setMenuEnabled(Act::Browser1, false);
 }
 
 void ViewSwitch::onDocumentComplete(bool ok)
@@ -330,7 +329,7 @@ void ViewSwitch::onDocumentComplete(bool ok)
         engine.stop();
         return;
     }
-    for (const char* name : {"Printpreview1", "ToolButtonZoomIn", "ToolButtonZoomOut", "ToolButtonSource"}) {
+    for (ActionId name : {Act::Printpreview1, Act::ToolButtonZoomIn, Act::ToolButtonZoomOut, Act::ToolButtonSource}) {
         d_.setActionEnabled(name, true);
     }
     const QString title = engine.title();

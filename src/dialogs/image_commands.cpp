@@ -2,49 +2,36 @@
 
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QObject>
 #include <QUrl>
 
 #include "workbench/controllers.h"
-#include "workbench/workbench.h"
-#include "workbench/source_editor.h"
+#include "workbench/dialog_command.h"
 #include "dialogs/image_code.h"
 #include "dialogs/image_dialog.h"
 
 namespace {
 
-class ImageCommands : public QObject {
-public:
-    explicit ImageCommands(Workbench& form) : QObject(&form), form_(form)
-    {
-        setObjectName(QStringLiteral("ImageCommands"));
-        form.connectAction(QStringLiteral("Image1"), this, &ImageCommands::Image1Click);
-        form.connectAction(QStringLiteral("ToolButtonImg"), this, &ImageCommands::Image1Click);
+void Image1Click(Workbench& wb)
+{
+    if (wb.activeView() != 0) {
+        // The engine has no picture dialog of its own for "InsertImage": ask here.
+        Prompts::FileRequest req;
+        req.caption = wb.context().UiLanguage == 0 ? QStringLiteral("Bild einfügen") : QStringLiteral("Insert image");
+        req.filter = imageFileFilter();
+        if (wb.document().hasFileName()) req.folder = QFileInfo(wb.document().fileName()).absolutePath();
+        const QString chosen = wb.prompts().openFile(req);
+        if (chosen.isEmpty()) return;
+        wb.designer().execCommand(QStringLiteral("InsertImage"), false,
+                                  QUrl::fromLocalFile(QFileInfo(chosen).absoluteFilePath()).toString());
+        return;
     }
 
-    void Image1Click()
-    {
-        if (form_.activeView() != 0) {
-            // The engine has no picture dialog of its own for "InsertImage": ask here.
-            Prompts::FileRequest req;
-            req.caption = form_.context().UiLanguage == 0 ? QStringLiteral("Bild einfügen") : QStringLiteral("Insert image");
-            req.filter = imageFileFilter();
-            if (form_.document().hasFileName()) req.folder = QFileInfo(form_.document().fileName()).absolutePath();
-            const QString chosen = form_.prompts().openFile(req);
-            if (chosen.isEmpty()) return;
-            form_.designer().execCommand(QStringLiteral("InsertImage"), false,
-                                         QUrl::fromLocalFile(QFileInfo(chosen).absoluteFilePath()).toString());
-            return;
-        }
-
-        SourceEditor* ed = form_.editor();
-        const QString selected = ed->selText();
-        const QString source = findImageSource(selected);
-        TFormImage& dlg = TFormImage::instance(form_.context());
-        dlg.Sprache = form_.context().UiLanguage;
-        const QString folder = form_.document().hasFileName() ? QFileInfo(form_.document().fileName()).absolutePath() : QString();
-        dlg.DocumentFolder = folder;
-        if (!source.isEmpty()) {
+    const QString source = findImageSource(wb.editor()->selText());
+    const QString folder = wb.document().hasFileName() ? QFileInfo(wb.document().fileName()).absolutePath() : QString();
+    DialogCommand<TFormImage>(wb, &TFormImage::Sprache, &TFormImage::ImageSrc)
+        .run(SnippetPlace::AfterSelection, [&](TFormImage& dlg) {
+            dlg.DocumentFolder = folder;
+            if (source.isEmpty()) return;
             // A source relative to the page (logo.png, img/logo.png) is found from the page's folder.
             const bool bare = !source.contains(u'\\') && !source.contains(u'/');
             if (bare || (!folder.isEmpty() && isPageRelativeSource(source))) {
@@ -53,15 +40,12 @@ public:
             } else {
                 dlg.EditComplete->setText(source);
             }
-        }
-        dlg.exec();
-        if (!dlg.ImageSrc.isEmpty()) ed->setSelText(selected + dlg.ImageSrc);
-    }
-
-private:
-    Workbench& form_;
-};
+        });
+}
 
 }  // namespace
 
-void createImageCommands(Workbench& f) { new ImageCommands(f); }
+void createImageCommands(Workbench& wb)
+{
+    connectDialogCommands(wb, QStringLiteral("ImageCommands"), {{Act::Image1, Image1Click}, {Act::ToolButtonImg, Image1Click}});
+}

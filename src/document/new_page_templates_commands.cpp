@@ -12,8 +12,8 @@
 NewPageCommands::NewPageCommands(Workbench& form) : QObject(&form), form_(form)
 {
     setObjectName(QStringLiteral("NewPageCommands"));
-    form.connectAction(QStringLiteral("FileNewItem"), this, &NewPageCommands::FileNew);
-    form.connectAction(QStringLiteral("ToolButton1"), this, &NewPageCommands::FileNew);
+    form.connectAction(Act::FileNewItem, this, &NewPageCommands::FileNew);
+    form.connectAction(Act::ToolButton1, this, &NewPageCommands::FileNew);
 }
 
 TFormSelPage* NewPageCommands::selPageDialog()
@@ -29,17 +29,17 @@ void NewPageCommands::FileNewFrameset(const QString& framesetPage) { newDocument
 void NewPageCommands::newDocument(const QString* framesetPage)
 {
     if (!form_.document().maySwitchAway(Document::Discard::IfModified)) return;
-    form_.designer().clearTextExtraction();
+    form_.handBack().clearTextExtraction();
 
     if (form_.activeView() == 1) {
         // Show the empty page through the address box, as a typed address would be.
-        if (auto* box = qobject_cast<QLineEdit*>(form_.designer().addressBox())) box->setText(QStringLiteral("about:blank"));
-        QAction* go = form_.action(QStringLiteral("ButtonUrl"));
-        if (go && go->isEnabled() && form_.designer().addressBox())
+        if (auto* box = qobject_cast<QLineEdit*>(form_.handBack().addressBox())) box->setText(QStringLiteral("about:blank"));
+        QAction* go = form_.action(Act::ButtonUrl);
+        if (go && go->isEnabled() && form_.handBack().addressBox())
             go->trigger();
         else
-            form_.designer().navigate(QStringLiteral("about:blank"));
-        form_.designer().SwitchToEditorView();
+            form_.handBack().navigate(QStringLiteral("about:blank"));
+        form_.handBack().SwitchToEditorView();
     }
 
     Document& document = form_.document();

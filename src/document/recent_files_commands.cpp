@@ -14,7 +14,7 @@
 
 namespace {
 
-const char* const kSlotActions[RecentFiles::kSlots] = {"file11", "file21", "file31", "file41"};
+const ActionId kSlotActions[RecentFiles::kSlots] = {Act::file11, Act::file21, Act::file31, Act::file41};
 
 bool isFile(const QString& path)
 {
@@ -33,11 +33,11 @@ RecentFilesCommands::RecentFilesCommands(Workbench& form) : QObject(&form), form
     connect(&form.document(), &Document::fileNameChanged, this, [this](const QString& path) {
         if (path != form_.msg(MsgUntitled)) AddRecentFile(path);
     });
-    form.connectAction(QStringLiteral("file11"), this, &RecentFilesCommands::file11Click);
-    form.connectAction(QStringLiteral("file21"), this, &RecentFilesCommands::file21Click);
-    form.connectAction(QStringLiteral("file31"), this, &RecentFilesCommands::file31Click);
-    form.connectAction(QStringLiteral("file41"), this, &RecentFilesCommands::file41Click);
-    form.connectAction(QStringLiteral("DelLast"), this, &RecentFilesCommands::DelLastClick);
+    form.connectAction(Act::file11, this, &RecentFilesCommands::file11Click);
+    form.connectAction(Act::file21, this, &RecentFilesCommands::file21Click);
+    form.connectAction(Act::file31, this, &RecentFilesCommands::file31Click);
+    form.connectAction(Act::file41, this, &RecentFilesCommands::file41Click);
+    form.connectAction(Act::DelLast, this, &RecentFilesCommands::DelLastClick);
     refreshMenu();
 }
 
@@ -49,7 +49,7 @@ QString RecentFilesCommands::filePath()
 void RecentFilesCommands::refreshMenu()
 {
     for (int i = 0; i < RecentFiles::kSlots; ++i) {
-        QAction* item = form_.action(QLatin1String(kSlotActions[i]));
+        QAction* item = form_.action(kSlotActions[i]);
         if (!item) continue;
         const bool visible = !list_.isEmpty(i);
         if (visible) {
@@ -61,7 +61,7 @@ void RecentFilesCommands::refreshMenu()
         }
         item->setVisible(visible);
     }
-    if (QAction* del = form_.action(QStringLiteral("DelLast"))) del->setVisible(list_.anyVisible());
+    if (QAction* del = form_.action(Act::DelLast)) del->setVisible(list_.anyVisible());
 }
 
 void RecentFilesCommands::AddRecentFile(const QString& path)
@@ -109,7 +109,7 @@ void RecentFilesCommands::openSlot(int slot)
     const QString path = list_.slot(slot).path;
     if (!isFile(path)) return;
     form_.document().open(path);
-    if (form_.activeView() == 1) form_.designer().navigate(path);
+    if (form_.activeView() == 1) form_.handBack().navigate(path);
 }
 
 void createRecentFilesCommands(Workbench& f) { new RecentFilesCommands(f); }

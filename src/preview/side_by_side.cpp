@@ -95,7 +95,7 @@ SideBySide::~SideBySide() = default;
 
 void SideBySide::applyLanguage()
 {
-    if (QAction* a = form_.action(QStringLiteral("SideBySide1"))) a->setStatusTip(form_.msg(MsgSideBySideHint));
+    if (QAction* a = form_.action(Act::SideBySide1)) a->setStatusTip(form_.msg(MsgSideBySideHint));
 }
 
 void SideBySide::setOn(bool on)

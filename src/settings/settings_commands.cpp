@@ -37,7 +37,7 @@ SettingsCommands::SettingsCommands(Workbench& form) : QObject(&form), form_(form
     setObjectName(QStringLiteral("SettingsCommands"));
     connect(&form, &Workbench::loadSettingsRequested, this, &SettingsCommands::LoadSettings);
     connect(&form, &Workbench::sessionSettingsSaveRequested, this, &SettingsCommands::SaveSessionSettings);
-    form.connectAction(QStringLiteral("Settings2"), this, &SettingsCommands::Settings2Click);
+    form.connectAction(Act::Settings2, this, &SettingsCommands::Settings2Click);
 }
 
 QString SettingsCommands::settingsPath()

@@ -41,12 +41,12 @@ public:
           engine_(this),
           settings_(spelling::ReadSpellingSettings(dataFolderPath()))
     {
-        if (QAction* a = form.action(QStringLiteral("SpellCheck1"))) a->setChecked(settings_.enabled);
+        if (QAction* a = form.action(Act::SpellCheck1)) a->setChecked(settings_.enabled);
         followLanguage();
         view_.setEnabled(settings_.enabled);
         engine_.setEnabled(settings_.enabled);
-        form.connectAction(QStringLiteral("SpellCheck1"), this, [this] { toggle(); });
-        form.connectAction(QStringLiteral("NextMisspelt1"), this, [this] { view_.selectNextMisspelt(); });
+        form.connectAction(Act::SpellCheck1, this, [this] { toggle(); });
+        form.connectAction(Act::NextMisspelt1, this, [this] { view_.selectNextMisspelt(); });
         connect(&form.context(), &AppContext::languageApplied, this, [this] {
             followLanguage();
             reword();
@@ -66,7 +66,7 @@ public:
 
         // The engine starts when the Browser view is first needed.
         form.views().browserPage()->installEventFilter(this);
-        if (QMenu* menu = form.menu(QStringLiteral("PopupMenu1")))
+        if (QMenu* menu = form.menu(Act::PopupMenu1))
             connect(menu, &QMenu::aboutToShow, this, [this, menu] { designerMenu(*menu); });
     }
 
@@ -96,7 +96,7 @@ private:
 
     void toggle()
     {
-        QAction* a = form_.action(QStringLiteral("SpellCheck1"));
+        QAction* a = form_.action(Act::SpellCheck1);
         settings_.enabled = a ? a->isChecked() : !view_.isEnabled();
         view_.setEnabled(settings_.enabled);
         engine_.setEnabled(settings_.enabled);
@@ -114,8 +114,8 @@ private:
     // Menu items show their hint in the status bar.
     void reword()
     {
-        if (QAction* a = form_.action(QStringLiteral("SpellCheck1"))) a->setStatusTip(form_.msg(MsgSpellCheckingHint));
-        if (QAction* a = form_.action(QStringLiteral("NextMisspelt1"))) a->setStatusTip(form_.msg(MsgNextMisspeltHint));
+        if (QAction* a = form_.action(Act::SpellCheck1)) a->setStatusTip(form_.msg(MsgSpellCheckingHint));
+        if (QAction* a = form_.action(Act::NextMisspelt1)) a->setStatusTip(form_.msg(MsgNextMisspeltHint));
     }
 
     // The spelling items, then the editor's own context menu; false (the usual menu)
@@ -125,7 +125,7 @@ private:
         if (!view_.isEnabled()) return false;
         auto* menu = new QMenu(form_.editor()->scintilla());
         menu->setAttribute(Qt::WA_DeleteOnClose);
-        if (QMenu* editorMenu = form_.menu(QStringLiteral("PopupMenu2"))) menu->addActions(editorMenu->actions());
+        if (QMenu* editorMenu = form_.menu(Act::PopupMenu2)) menu->addActions(editorMenu->actions());
         if (!view_.addMenuItems(*menu, pos, form_.msg(MsgAddToDictionary), form_.msg(MsgIgnoreWord))) {
             delete menu;
             return false;

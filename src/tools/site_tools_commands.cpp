@@ -21,14 +21,14 @@ const QString kCaption = QStringLiteral("Tavrino");
 SiteToolsCommands::SiteToolsCommands(Workbench& form) : QObject(&form), form_(form)
 {
     setObjectName(QStringLiteral("SiteToolsCommands"));
-    form.connectAction(QStringLiteral("MultiReplace1"), this, &SiteToolsCommands::MultiReplace1Click);
-    form.connectAction(QStringLiteral("OfflineSitemapGenerator1"), this,
+    form.connectAction(Act::MultiReplace1, this, &SiteToolsCommands::MultiReplace1Click);
+    form.connectAction(Act::OfflineSitemapGenerator1, this,
                        &SiteToolsCommands::OfflineSitemapGenerator1Click);
-    form.connectAction(QStringLiteral("FTP1"), this, &SiteToolsCommands::FTP1Click);
-    form.connectAction(QStringLiteral("ToolButtonFtp"), this, &SiteToolsCommands::FTP1Click);
-    form.connectAction(QStringLiteral("ToolButtonBrowser1"), this, &SiteToolsCommands::ToolButtonBrowserClick);
-    form.connectAction(QStringLiteral("NachUpdatesuchen1"), this, &SiteToolsCommands::NachUpdatesuchen1Click);
-    form.connectAction(QStringLiteral("HelpAboutItem"), this, &SiteToolsCommands::HelpAbout);
+    form.connectAction(Act::FTP1, this, &SiteToolsCommands::FTP1Click);
+    form.connectAction(Act::ToolButtonFtp, this, &SiteToolsCommands::FTP1Click);
+    form.connectAction(Act::ToolButtonBrowser1, this, &SiteToolsCommands::ToolButtonBrowserClick);
+    form.connectAction(Act::NachUpdatesuchen1, this, &SiteToolsCommands::NachUpdatesuchen1Click);
+    form.connectAction(Act::HelpAboutItem, this, &SiteToolsCommands::HelpAbout);
     connect(&form.context(), &AppContext::updaterDeleteRequested, this, &SiteToolsCommands::RequestUpdaterDelete);
     connect(&form, &Workbench::languageApplied, this, &SiteToolsCommands::applyLanguage);
 }
@@ -53,7 +53,7 @@ TAboutBox* SiteToolsCommands::aboutBox()
 
 void SiteToolsCommands::applyLanguage()
 {
-    if (QAction* a = form_.action(QStringLiteral("OfflineSitemapGenerator1"))) a->setStatusTip(form_.msg(MsgSitemapGeneratorHint));
+    if (QAction* a = form_.action(Act::OfflineSitemapGenerator1)) a->setStatusTip(form_.msg(MsgSitemapGeneratorHint));
     // Open windows follow a language switch at once.
     if (files_ && files_->isVisible()) {
         files_->Sprache = form_.context().UiLanguage;
@@ -63,7 +63,7 @@ void SiteToolsCommands::applyLanguage()
 
 void SiteToolsCommands::MultiReplace1Click()
 {
-    if (form_.activeView() == 1) form_.designer().SwitchToEditorView();
+    if (form_.activeView() == 1) form_.handBack().SwitchToEditorView();
     TFormFiles* dialog = formFiles();
     if (form_.document().hasFileName()) dialog->CurDir = QFileInfo(form_.document().fileName().trimmed()).absolutePath();
     dialog->Sprache = form_.context().UiLanguage;

@@ -7,6 +7,8 @@
 
 #include <type_traits>
 
+#include "workbench/prompts.h"
+
 class QMenu;
 class QToolBar;
 
@@ -21,6 +23,22 @@ void runGuarded(Fn&& fn)
     }
 }
 
+// Which view an action works in. In the other view it does not run its handler but says
+// its refusal.
+enum class ActionView { Any, Editor, Browser };
+
+// What an action says when it is used in a view it does not work in: a message row in a
+// box captioned with the program's name, or nothing at all (row -1).
+struct ActionRefusal {
+    int row = -1;
+    Prompts::Icon icon = Prompts::Icon::None;
+};
+
+struct ActionRule {
+    ActionView view = ActionView::Any;
+    ActionRefusal refusal;
+};
+
 // The window's actions, menus and toolbars by object name (built from the action table)
 // and the one way a controller connects a handler to an action.
 class ActionRegistry {
@@ -33,7 +51,13 @@ public:
     const QHash<QString, QMenu*>& menus() const { return menus_; }
     const QHash<QString, QToolBar*>& toolBars() const { return toolBars_; }
 
-    void add(const QString& name, QAction* action) { actions_.insert(name, action); }
+    void add(const QString& name, QAction* action, ActionRule rule = {})
+    {
+        actions_.insert(name, action);
+        if (rule.view != ActionView::Any) rules_.insert(name, rule);
+    }
+    // The view an action works in and its refusal (from the action table).
+    ActionRule rule(const QString& name) const { return rules_.value(name); }
     void add(const QString& name, QMenu* menu) { menus_.insert(name, menu); }
     void add(const QString& name, QToolBar* bar) { toolBars_.insert(name, bar); }
 
@@ -48,6 +72,7 @@ private:
     QHash<QString, QAction*> actions_;
     QHash<QString, QMenu*> menus_;
     QHash<QString, QToolBar*> toolBars_;
+    QHash<QString, ActionRule> rules_;
     QStringList unknownActionNames_;
 };
 

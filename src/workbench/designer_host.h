@@ -7,14 +7,14 @@
 
 class QWidget;
 
-// What the rest of the program asks of the Browser/Designer view. The designer folder
-// installs the real one (Workbench::setDesignerHost) when the window is made; tests put
-// a double in its place. Callers never talk to the browser engine directly.
-class DesignerHost {
+// The Browser/Designer view as the window and the document's handlers see it: the
+// hand-back of the page into the source, switching back to the Editor view, navigating,
+// and forgetting a document. The designer folder installs the real one
+// (Workbench::setDesignerHost) when the window is made; tests put a double in its place.
+class DesignerHandBack {
 public:
-    virtual ~DesignerHost() = default;
+    virtual ~DesignerHandBack() = default;
 
-    // ---- The view and the hand-back (document layer, closing steps) ----------------
     // Puts the page's changes into the source (the Browser view is being left).
     virtual void SyncSourceFromView() = 0;
     // The page's HTML as the engine has it; empty optional when it cannot be read.
@@ -28,18 +28,25 @@ public:
     virtual bool navigate(const QString& pathOrUrl) = 0;
     // The address box EditUrl on the toolbar.
     virtual QWidget* addressBox() const = 0;
-
-    // ---- State -----------------------------------------------------------------------
-    virtual bool hasDocument() const = 0;
-    virtual bool designMode() const = 0;
     // Design mode was switched on for the document shown (the closing question).
     virtual bool designModeUsed() const = 0;
-    virtual bool IsLocalDocument() const = 0;
-    virtual void ToggleDesignMode() = 0;
     // Forgets everything of the document before (a new or another document).
     virtual void resetState() = 0;
     // Forgets a pending text extraction, so no view switch opens the text editor for it (New).
     virtual void clearTextExtraction() = 0;
+};
+
+// What the editing commands ask of the Browser/Designer view. Callers never talk to the
+// browser engine directly.
+class DesignerEditing {
+public:
+    virtual ~DesignerEditing() = default;
+
+    // ---- State -----------------------------------------------------------------------
+    virtual bool hasDocument() const = 0;
+    virtual bool designMode() const = 0;
+    virtual bool IsLocalDocument() const = 0;
+    virtual void ToggleDesignMode() = 0;
     // The flattened outer HTML of the element the designer's table and element commands
     // found last; empty when none (cleared whenever the Browser view is entered).
     virtual QString lastFoundElement() const = 0;
@@ -71,3 +78,6 @@ public:
     // The engine's location name (the file path for a local page); empty without a page.
     virtual QString locationName() const = 0;
 };
+
+// Both sides, as the designer implements them and the window holds them.
+class DesignerHost : public DesignerHandBack, public DesignerEditing {};

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 
+#include "workbench/action_ids.h"
 #include "workbench/action_registry.h"
 #include "workbench/app_context.h"
 #include "workbench/designer_host.h"
@@ -54,8 +55,14 @@ public:
     ViewHost& views() const { return views_; }
     QMainWindow* window() const { return views_.mainWindow(); }
 
-    // The Browser/Designer view; installed by the designer (or a test's double).
-    DesignerHost& designer() const
+    // The Browser/Designer view, installed by the designer (or a test's double): what the
+    // editing commands ask of it, and its hand-back and switching for the document's handlers.
+    DesignerEditing& designer() const
+    {
+        Q_ASSERT(designer_);
+        return *designer_;
+    }
+    DesignerHandBack& handBack() const
     {
         Q_ASSERT(designer_);
         return *designer_;
@@ -63,15 +70,31 @@ public:
     DesignerHost* designerIfInstalled() const { return designer_; }
     void setDesignerHost(DesignerHost* host) { designer_ = host; }
 
-    // Shortcuts for what nearly every controller does.
-    QAction* action(const QString& name) const { return actions_.action(name); }
-    QMenu* menu(const QString& name) const { return actions_.menu(name); }
-    QToolBar* toolBar(const QString& name) const { return actions_.toolBar(name); }
+    // Shortcuts for what nearly every controller does, by the typed names of the action
+    // table (Act::BoldButton).
+    QAction* action(ActionId id) const { return actions_.action(id.text()); }
+    QMenu* menu(ActionId id) const { return actions_.menu(id.text()); }
+    QToolBar* toolBar(ActionId id) const { return actions_.toolBar(id.text()); }
+    // Connects the handler and enables the action; an action the table gives one view
+    // only says its refusal in the other one instead of running the handler.
     template <typename Obj, typename Fn>
-    void connectAction(const QString& name, Obj* receiver, Fn handler)
+    void connectAction(ActionId id, Obj* receiver, Fn handler)
     {
-        actions_.connectAction(name, receiver, handler);
+        const ActionRule rule = actions_.rule(id.text());
+        if (rule.view == ActionView::Any) {
+            actions_.connectAction(id.text(), receiver, handler);
+            return;
+        }
+        actions_.connectAction(id.text(), receiver, [this, rule, receiver, handler] {
+            if (refuses(rule)) return;
+            if constexpr (std::is_member_function_pointer_v<Fn>)
+                (receiver->*handler)();
+            else
+                handler();
+        });
     }
+    // True (after saying the refusal) when the active view is not the rule's.
+    bool refuses(const ActionRule& rule) const;
     int activeView() const { return views_.activeView(); }
     void setActiveView(int index) { views_.setActiveView(index); }
 
