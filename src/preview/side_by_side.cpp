@@ -55,10 +55,9 @@ SideBySide::SideBySide(Workbench& form)
     caret_->setInterval(kCaretRestMs);
     connect(caret_, &QTimer::timeout, this, [this] { runGuarded([this] { revealCaret(); }); });
 
-    for (const char* name : {"SideBySide1", "ToolButtonSideBySide"}) {
-        const QString n = QLatin1String(name);
-        if (!form.action(n)) continue;
-        form.connectAction(n, this, [this, n] { setOn(form_.action(n)->isChecked()); });
+    for (ActionId id : {Act::SideBySide1, Act::ToolButtonSideBySide}) {
+        if (!form.action(id)) continue;
+        form.connectAction(id, this, [this, id] { setOn(form_.action(id)->isChecked()); });
     }
     SourceEditor* editor = form.editor();
     connect(editor, &SourceEditor::textChanged, this, [this] {
@@ -101,8 +100,8 @@ void SideBySide::applyLanguage()
 void SideBySide::setOn(bool on)
 {
     on_ = on;
-    for (const char* name : {"SideBySide1", "ToolButtonSideBySide"})
-        if (QAction* a = form_.action(QLatin1String(name))) a->setChecked(on);
+    for (ActionId id : {Act::SideBySide1, Act::ToolButtonSideBySide})
+        if (QAction* a = form_.action(id)) a->setChecked(on);
     store_.setValue(QStringLiteral("enabled"), on);
     if (!on) {
         typing_->stop();
