@@ -86,6 +86,7 @@ enum MsgKey : int {
     MsgAllowForFolder = 1221,
     MsgNotNow = 1222,
     MsgOpenAddress = 1223,  // followed by the address
+    MsgPageEnded = 1200,
 };
 
 constexpr int kMessageRowCount = 222;
