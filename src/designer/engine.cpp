@@ -51,7 +51,7 @@ EnginePage::EnginePage(QWebEngineProfile* profile, QObject* parent)
         if (request.isUserInitiated()) followClickedLink(request.requestedUrl());
     });
     connect(this, &QWebEnginePage::loadStarted, this, [this] {
-        if (heldLoad_) return;
+        if (refusedPending_) return;
         // A load of ours that asked no navigation question (a text shown as it is) uses
         // its mark up here, so no later navigation of the page can take it.
         if (std::exchange(ownNavigation_, false)) userNavigation_ = true;
@@ -182,7 +182,7 @@ bool EnginePage::acceptNavigationRequest(const QUrl& url, NavigationType type, b
     if (!isMainFrame) return true;
     // A refused navigation still reports a start and a failed end: the page stays.
     const bool allowed = allowNavigation(url, type);
-    heldLoad_ = !allowed;
+    refusedPending_ = !allowed;
     return allowed;
 }
 
@@ -333,10 +333,11 @@ Engine::Engine(QWidget* parent) : QObject(parent)
     if (QWidget* input = view_->focusProxy()) input->installEventFilter(view_);
 
     connect(view_, &EngineView::contextMenuWanted, this, &Engine::contextMenuWanted);
-    // A navigation of the page that was held reports a start and a failed end at once:
-    // nothing of the page shown changes, so none of it counts.
+    // A refused navigation may report a start and a failed end of its own: nothing of the
+    // page shown changes, so none of it counts.
     connect(page_, &QWebEnginePage::loadStarted, this, [this] {
-        if (page_->heldLoad()) return;
+        skipLoad_ = page_->takeRefusedNavigation();
+        if (skipLoad_) return;
         loading_ = true;
         loadOk_ = false;
         emit loadProgress(0);
@@ -345,10 +346,10 @@ Engine::Engine(QWidget* parent) : QObject(parent)
         designLoadPending_ = false;
     });
     connect(page_, &QWebEnginePage::loadProgress, this, [this](int percent) {
-        if (!page_->heldLoad()) emit loadProgress(percent);
+        if (!skipLoad_) emit loadProgress(percent);
     });
     connect(page_, &QWebEnginePage::loadFinished, this, [this](bool ok) {
-        if (page_->heldLoad()) return;
+        if (skipLoad_) return;
         loading_ = false;
         if (std::exchange(warming_, false) && page_->url() == QUrl(QStringLiteral("about:blank"))) return;
         // The stuck load ends as a failure while its page is made anew: nobody stops that.
@@ -371,7 +372,7 @@ Engine::Engine(QWidget* parent) : QObject(parent)
     // A load moving on (or a new one) asks afresh: a question sent to the document
     // before may go unanswered with it.
     connect(page_, &QWebEnginePage::loadStarted, this, [this] {
-        if (page_->heldLoad()) return;
+        if (skipLoad_) return;
         // A renderer that was not answering when the load began has to show that it works
         // on the new page before it is given the time a load may take.
         loadSuspect_ = unresponsive_ || (ping_ != 0 && pingSent_.elapsed() >= kSuspectMs);
@@ -394,9 +395,14 @@ Engine::Engine(QWidget* parent) : QObject(parent)
 
     page_->holdPageNavigations = [this] { return designLoad_; };
     connect(page_, &QWebEnginePage::loadStarted, this, [this] {
-        if (!page_->heldLoad()) rendererGone_ = false;
+        if (!skipLoad_) rendererGone_ = false;
     });
     connect(page_, &QWebEnginePage::renderProcessTerminated, this, &Engine::onRendererEnded);
+    // Last: a load has ended, whatever it was, and no refusal is waiting for its report.
+    connect(page_, &QWebEnginePage::loadFinished, this, [this] {
+        skipLoad_ = false;
+        page_->takeRefusedNavigation();
+    });
 }
 
 Engine::~Engine()

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class QPageLayout;
 class QPrinter;
@@ -51,11 +52,12 @@ public:
     void expectOwnNavigation()
     {
         ownNavigation_ = true;
-        heldLoad_ = false;
+        refusedPending_ = false;
     }
-    // The load the engine reports now is a navigation that was refused: it starts and
-    // ends at once, and the page stays as it is.
-    bool heldLoad() const { return heldLoad_; }
+    // A main-frame navigation was refused just now. Without another load under way the
+    // engine still reports a start and a failed end for it; the page stays as it is.
+    bool refusedNavigationPending() const { return refusedPending_; }
+    bool takeRefusedNavigation() { return std::exchange(refusedPending_, false); }
     // The page in the view (or loading) came from the user or the program, not from the page.
     bool shownByUser() const { return userNavigation_; }
     void setBackground(bool background) { background_ = background; }
@@ -118,7 +120,7 @@ private:
 
     bool silent_ = false;
     bool ownNavigation_ = false;
-    bool heldLoad_ = false;
+    bool refusedPending_ = false;
     bool userNavigation_ = false;
     bool background_ = false;
     QElapsedTimer lastInput_;
@@ -402,6 +404,7 @@ private:
     int pingLoad_ = 0;          // the load under way when it was sent
     bool loadWorking_ = false;  // the renderer has shown it works on the load under way
     bool loadSuspect_ = false;  // the renderer was not answering when the load began
+    bool skipLoad_ = false;     // the load reported is a refused navigation
     QElapsedTimer pingSent_;    // since the oldest unanswered question
     bool unresponsive_ = false;
     QElapsedTimer told_;        // since pageUnresponsive was last emitted
