@@ -180,10 +180,10 @@ bool EnginePage::acceptNavigationRequest(const QUrl& url, NavigationType type, b
 {
     // Frames: the request guard.
     if (!isMainFrame) return true;
-    // A refused navigation still reports a start and a failed end: the page stays.
-    const bool allowed = allowNavigation(url, type);
-    refusedPending_ = !allowed;
-    return allowed;
+    // A navigation held back from a design load still reports a start and a failed end:
+    // the page stays (allowNavigation notes it).
+    refusedPending_ = false;
+    return allowNavigation(url, type);
 }
 
 bool EnginePage::allowNavigation(const QUrl& url, NavigationType type)
@@ -219,7 +219,10 @@ bool EnginePage::allowNavigation(const QUrl& url, NavigationType type)
     // The page's own navigation (a script, a timed redirect): none while the page holds the
     // user's design edits; from a page of this machine never to the network and never to a
     // file outside its folder.
-    if (holdPageNavigations && holdPageNavigations()) return false;
+    if (holdPageNavigations && holdPageNavigations()) {
+        refusedPending_ = true;
+        return false;
+    }
     if (fromHere && (url.isLocalFile() ? !designer::inFolderTree(url, from) : designer::isNetworkAddress(url)))
         return false;
     userNavigation_ = false;

@@ -54,8 +54,8 @@ public:
         ownNavigation_ = true;
         refusedPending_ = false;
     }
-    // A main-frame navigation was refused just now. Without another load under way the
-    // engine still reports a start and a failed end for it; the page stays as it is.
+    // A main-frame navigation was held back from a design load just now: the engine still
+    // reports a start and a failed end for it; the page stays as it is.
     bool refusedNavigationPending() const { return refusedPending_; }
     bool takeRefusedNavigation() { return std::exchange(refusedPending_, false); }
     // The page in the view (or loading) came from the user or the program, not from the page.

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "app/main_form.h"
-#include "app/source_editor.h"
+#include "workbench/source_editor.h"
 #include "designer/designer.h"
 #include "designer/engine.h"
 #include "document/document.h"

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "app/main_form.h"
-#include "app/source_editor.h"
+#include "workbench/source_editor.h"
 #include "designer/browsing.h"
 #include "designer/designer.h"
 #include "designer/engine.h"
