@@ -198,6 +198,24 @@ void Browsing::connectEngine(Engine& engine)
     connect(engine_, &Engine::pageStopped, this, [this] {
         form.views().status()->showMessage(form.msg(MsgPageStopped), 10000);
     });
+    connect(engine_, &Engine::rendererEnded, this, [this] {
+        QTimer::singleShot(0, this, [this] { runGuarded([this] { askToReloadEndedPage(); }); });
+    });
+}
+
+void Browsing::askToReloadEndedPage()
+{
+    // Said where the page is seen; entering the Browser view loads the page anew anyway.
+    if (askingToReload_ || !engine_ || !engine_->rendererGone() || d_.views().current() != 1) return;
+    askingToReload_ = true;
+    endBusy();
+    // Whatever the page held is gone with it: the Designer view is over.
+    d_.session().leaveDesignWithoutCommand();
+    const Prompts::Answer answer = form.prompts().message(form.msg(MsgPageEnded), QStringLiteral("Browser"),
+                                                          Prompts::Icon::Warning, Prompts::Buttons::YesNo);
+    askingToReload_ = false;
+    if (answer == Prompts::Answer::Yes && engine_->rendererGone() && d_.views().current() == 1)
+        engine_->navigate(engine_->locationUrl());
 }
 
 void Browsing::connectRemoteContentBar(EnginePage& page)

@@ -78,6 +78,8 @@ private:
     void showLoadProgress(int percent);
     // The page stopped answering: asks whether to stop it.
     void askToStopPage();
+    // The page's renderer ended: says so and offers to load the page again.
+    void askToReloadEndedPage();
     bool sayNoPage();
     void setZoom(double factor);
     bool hasDocument() const;
@@ -98,4 +100,5 @@ private:
     RemoteContentBar* remoteBar_ = nullptr;
     std::shared_ptr<RemoteContentFolders> remoteFolders_;
     bool remoteAsked_ = false;
+    bool askingToReload_ = false;
 };

@@ -51,6 +51,7 @@ EnginePage::EnginePage(QWebEngineProfile* profile, QObject* parent)
         if (request.isUserInitiated()) followClickedLink(request.requestedUrl());
     });
     connect(this, &QWebEnginePage::loadStarted, this, [this] {
+        if (refusedPending_) return;
         // A load of ours that asked no navigation question (a text shown as it is) uses
         // its mark up here, so no later navigation of the page can take it.
         if (std::exchange(ownNavigation_, false)) userNavigation_ = true;
@@ -179,6 +180,14 @@ bool EnginePage::acceptNavigationRequest(const QUrl& url, NavigationType type, b
 {
     // Frames: the request guard.
     if (!isMainFrame) return true;
+    // A navigation held back from a design load still reports a start and a failed end:
+    // the page stays (allowNavigation notes it).
+    refusedPending_ = false;
+    return allowNavigation(url, type);
+}
+
+bool EnginePage::allowNavigation(const QUrl& url, NavigationType type)
+{
     if (!discardTarget_.isEmpty() && url == std::exchange(discardTarget_, QUrl())) {
         userNavigation_ = true;
         return true;
@@ -208,8 +217,13 @@ bool EnginePage::acceptNavigationRequest(const QUrl& url, NavigationType type, b
         return true;
     }
     if (keepsPage_) return false;
-    // The page's own navigation (a script, a timed redirect): from a page of this machine
-    // never to the network and never to a file outside its folder.
+    // The page's own navigation (a script, a timed redirect): none while the page holds the
+    // user's design edits; from a page of this machine never to the network and never to a
+    // file outside its folder.
+    if (holdPageNavigations && holdPageNavigations()) {
+        refusedPending_ = true;
+        return false;
+    }
     if (fromHere && (url.isLocalFile() ? !designer::inFolderTree(url, from) : designer::isNetworkAddress(url)))
         return false;
     userNavigation_ = false;
@@ -323,7 +337,11 @@ Engine::Engine(QWidget* parent) : QObject(parent)
     if (QWidget* input = view_->focusProxy()) input->installEventFilter(view_);
 
     connect(view_, &EngineView::contextMenuWanted, this, &Engine::contextMenuWanted);
+    // A refused navigation may report a start and a failed end of its own: nothing of the
+    // page shown changes, so none of it counts.
     connect(page_, &QWebEnginePage::loadStarted, this, [this] {
+        skipLoad_ = page_->takeRefusedNavigation();
+        if (skipLoad_) return;
         loading_ = true;
         loadOk_ = false;
         emit loadProgress(0);
@@ -331,8 +349,11 @@ Engine::Engine(QWidget* parent) : QObject(parent)
         designLoad_ = designLoadPending_;
         designLoadPending_ = false;
     });
-    connect(page_, &QWebEnginePage::loadProgress, this, &Engine::loadProgress);
+    connect(page_, &QWebEnginePage::loadProgress, this, [this](int percent) {
+        if (!skipLoad_) emit loadProgress(percent);
+    });
     connect(page_, &QWebEnginePage::loadFinished, this, [this](bool ok) {
+        if (skipLoad_) return;
         loading_ = false;
         if (std::exchange(warming_, false) && page_->url() == QUrl(QStringLiteral("about:blank"))) return;
         // The stuck load ends as a failure while its page is made anew: nobody stops that.
@@ -355,16 +376,37 @@ Engine::Engine(QWidget* parent) : QObject(parent)
     // A load moving on (or a new one) asks afresh: a question sent to the document
     // before may go unanswered with it.
     connect(page_, &QWebEnginePage::loadStarted, this, [this] {
+        if (skipLoad_) return;
+        // A renderer that was not answering when the load began has to show that it works
+        // on the new page before it is given the time a load may take.
+        loadSuspect_ = unresponsive_ || (ping_ != 0 && pingSent_.elapsed() >= kSuspectMs);
         ping_ = 0;
+        loadWorking_ = false;
         setUnresponsive(false);
     });
     connect(page_, &QWebEnginePage::urlChanged, this, [this] { ping_ = 0; });
-    connect(page_, &QWebEnginePage::loadProgress, this, [this] { ping_ = 0; });
+    connect(page_, &QWebEnginePage::loadProgress, this, [this](int percent) {
+        ping_ = 0;
+        // Between the start and the end, progress is what the renderer reports of the page
+        // it has taken on.
+        if (loading_ && percent > 10 && percent < 100) loadWorking_ = true;
+    });
     connect(page_, &QWebEnginePage::loadFinished, this, [this] { ping_ = 0; });
     heartbeat_ = new QTimer(this);
     heartbeat_->setInterval(1000);
     connect(heartbeat_, &QTimer::timeout, this, &Engine::heartbeat);
     heartbeat_->start();
+
+    page_->holdPageNavigations = [this] { return designLoad_; };
+    connect(page_, &QWebEnginePage::loadStarted, this, [this] {
+        if (!skipLoad_) rendererGone_ = false;
+    });
+    connect(page_, &QWebEnginePage::renderProcessTerminated, this, &Engine::onRendererEnded);
+    // Last: a load has ended, whatever it was, and no refusal is waiting for its report.
+    connect(page_, &QWebEnginePage::loadFinished, this, [this] {
+        skipLoad_ = false;
+        page_->takeRefusedNavigation();
+    });
 }
 
 Engine::~Engine()
@@ -373,6 +415,8 @@ Engine::~Engine()
     view_->setPage(nullptr);
     delete page_;
     page_ = nullptr;
+    delete printPage_;
+    printPage_ = nullptr;
 }
 
 int Engine::version()
@@ -441,12 +485,27 @@ QString Engine::title() const
 
 // ---- A page that stops answering --------------------------------------------------------
 
+void Engine::onRendererEnded()
+{
+    // The end of a stuck page's renderer is ours: that page is loaded anew.
+    if (restarting_) return;
+    rendererGone_ = true;
+    // A load under way ends with it.
+    loading_ = false;
+    ping_ = 0;
+    setUnresponsive(false);
+    // A print job of the page itself gets nothing more from it.
+    if (printing_ && !printingCopy_) finishPrintJob({});
+    emit rendererEnded();
+}
+
 void Engine::heartbeat()
 {
-    if (!hasDocument() && !loading_) return;
+    if (rendererGone_ || (!hasDocument() && !loading_)) return;
     if (ping_ != 0) {
         // One question at a time: the last one is still waiting.
-        if (pingSent_.elapsed() < kUnresponsiveMs) return;
+        const int allowed = busyLoadAllowed() ? kBusyLoadMs : kUnresponsiveMs;
+        if (pingSent_.elapsed() < allowed) return;
         setUnresponsive(true);
         if (!told_.isValid() || told_.elapsed() >= kUnresponsiveAgainMs) {
             told_.start();
@@ -456,6 +515,7 @@ void Engine::heartbeat()
     }
     static int lastPing = 0;
     ping_ = ++lastPing;
+    pingLoad_ = loadCount_;
     pingSent_.start();
     const QPointer<Engine> self(this);
     page_->runJavaScript(QStringLiteral("1"), QWebEngineScript::ApplicationWorld, [self, ping = ping_](const QVariant&) {
@@ -467,7 +527,19 @@ void Engine::answered(int ping)
 {
     if (ping != ping_) return;
     ping_ = 0;
+    // Answered while the load was under way: the renderer is not stuck in an earlier page.
+    if (loading_ && pingLoad_ == loadCount_) loadWorking_ = true;
     setUnresponsive(false);
+}
+
+bool Engine::busyLoadAllowed() const
+{
+    return loading_ && (loadWorking_ || !loadSuspect_);
+}
+
+bool Engine::busyWithLoad() const
+{
+    return busyLoadAllowed() && ping_ != 0 && !unresponsive_;
 }
 
 void Engine::setUnresponsive(bool on)
@@ -513,16 +585,22 @@ bool Engine::waitUntilLoaded(int timeoutMs)
     QEventLoop loop;
     QTimer idle;
     idle.setSingleShot(true);
-    connect(&idle, &QTimer::timeout, &loop, &QEventLoop::quit);
     auto done = connect(page_, &QWebEnginePage::loadFinished, &loop, [&loop] { loop.quit(); });
-    // Only a load that stops moving ends the wait early.
+    // Only a load that stops moving ends the wait early; a renderer busy with the page
+    // (parsing it) is waited for until the watch on unanswered pages gives up on it.
     auto moving = connect(page_, &QWebEnginePage::loadProgress, &idle, [&idle, timeoutMs] { idle.start(timeoutMs); });
+    connect(&idle, &QTimer::timeout, &loop, [&] {
+        if (busyWithLoad()) idle.start(timeoutMs);
+        else loop.quit();
+    });
     auto stuck = connect(this, &Engine::pageUnresponsive, &loop, &QEventLoop::quit);
+    auto ended = connect(this, &Engine::rendererEnded, &loop, &QEventLoop::quit);
     idle.start(timeoutMs);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     disconnect(done);
     disconnect(moving);
     disconnect(stuck);
+    disconnect(ended);
     return !loading_;
 }
 
@@ -635,8 +713,8 @@ std::optional<QVariant> Engine::evaluate(const QString& script, int timeoutMs)
         QVariant value;
         QEventLoop* loop = nullptr;
     };
-    // A page busy in a loop answers nothing: no waiting for it.
-    if (unresponsive_) return std::nullopt;
+    // A page busy in a loop, or one whose renderer ended, answers nothing: no waiting for it.
+    if (unresponsive_ || rendererGone_) return std::nullopt;
     auto pending = std::make_shared<Pending>();
     page_->runJavaScript(script, QWebEngineScript::ApplicationWorld, [pending](const QVariant& v) {
         pending->value = v;
@@ -648,8 +726,10 @@ std::optional<QVariant> Engine::evaluate(const QString& script, int timeoutMs)
         pending->loop = &loop;
         QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
         auto stuck = connect(this, &Engine::pageUnresponsive, &loop, &QEventLoop::quit);
+        auto ended = connect(this, &Engine::rendererEnded, &loop, &QEventLoop::quit);
         loop.exec(QEventLoop::ExcludeUserInputEvents);
         disconnect(stuck);
+        disconnect(ended);
         pending->loop = nullptr;
     }
     if (!pending->done) return std::nullopt;
@@ -878,18 +958,93 @@ void Engine::setZoom(double factor)
     page_->setZoomFactor(factor);
 }
 
+namespace {
+
+// What the engine takes as a page's content directly (a data address of at most 2 MB).
+constexpr qsizetype kCopyLimit = 1536 * 1024;
+
+}  // namespace
+
 bool Engine::printToPdf(const QPageLayout& layout, std::function<void(const QByteArray&)> done)
 {
     if (printing_) return false;
     printing_ = true;
+    const int job = ++printJob_;
+    printDone_ = std::move(done);
+    // The engine gives up the whole program when the renderer of a page it prints to PDF
+    // ends in the middle: a copy of the page prints in a page of its own (its own
+    // renderer, no scripts, never shown), so the page shown may end without harm.
+    const std::optional<QString> html = rendererGone_ ? std::nullopt : documentHtml(false);
+    if (!html) {
+        // Told from the event loop, as a finished job is.
+        QTimer::singleShot(0, this, [this, job] {
+            if (job == printJob_) finishPrintJob({});
+        });
+        return true;
+    }
+    printingCopy_ = html->toUtf8().size() <= kCopyLimit;
+    if (printingCopy_) {
+        // The copy is laid out as the page is: the same document type (standards or quirks
+        // mode), and what the page hides while its scripts run stays hidden.
+        const QString doctype =
+            evaluate(QStringLiteral("document.doctype ? new XMLSerializer().serializeToString(document.doctype) : ''"))
+                .value_or(QVariant())
+                .toString();
+        const bool scripts = page_->settings()->testAttribute(QWebEngineSettings::JavascriptEnabled);
+        printCopy(layout, doctype + (scripts ? QStringLiteral("<style>noscript{display:none!important}</style>")
+                                             : QString()) +
+                              *html);
+        return true;
+    }
+    // Too large to hand over as a copy: the page itself prints.
     const QPointer<Engine> self(this);
     page_->printToPdf(
-        [self, done = std::move(done)](const QByteArray& pdf) {
-            if (self) self->printing_ = false;
-            done(pdf);
+        [self, job](const QByteArray& pdf) {
+            if (self && job == self->printJob_) self->finishPrintJob(pdf);
         },
         layout);
     return true;
+}
+
+void Engine::printCopy(const QPageLayout& layout, const QString& html)
+{
+    if (!printPage_) {
+        printPage_ = new EnginePage(profile_, this);
+        printPage_->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+        printPage_->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+        // Its renderer ending (whatever the reason) ends the job with nothing.
+        connect(printPage_, &QWebEnginePage::renderProcessTerminated, this, [this] {
+            if (printing_ && printingCopy_) finishPrintJob({});
+        });
+    }
+    const int job = printJob_;
+    const QUrl base = page_->url();
+    auto loaded = std::make_shared<QMetaObject::Connection>();
+    *loaded = connect(printPage_, &QWebEnginePage::loadFinished, this, [this, loaded, job, layout](bool ok) {
+        disconnect(*loaded);
+        if (job != printJob_ || !printing_) return;
+        if (!ok) {
+            finishPrintJob({});
+            return;
+        }
+        const QPointer<Engine> self(this);
+        printPage_->printToPdf(
+            [self, job](const QByteArray& pdf) {
+                if (self && job == self->printJob_ && self->printing_) self->finishPrintJob(pdf);
+            },
+            layout);
+    });
+    printPage_->noteShownText(base, html);
+    printPage_->expectOwnNavigation();
+    printPage_->setContent(html.toUtf8(), QStringLiteral("text/html;charset=UTF-8"), base);
+}
+
+void Engine::finishPrintJob(const QByteArray& pdf)
+{
+    printing_ = false;
+    // A later answer of the engine for this job finds another number.
+    ++printJob_;
+    if (auto done = std::exchange(printDone_, nullptr)) done(pdf);
 }
 
 bool Engine::print(QPrinter* printer)
@@ -905,11 +1060,23 @@ bool Engine::print(QPrinter* printer)
         success = ok;
         loop.quit();
     });
+    // A renderer that ends says nothing more.
+    auto ended = connect(this, &Engine::rendererEnded, &loop, [&] {
+        finished = true;
+        loop.quit();
+    });
+    if (rendererGone_) {
+        disconnect(done);
+        disconnect(ended);
+        printing_ = false;
+        return false;
+    }
     view_->print(printer);
     // No time limit: the engine paints on the printer until it reports back, and the
     // printer must live until then.
     while (!finished) loop.exec(QEventLoop::ExcludeUserInputEvents);
     disconnect(done);
+    disconnect(ended);
     printing_ = false;
     return success;
 }

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class QPageLayout;
 class QPrinter;
@@ -48,7 +49,15 @@ public:
 
     // The next main-frame navigation is the program's own (address box, the document's
     // file, history, reload): it always runs and counts as the user's.
-    void expectOwnNavigation() { ownNavigation_ = true; }
+    void expectOwnNavigation()
+    {
+        ownNavigation_ = true;
+        refusedPending_ = false;
+    }
+    // A main-frame navigation was held back from a design load just now: the engine still
+    // reports a start and a failed end for it; the page stays as it is.
+    bool refusedNavigationPending() const { return refusedPending_; }
+    bool takeRefusedNavigation() { return std::exchange(refusedPending_, false); }
     // The page in the view (or loading) came from the user or the program, not from the page.
     bool shownByUser() const { return userNavigation_; }
     void setBackground(bool background) { background_ = background; }
@@ -70,6 +79,9 @@ public:
     // text does not name (a link or form a script changed, a form's data); false stays.
     // Unset: it stays.
     std::function<bool(const QUrl&)> confirmLeaving;
+    // While it answers true, the page goes nowhere by itself: no timed refresh, no script
+    // navigation (the document is loaded for design and holds the user's edits).
+    std::function<bool()> holdPageNavigations;
 
 signals:
     // A page of this machine named web content that was not loaded since that is not
@@ -92,6 +104,7 @@ protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
 
 private:
+    bool allowNavigation(const QUrl& url, NavigationType type);
     bool recentUserInput() const;
     bool dialogAllowed();
     void dialogClosed() { lastDialog_.start(); }
@@ -110,6 +123,7 @@ private:
 
     bool silent_ = false;
     bool ownNavigation_ = false;
+    bool refusedPending_ = false;
     bool userNavigation_ = false;
     bool background_ = false;
     bool keepsPage_ = false;
@@ -307,20 +321,37 @@ public:
     // page that has not answered for kUnresponsiveMs (its script runs in a loop) counts as
     // not answering: every call fails at once instead of waiting, and pageUnresponsive
     // is emitted (again every kUnresponsiveAgainMs while it lasts).
+    // A load may keep the renderer busy longer (kBusyLoadMs): parsing and laying out a
+    // large page on a busy machine holds it for seconds, and a new renderer answers only
+    // once it has the page. That time is given to a load begun while the renderer was
+    // answering, or one the renderer has shown to be working on (it answered, or reported
+    // progress, since the load began). A renderer already stuck when the load began (a
+    // question unanswered for kSuspectMs) shows neither, so its loop is still noticed after
+    // kUnresponsiveMs; a loop that starts during a load is noticed after kBusyLoadMs.
     static constexpr int kUnresponsiveMs = 5000;
+    static constexpr int kBusyLoadMs = 30000;
+    static constexpr int kSuspectMs = 1500;
     static constexpr int kUnresponsiveAgainMs = 15000;
     bool unresponsive() const { return unresponsive_; }
+    // The renderer is busy with the load under way (see kBusyLoadMs).
+    bool busyWithLoad() const;
     // Ends the page that does not answer (its renderer goes) and shows it again without
     // its scripts; pageStopped follows once it is there.
     void stopUnresponsivePage();
+    // The page's renderer ended (it crashed or was killed) and no load has begun since:
+    // calls fail at once, and what the page held is gone.
+    bool rendererGone() const { return rendererGone_; }
 
     // ---- View -----------------------------------------------------------------------
     void setZoom(double factor);
     double zoom() const { return zoom_; }
     bool isPrinting() const { return printing_; }
     // Prints the page to PDF in layout without waiting: done gets the document (empty
-    // when printing failed). False when the engine is still at another print job.
+    // when printing failed, also when the renderer ends meanwhile). False when the engine
+    // is still at another print job.
     bool printToPdf(const QPageLayout& layout, std::function<void(const QByteArray&)> done);
+    // The page that prints a copy of the page shown (made on first use; tests look at it).
+    QWebEnginePage* printPage() const { return printPage_; }
     // Prints the page on printer and returns only when the engine is done with it (the
     // printer is painted on until then); false when printing failed.
     bool print(QPrinter* printer);
@@ -337,9 +368,16 @@ signals:
     void pageUnresponsive();
     // A page that did not answer was stopped and is shown again.
     void pageStopped();
+    // The page's renderer ended by itself (a crash, or killed from outside).
+    void rendererEnded();
 
 private:
     void heartbeat();
+    bool busyLoadAllowed() const;
+    void onRendererEnded();
+    // Ends the print job under way with done(pdf), once.
+    void finishPrintJob(const QByteArray& pdf);
+    void printCopy(const QPageLayout& layout, const QString& html);
     void answered(int ping);
     void setUnresponsive(bool on);
     void injectShim();
@@ -357,6 +395,11 @@ private:
     bool everLoaded_ = false;
     double zoom_ = 1.0;
     bool printing_ = false;
+    int printJob_ = 0;
+    std::function<void(const QByteArray&)> printDone_;
+    EnginePage* printPage_ = nullptr;
+    bool printingCopy_ = false;  // the job prints in printPage_
+    bool rendererGone_ = false;
     QString lastError_;
     bool designLoad_ = false;
     bool designLoadPending_ = false;
@@ -365,6 +408,10 @@ private:
     int loadCount_ = 0;
     QTimer* heartbeat_ = nullptr;
     int ping_ = 0;              // the last question sent (0: none waiting)
+    int pingLoad_ = 0;          // the load under way when it was sent
+    bool loadWorking_ = false;  // the renderer has shown it works on the load under way
+    bool loadSuspect_ = false;  // the renderer was not answering when the load began
+    bool skipLoad_ = false;     // the load reported is a refused navigation
     QElapsedTimer pingSent_;    // since the oldest unanswered question
     bool unresponsive_ = false;
     QElapsedTimer told_;        // since pageUnresponsive was last emitted

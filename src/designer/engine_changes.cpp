@@ -69,6 +69,8 @@ bool Engine::loadForDesign(const QString& html, const QUrl& url, int timeoutMs)
     designLoadPending_ = true;
     warming_ = false;
     loading_ = true;
+    // Ours, also while the page before it holds its navigations.
+    page_->expectOwnNavigation();
     if (direct)
         page_->setContent(utf8, QStringLiteral("text/html;charset=UTF-8"), url);
     else

@@ -16,7 +16,6 @@
 #include "designer/design_session.h"
 #include "designer/designer.h"
 #include "designer/engine.h"
-#include "text/text_ops.h"
 
 namespace {
 
@@ -276,20 +275,16 @@ void ViewSwitch::handBackForSave(Document::SaveStep& step)
     }
     step.cancelled = true;
     if (!d_.hasPage()) return;
-    // A page of the source hands back the source with its changes; only another page
-    // gives its whole HTML.
-    if (const std::optional<QString> source = TakeBackSource()) {
-        editor->replaceChangedPart(*source);
-    } else {
-        const std::optional<QString> page = EngineDocumentHtml(true);
-        if (!page) {
+    // The page of the document's file hands back the source with its changes. Any other
+    // page (one the page went to by itself, a text file, a page from the web) is not the
+    // document: its file gets the document's own source, never that page.
+    if (showsDocumentFile()) {
+        const std::optional<QString> source = TakeBackSource();
+        if (!source) {
             d_.say(MsgGetSourceFailed, Prompts::Icon::Warning);
             return;
         }
-        // The document-type line goes back in front, with the document's own line break.
-        const QString html = document().docTypeLine().trimmed() + lineBreakText(document().format().lineBreak) + *page;
-        if (TextOps::isBlank(html)) return;
-        editor->setText(html);
+        editor->replaceChangedPart(*source);
     }
     step.cancelled = false;
 }

@@ -265,6 +265,11 @@ constexpr BesideRow kBesideRows[] = {
     {MsgPageStopped,
      {"The page was stopped and is shown without its scripts.",
       "Die Seite wurde angehalten und wird ohne ihre Scripte angezeigt."}},
+    {MsgPageEnded,
+     {"The page stopped: the browser part that showed it has ended. Your text is kept as it is. "
+      "Load the page again?",
+      "Die Seite ist stehen geblieben: der Teil des Browsers, der sie anzeigte, wurde beendet. Ihr Text "
+      "bleibt, wie er ist. Seite neu laden?"}},
     {MsgSitemapGenerator, {"Sitemap generator...", "Sitemap-Generator..."}},
     {MsgSitemapGeneratorHint,
      {"Builds an XML sitemap and an HTML site map of local folders",

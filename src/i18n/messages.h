@@ -99,6 +99,7 @@ enum MsgKey : int {
     MsgSpellCheckingHint = 1105,
     MsgNextMisspeltHint = 1106,
     MsgEngineDictionariesMissing = 1107,
+    MsgPageEnded = 1200,
 };
 
 constexpr int kMessageRowCount = 222;

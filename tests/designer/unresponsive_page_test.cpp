@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QElapsedTimer>
 #include <QTabWidget>
+#include <QTcpServer>
+#include <QTcpSocket>
 
 #include <gtest/gtest.h>
 
@@ -25,7 +27,65 @@ const QByteArray kLooping =
     "<script>setTimeout(function () { for (;;) {} }, 100);</script>\n"
     "</body></html>\n";
 
+// Serves a page in two parts: the second only when the test says so.
+class HeldPage : public QTcpServer {
+public:
+    HeldPage(QByteArray first, QByteArray rest) : first_(std::move(first)), rest_(std::move(rest))
+    {
+        listen(QHostAddress::LocalHost, 0);
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* s = nextPendingConnection()) {
+                connect(s, &QTcpSocket::readyRead, s, [this, s] {
+                    if (!s->readAll().contains("GET / ") || socket_) return;
+                    socket_ = s;
+                    s->write("HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nConnection: close\r\n\r\n" +
+                             first_);
+                });
+            }
+        });
+    }
+    QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(serverPort())); }
+    bool asked() const { return socket_ != nullptr; }
+    void release()
+    {
+        socket_->write(rest_);
+        socket_->disconnectFromHost();
+    }
+
+private:
+    QByteArray first_;
+    QByteArray rest_;
+    QTcpSocket* socket_ = nullptr;
+};
+
 }  // namespace
+
+TEST(UnresponsivePage, ARendererBusyWithItsLoadIsNotTakenForALoop)
+{
+    // A large page on a busy machine keeps the renderer parsing for longer than a loop
+    // takes to be noticed; the part served last stands for that (8 s of work in one go).
+    QByteArray rest = "<script>var t = Date.now(); while (Date.now() - t < 8000) {}</script>\n";
+    while (rest.size() < 400000) rest += "<p>Größen &amp; Maße, Zeile für Zeile.</p>";
+    rest += "<p id=\"last\">Ende</p></body></html>\n";
+    HeldPage server("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Groß</title></head><body>\n"
+                    "<p id=\"p1\">Anfang</p>\n",
+                    rest);
+    Engine& e = bareEngine();
+    bool said = false;
+    auto c = QObject::connect(&e, &Engine::pageUnresponsive, [&] { said = true; });
+    e.navigate(server.url());
+    // The renderer took the page on and answers while the rest is on its way.
+    ASSERT_TRUE(waitUntil([&] {
+        return server.asked() && runIsolated(e, "document.readyState").toString() == QLatin1String("loading");
+    }));
+    pause(2500);
+    server.release();
+    EXPECT_TRUE(e.waitUntilLoaded());
+    EXPECT_FALSE(said);
+    EXPECT_FALSE(e.unresponsive());
+    EXPECT_EQ(runIsolated(e, "document.getElementById('last').textContent").toString(), "Ende");
+    QObject::disconnect(c);
+}
 
 TEST(UnresponsivePage, NoticedStoppedAndShownWithoutItsScripts)
 {
