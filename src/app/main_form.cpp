@@ -22,6 +22,7 @@
 #include <Qsci/qsciscintilla.h>
 
 #include "app/app_actions.h"
+#include "workbench/action_ids.h"
 #include "workbench/controllers.h"
 #include "workbench/help_window.h"
 #include "workbench/platform.h"
@@ -111,7 +112,7 @@ void TMainForm::FormCreate()
     connect(document_, &Document::fileNameChanged, this, &TMainForm::onFileNameChanged);
     connect(document_, &Document::opened, this, [this] { UpdateCaretStatus(); });
     connect(document_, &Document::askingSaveName, this, [this] {
-        if (QMenu* browserMenu = menu(QStringLiteral("Browser1"))) browserMenu->menuAction()->setEnabled(false);
+        if (QMenu* browserMenu = menu(Act::Browser1.text())) browserMenu->menuAction()->setEnabled(false);
     });
     connect(document_, &Document::saveDone, this, [this] {
         for (const char* button : {"SaveButton", "ToolButtonShowHtml"})
@@ -146,7 +147,7 @@ void TMainForm::FormCreate()
     SynMemo1->scintilla()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(SynMemo1->scintilla(), &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
         if (workbench_ && workbench_->showEditorMenu(pos)) return;
-        if (QMenu* popup = menu(QStringLiteral("PopupMenu2")))
+        if (QMenu* popup = menu(Act::PopupMenu2.text()))
             popup->popup(SynMemo1->scintilla()->mapToGlobal(pos));
     });
 
@@ -157,22 +158,20 @@ void TMainForm::FormCreate()
         runGuarded([this] { emit workbench_->nextFindingRequested(); });
     });
 
-    auto connectAction = [this](const char* name, auto handler) {
-        actions_.connectAction(QString::fromLatin1(name), this, handler);
-    };
-    connectAction("FileOpenItem", &TMainForm::FileOpen);
-    connectAction("OpenButton", &TMainForm::FileOpen);
-    connectAction("FileSaveItem", &TMainForm::SaveDocument);
-    connectAction("SaveButton", &TMainForm::SaveDocument);
-    connectAction("FileSaveAsItem", &TMainForm::SaveDocumentAs);
-    connectAction("ASCIITextspeichern1", &TMainForm::ASCIITextspeichern1Click);
-    connectAction("Utf8speichern1", &TMainForm::Utf8speichern1Click);
-    connectAction("Deletebackupfiles1", &TMainForm::Deletebackupfiles1Click);
-    connectAction("FileExitItem", &TMainForm::FileExit);
-    connectAction("ToolButton3", &TMainForm::ToolButton3Click);
-    connectAction("Help1", &TMainForm::Help1Click);
-    connectAction("Englisch1", &TMainForm::Englisch1Click);
-    connectAction("Deutsch1", &TMainForm::Deutsch1Click);
+    auto connectAction = [this](ActionId id, auto handler) { actions_.connectAction(id.text(), this, handler); };
+    connectAction(Act::FileOpenItem, &TMainForm::FileOpen);
+    connectAction(Act::OpenButton, &TMainForm::FileOpen);
+    connectAction(Act::FileSaveItem, &TMainForm::SaveDocument);
+    connectAction(Act::SaveButton, &TMainForm::SaveDocument);
+    connectAction(Act::FileSaveAsItem, &TMainForm::SaveDocumentAs);
+    connectAction(Act::ASCIITextspeichern1, &TMainForm::ASCIITextspeichern1Click);
+    connectAction(Act::Utf8speichern1, &TMainForm::Utf8speichern1Click);
+    connectAction(Act::Deletebackupfiles1, &TMainForm::Deletebackupfiles1Click);
+    connectAction(Act::FileExitItem, &TMainForm::FileExit);
+    connectAction(Act::ToolButton3, &TMainForm::ToolButton3Click);
+    connectAction(Act::Help1, &TMainForm::Help1Click);
+    connectAction(Act::Englisch1, &TMainForm::Englisch1Click);
+    connectAction(Act::Deutsch1, &TMainForm::Deutsch1Click);
 
     workbench_ = &createControllers(*this);
 }
@@ -281,7 +280,7 @@ void TMainForm::FormShow()
     SynMemo1->setFocus();
     if (!arguments_.isEmpty() && QFileInfo(arguments_.first()).isFile()) document_->open(arguments_.first());
     runGuarded([this] { emit workbench_->toolbarFontRequested(); });
-    if (QAction* comment = action(QStringLiteral("Kommentar1")); comment && comment->isEnabled())
+    if (QAction* comment = action(Act::Kommentar1.text()); comment && comment->isEnabled())
         comment->setEnabled(activeView() == 0);
     runGuarded([this] { emit workbench_->recentFilesLoadRequested(); });
 }
@@ -388,7 +387,7 @@ void TMainForm::resizeEvent(QResizeEvent* event)
 
 void TMainForm::ToolButton3Click()
 {
-    QAction* button = action(QStringLiteral("ToolButton3"));
+    QAction* button = action(Act::ToolButton3.text());
     if (activeView() != 0) {
         if (button) button->setChecked(SynMemo1->wordWrap());
         return;
