@@ -23,7 +23,7 @@
 #include "settings/data_folder.h"
 #include "designer/browsing.h"
 #include "designer/design_session.h"
-#include "designer/designer.h"
+#include "designer/designer_core.h"
 #include "designer/engine.h"
 #include "designer/page_preview.h"
 #include "designer/remote_content_bar.h"
@@ -36,7 +36,8 @@ const QString kCaption = QStringLiteral("Tavrino");
 
 }  // namespace
 
-Browsing::Browsing(Designer& designer) : QObject(&designer), d_(designer), form(designer.form())
+Browsing::Browsing(DesignerCore& core, ViewSwitch& views, DesignSession& session)
+    : QObject(&core), core_(core), form(core.form()), views_(views), session_(session)
 {
     // The simple text editor opens a moment after a text extraction.
     Timer1 = new QTimer(form.window());
@@ -81,6 +82,9 @@ Browsing::Browsing(Designer& designer) : QObject(&designer), d_(designer), form(
         {Act::Startsimpletexteditor1, &Browsing::Startsimpletexteditor1Click},
     };
     for (const auto& [name, handler] : handlers) form.connectAction(name, this, handler);
+    connect(&views_, &ViewSwitch::textExtractionVoided, this, &Browsing::clearTextExtraction);
+    connect(&views_, &ViewSwitch::pageWaitOver, this, &Browsing::endBusy);
+    connect(&views_, &ViewSwitch::editorViewEntered, this, &Browsing::showPendingText);
     // Enabled when a page has finished loading.
     for (ActionId name : {Act::Printpreview1, Act::ToolButtonZoomIn, Act::ToolButtonZoomOut}) {
         if (QAction* a = form.action(name)) a->setEnabled(false);
@@ -90,7 +94,7 @@ Browsing::Browsing(Designer& designer) : QObject(&designer), d_(designer), form(
     }
 }
 
-bool Browsing::hasDocument() const { return d_.hasPage(); }
+bool Browsing::hasDocument() const { return core_.hasPage(); }
 
 void Browsing::reset()
 {
@@ -101,62 +105,61 @@ void Browsing::reset()
 
 void Browsing::ButtonUrlClick()
 {
-    if (d_.refusedInEditorView()) return;
+    if (core_.refusedInEditorView()) return;
     const QString address = EditUrl->text().trimmed();
     if (designer::isRefusedAddress(address)) {
-        d_.say(MsgUrlNotFound, Prompts::Icon::Error);
+        core_.say(MsgUrlNotFound, Prompts::Icon::Error);
         return;
     }
-    DesignSession& session = d_.session();
-    if (session.designFlag()) session.BrowserEditmode1Click();
-    if (!d_.views().mayLeaveDocument()) return;
+    session_.endDesignByCommand();
+    if (!views_.mayLeaveDocument()) return;
     textExtraction_ = false;
-    session.raiseShowHtml();
+    session_.raiseShowHtml();
     const QUrl url = QUrl::fromUserInput(address, QFileInfo(form.document().fileName()).absolutePath());
     if (!url.isValid() || url.isEmpty()) {
-        d_.say(MsgUrlNotFound, Prompts::Icon::Warning);
+        core_.say(MsgUrlNotFound, Prompts::Icon::Warning);
         return;
     }
-    d_.engine().navigate(url);
+    core_.engine().navigate(url);
 }
 
 void Browsing::Back1Click()
 {
     if (form.activeView() != 1 || !hasDocument() || !(backEnabled_ || engine_->canGoBack())) return;
-    if (!d_.views().mayLeaveDocument()) return;
+    if (!views_.mayLeaveDocument()) return;
     engine_->goBack();
-    d_.session().leaveDesignWithoutCommand();
+    session_.leaveDesignWithoutCommand();
     EditUrl->setFocus();
 }
 
 void Browsing::Back2Click()
 {
     if (form.activeView() != 1 || !engine_ || !(forwardEnabled_ || engine_->canGoForward())) return;
-    if (!d_.views().mayLeaveDocument()) return;
+    if (!views_.mayLeaveDocument()) return;
     engine_->goForward();
-    d_.session().leaveDesignWithoutCommand();
+    session_.leaveDesignWithoutCommand();
     EditUrl->setFocus();
 }
 
 void Browsing::Refresh1Click()
 {
-    if (form.activeView() != 1 || !hasDocument() || !d_.views().mayLeaveDocument()) return;
-    d_.session().leaveDesignWithoutCommand();
+    if (form.activeView() != 1 || !hasDocument() || !views_.mayLeaveDocument()) return;
+    session_.leaveDesignWithoutCommand();
     engine_->refresh();
 }
 
 void Browsing::Stop1Click()
 {
-    Engine& e = d_.engine();
+    Engine& e = core_.engine();
     e.setSilent(true);
     e.stop();
 }
 
 void Browsing::MessagesClick()
 {
-    Engine& e = d_.engine();
+    Engine& e = core_.engine();
     e.setSilent(!e.silent());
-    d_.setActionChecked(Act::Messages, !e.silent());
+    core_.setActionChecked(Act::Messages, !e.silent());
 }
 
 // ---- Feedback while the engine works ---------------------------------------------------
@@ -171,8 +174,8 @@ void Browsing::connectEngine(Engine& engine)
     });
     connect(engine_, &Engine::contextMenuWanted, this, &Browsing::PopupMenu1Popup);
     EnginePage* page = engine_->page();
-    page->setBackground(d_.views().current() != 1);
-    ViewSwitch* views = &d_.views();
+    page->setBackground(views_.current() != 1);
+    ViewSwitch* views = &views_;
     page->userLinkGuard = [views](const QUrl& url) { return views->allowUserLink(url); };
     page->confirmLeaving = [this](const QUrl& url) {
         return form.prompts().message(form.msg(MsgOpenAddress) + url.toDisplayString(), QStringLiteral("Browser"),
@@ -180,13 +183,13 @@ void Browsing::connectEngine(Engine& engine)
     };
     connectRemoteContentBar(*page);
     connect(page, &EnginePage::dialogsSuppressed, this, [this] {
-        d_.showStatus(QStringLiteral("This page keeps opening message boxes: further ones are not shown."),
+        core_.showStatus(QStringLiteral("This page keeps opening message boxes: further ones are not shown."),
                    QStringLiteral("Diese Seite öffnet ein Meldungsfenster nach dem anderen: weitere werden nicht "
                                   "angezeigt."),
                    10000);
     });
     connect(page, &EnginePage::pageStopped, this, [this] {
-        d_.showStatus(QStringLiteral("This page kept opening message boxes and was stopped."),
+        core_.showStatus(QStringLiteral("This page kept opening message boxes and was stopped."),
                       QStringLiteral("Diese Seite öffnete ein Meldungsfenster nach dem anderen und wurde angehalten."),
                       10000);
     });
@@ -206,15 +209,15 @@ void Browsing::connectEngine(Engine& engine)
 void Browsing::askToReloadEndedPage()
 {
     // Said where the page is seen; entering the Browser view loads the page anew anyway.
-    if (askingToReload_ || !engine_ || !engine_->rendererGone() || d_.views().current() != 1) return;
+    if (askingToReload_ || !engine_ || !engine_->rendererGone() || views_.current() != 1) return;
     askingToReload_ = true;
     endBusy();
     // Whatever the page held is gone with it: the Designer view is over.
-    d_.session().leaveDesignWithoutCommand();
+    session_.leaveDesignWithoutCommand();
     const Prompts::Answer answer = form.prompts().message(form.msg(MsgPageEnded), QStringLiteral("Browser"),
                                                           Prompts::Icon::Warning, Prompts::Buttons::YesNo);
     askingToReload_ = false;
-    if (answer == Prompts::Answer::Yes && engine_->rendererGone() && d_.views().current() == 1)
+    if (answer == Prompts::Answer::Yes && engine_->rendererGone() && views_.current() == 1)
         engine_->navigate(engine_->locationUrl());
 }
 
@@ -239,12 +242,12 @@ void Browsing::connectRemoteContentBar(EnginePage& page)
     });
     connect(remoteBar_, &RemoteContentBar::allowed, this, [this](const QUrl& url) {
         if (!remoteFolders_->allow(url))
-            d_.showStatus(QStringLiteral("The choice could not be kept in the data folder."),
+            core_.showStatus(QStringLiteral("The choice could not be kept in the data folder."),
                           QStringLiteral("Die Wahl konnte im Datenordner nicht gespeichert werden."), 10000);
         // The page loads again with its content, unless it is being edited (then the
         // next load shows it).
         if (engine_->locationUrl().adjusted(QUrl::RemoveFragment) == url.adjusted(QUrl::RemoveFragment) &&
-            !d_.session().designFlag())
+            !session_.designFlag())
             engine_->refresh();
     });
 }
@@ -264,13 +267,18 @@ void Browsing::askToStopPage()
 void Browsing::showLoadProgress(int percent)
 {
     // Loads in the background are nobody's business.
-    if (d_.views().current() != 1 || percent >= 100) return;
+    if (views_.current() != 1 || percent >= 100) return;
     if (!busy_) {
         busy_ = true;
         QApplication::setOverrideCursor(Qt::BusyCursor);
     }
-    d_.showStatus(QStringLiteral("Loading page ... %1 %").arg(percent),
+    core_.showStatus(QStringLiteral("Loading page ... %1 %").arg(percent),
                QStringLiteral("Seite wird geladen ... %1 %").arg(percent));
+}
+
+void Browsing::showPendingText()
+{
+    if (textExtraction_) ShowTextEditor();
 }
 
 void Browsing::endBusy()
@@ -283,7 +291,7 @@ void Browsing::endBusy()
 
 bool Browsing::sayNoPage()
 {
-    d_.say(MsgNoPageLoaded, Prompts::Icon::Error);
+    core_.say(MsgNoPageLoaded, Prompts::Icon::Error);
     return false;
 }
 
@@ -394,7 +402,7 @@ void Browsing::PopupMenu1Popup(const QPoint& globalPos)
     if (engine_) engine_->view()->unsetCursor();
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     for (ActionId name : {Act::Kopieren1, Act::Einfuegen1}) {
-        d_.setActionEnabled(name, d_.session().designFlag());
+        core_.setActionEnabled(name, session_.designFlag());
     }
     menu->popup(globalPos);
 }
@@ -431,7 +439,7 @@ bool Browsing::printPage(QPrinter* printer)
     QTimer ticker;
     auto tell = [this, &clock] {
         const qint64 s = clock.elapsed() / 1000;
-        d_.showStatus(QStringLiteral("Preparing the pages for printing ... %1 s").arg(s),
+        core_.showStatus(QStringLiteral("Preparing the pages for printing ... %1 s").arg(s),
                    QStringLiteral("Seiten werden für den Druck aufbereitet ... %1 s").arg(s));
     };
     connect(&ticker, &QTimer::timeout, this, tell);

@@ -9,7 +9,8 @@
 
 #include "designer/page_preview.h"
 
-class Designer;
+class DesignerCore;
+class DesignSession;
 class Engine;
 class EnginePage;
 class RemoteContentBar;
@@ -19,16 +20,19 @@ class QTimer;
 class QPoint;
 class QPrinter;
 class TFormText;
+class ViewSwitch;
 class Workbench;
 
 // The Browser view as a small web browser: address box, history, reload and stop,
 // engine messages, zoom, text extraction, the popup menu and printing, with feedback
-// while the engine works.
+// while the engine works. It asks the view switch before a navigation replaces the
+// document and ends design mode through the session; the view switch's signals tell it
+// when a view changes.
 class Browsing : public QObject {
     Q_OBJECT
 
 public:
-    explicit Browsing(Designer& designer);
+    Browsing(DesignerCore& core, ViewSwitch& views, DesignSession& session);
 
     QLineEdit* addressBox() const { return EditUrl; }
     // The bar that asks to let a local page load its content from the internet.
@@ -63,6 +67,8 @@ public:
     double zoomFactor() const { return zoom_; }
     bool textExtractionPending() const { return textExtraction_; }
     void clearTextExtraction() { textExtraction_ = false; }
+    // The Editor view came: a text extraction still waiting opens the text editor now.
+    void showPendingText();
     // A load ended: no more busy cursor.
     void endBusy();
 
@@ -84,8 +90,10 @@ private:
     void setZoom(double factor);
     bool hasDocument() const;
 
-    Designer& d_;
+    DesignerCore& core_;
     Workbench& form;
+    ViewSwitch& views_;
+    DesignSession& session_;
     Engine* engine_ = nullptr;  // set when the designer makes the engine
     QLineEdit* EditUrl = nullptr;
     QTimer* Timer1 = nullptr;

@@ -5,7 +5,7 @@
 #include "workbench/workbench.h"
 #include "workbench/source_editor.h"
 #include "designer/design_session.h"
-#include "designer/designer.h"
+#include "designer/designer_core.h"
 #include "designer/engine.h"
 
 namespace {
@@ -18,17 +18,17 @@ void DesignSession::setBordersMarked(bool marked)
 {
     bordersMarked_ = marked;
     // The flag is set while the borders are off; the button shows pressed while they are on.
-    d_.setActionChecked(Act::ToolButtonBorders, !marked);
+    core_.setActionChecked(Act::ToolButtonBorders, !marked);
 }
 
 void DesignSession::raiseShowHtml()
 {
-    d_.setActionChecked(Act::ToolButtonShowHtml, false);
+    core_.setActionChecked(Act::ToolButtonShowHtml, false);
 }
 
 bool DesignSession::waitReady()
 {
-    Engine* e = d_.engineIfCreated();
+    Engine* e = core_.engineIfCreated();
     return e && e->waitUntilLoaded();
 }
 
@@ -36,19 +36,19 @@ void DesignSession::ToolButtonBordersClick()
 {
     // The mark follows the borders, not the click.
     setBordersMarked(bordersMarked_);
-    if (d_.refusedInEditorView() || !d_.hasPage()) return;
-    if (!borderStyleFlag_ && !d_.engine().designMode().value_or(false)) return;
+    if (core_.refusedInEditorView() || !core_.hasPage()) return;
+    if (!borderStyleFlag_ && !core_.engine().designMode().value_or(false)) return;
     SwitchBorderStyle();
 }
 
 void DesignSession::createBorderStyle()
 {
-    if (!d_.hasPage() || !form.DesignModeAvailable) return;
+    if (!core_.hasPage() || !form.DesignModeAvailable) return;
     waitReady();
     borderStyleFlag_ = true;
     // A source that already holds the style keeps it (and gets no second one).
     if (form.editor()->text().contains(QLatin1String("<style title=tmpie8style>"), Qt::CaseInsensitive)) return;
-    if (!d_.engine().createBorderStyle()) borderStyleFlag_ = false;
+    if (!core_.engine().createBorderStyle()) borderStyleFlag_ = false;
     waitReady();
 }
 
@@ -58,9 +58,9 @@ void DesignSession::SwitchBorderStyle()
         createBorderStyle();
         return;
     }
-    if (!d_.hasPage()) return;
+    if (!core_.hasPage()) return;
     waitReady();
-    switch (d_.engine().toggleBorderStyle()) {
+    switch (core_.engine().toggleBorderStyle()) {
     case Engine::BorderToggle::Enabled:
         setBordersMarked(false);
         break;
@@ -78,7 +78,7 @@ void DesignSession::SwitchBorderStyle()
 
 void DesignSession::RemoveBorderStyle()
 {
-    Engine* engine = d_.engineIfCreated();
+    Engine* engine = core_.engineIfCreated();
     if (!engine) return;
     borderStyleFlag_ = false;
     setBordersMarked(true);
@@ -91,21 +91,26 @@ void DesignSession::RemoveBorderStyle()
         editor->replaceChangedPart(designer::StripBorderStyleFromSource(text));
 }
 
+void DesignSession::dropBorderStyle()
+{
+    if (borderStyleFlag_) RemoveBorderStyle();
+}
+
 void DesignSession::ToolButtonShowHtmlClick()
 {
     QAction* button = form.action(Act::ToolButtonShowHtml);
     const bool down = button && button->isChecked();
-    if (d_.refusedInEditorView() || !d_.hasPage()) {
+    if (core_.refusedInEditorView() || !core_.hasPage()) {
         raiseShowHtml();
         return;
     }
-    if (!d_.engine().designMode().value_or(false)) {
-        d_.say(MsgEnableDesignMode, Prompts::Icon::Warning);
+    if (!core_.engine().designMode().value_or(false)) {
+        core_.say(MsgEnableDesignMode, Prompts::Icon::Warning);
         raiseShowHtml();
         return;
     }
     if (!form.DesignModeAvailable) return;
     waitReady();
     // A page that refuses is ignored.
-    d_.engine().setGlyphs(down);
+    core_.engine().setGlyphs(down);
 }

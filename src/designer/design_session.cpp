@@ -13,9 +13,8 @@
 
 #include "workbench/workbench.h"
 #include "workbench/source_editor.h"
-#include "designer/designer.h"
+#include "designer/designer_core.h"
 #include "designer/engine.h"
-#include "designer/view_switch.h"
 #include "document/text_file.h"
 
 namespace {
@@ -55,7 +54,8 @@ designer::PageEdit pageEdit(const QVariantMap& m)
 
 }  // namespace
 
-DesignSession::DesignSession(Designer& designer) : QObject(&designer), d_(designer), form(designer.form())
+DesignSession::DesignSession(DesignerCore& core, ViewSwitch& views)
+    : QObject(&core), core_(core), form(core.form()), views_(views)
 {
     form.connectAction(Act::BrowserEditmode1, this, &DesignSession::BrowserEditmode1Click);
     form.connectAction(Act::ToolButtonEdit, this, &DesignSession::BrowserEditmode1Click);
@@ -68,7 +68,7 @@ DesignSession::DesignSession(Designer& designer) : QObject(&designer), d_(design
 
 void DesignSession::noticePageChanges()
 {
-    Engine* engine = d_.engineIfCreated();
+    Engine* engine = core_.engineIfCreated();
     if (!designFlag_ || !engine || !valid()) return;
     // Asked without waiting: the answer comes when the engine has time.
     QPointer<DesignSession> self(this);
@@ -95,6 +95,7 @@ void DesignSession::reset()
 
 void DesignSession::browserViewEntered()
 {
+    raiseShowHtml();
     // Nothing of an earlier visit may place the caret later.
     memory_ = designer::SelectionMemory();
     lastFoundElement.clear();
@@ -122,7 +123,7 @@ void DesignSession::setDesignFlag(bool on)
     } else if (!on) {
         changePoll_.stop();
     }
-    for (ActionId name : {Act::BrowserEditmode1, Act::ToolButtonEdit}) d_.setActionChecked(name, on);
+    for (ActionId name : {Act::BrowserEditmode1, Act::ToolButtonEdit}) core_.setActionChecked(name, on);
     if (form.views().pages() && form.views().pages()->count() > 1) {
         form.views().pages()->setTabText(1, on ? QStringLiteral("Designer") : QStringLiteral("Browser"));
         form.views().pages()->setTabIcon(1, QIcon::fromTheme(on ? QStringLiteral("document-edit")
@@ -132,7 +133,7 @@ void DesignSession::setDesignFlag(bool on)
 
 void DesignSession::ToggleDesignMode()
 {
-    Engine* engine = d_.engineIfCreated();
+    Engine* engine = core_.engineIfCreated();
     if (!engine) return;
     if (designFlag_) {
         if (borderStyleFlag_) RemoveBorderStyle();
@@ -145,7 +146,7 @@ void DesignSession::ToggleDesignMode()
         return;
     }
     if (!engine->isLocal()) {
-        d_.say(MsgSaveOnlineFirst, Prompts::Icon::Information);
+        core_.say(MsgSaveOnlineFirst, Prompts::Icon::Information);
         return;
     }
     form.editor()->setModified(true);
@@ -163,14 +164,14 @@ void DesignSession::designLoadAndSwitchOn()
 
 void DesignSession::switchOnDesign()
 {
-    Engine& engine = d_.engine();
+    Engine& engine = core_.engine();
     setDesignFlag(true);
     // The engine has no design-time border command: the temporary style sheet draws them.
     // A source that already holds the style keeps it (and gets no second one).
     const bool makeBorders =
-        !borderStyleFlag_ && form.DesignModeAvailable && d_.hasPage() &&
+        !borderStyleFlag_ && form.DesignModeAvailable && core_.hasPage() &&
         !form.editor()->text().contains(QLatin1String("<style title=tmpie8style>"), Qt::CaseInsensitive);
-    const bool bordersThere = !makeBorders && form.DesignModeAvailable && d_.hasPage();
+    const bool bordersThere = !makeBorders && form.DesignModeAvailable && core_.hasPage();
     const int swap = std::exchange(load_.swapToken, 0);
     waitReady();
     // The prepared copy, design mode, tracking and the borders in one call: the engine
@@ -201,16 +202,15 @@ void DesignSession::BrowserEditmode1Click()
     auto restore = [this] { setDesignFlag(designFlag_); };
     if (form.activeView() == 0) {
         restore();
-        d_.say(MsgSwitchToBrowser, Prompts::Icon::Information);
+        core_.say(MsgSwitchToBrowser, Prompts::Icon::Information);
         return;
     }
     if (!form.DesignModeAvailable) {
         restore();
-        d_.ReportNoDesignEngine();
+        core_.ReportNoDesignEngine();
         return;
     }
-    ViewSwitch& views = d_.views();
-    if (!d_.hasPage() && (views.documentHasFile() || form.editor()->isBlank())) {
+    if (!core_.hasPage() && (views_.documentHasFile() || form.editor()->isBlank())) {
         restore();
         return;
     }
@@ -225,15 +225,20 @@ void DesignSession::BrowserEditmode1Click()
         form.prompts().message(text, kCaption, Prompts::Icon::Warning, Prompts::Buttons::Ok);
         return;
     }
-    if (!designFlag_ && !views.documentHasFile() && !views.nameDocumentFirst()) {
+    if (!designFlag_ && !views_.documentHasFile() && !views_.nameDocumentFirst()) {
         restore();
         return;
     }
     ToggleDesignMode();
     restore();
     // Only the document's own file takes the page's HTML.
-    if (views.showsDocumentFile()) form.document().save();
+    if (views_.showsDocumentFile()) form.document().save();
     designModeUsed_ = designFlag_;
+}
+
+void DesignSession::endDesignByCommand()
+{
+    if (designFlag_) BrowserEditmode1Click();
 }
 
 void DesignSession::leaveDesignWithoutCommand()
@@ -243,7 +248,7 @@ void DesignSession::leaveDesignWithoutCommand()
     setBordersMarked(true);
     borderStyleFlag_ = false;
     setDesignFlag(false);
-    if (Engine* e = d_.engineIfCreated()) e->setDesignMode(false);
+    if (Engine* e = core_.engineIfCreated()) e->setDesignMode(false);
 }
 
 void DesignSession::pageLoaded()
@@ -251,13 +256,13 @@ void DesignSession::pageLoaded()
     // A design aid never survives a load; the glyph button follows.
     raiseShowHtml();
     prepared_ = Prepared();
-    if (Engine* e = d_.engineIfCreated()) {
+    if (Engine* e = core_.engineIfCreated()) {
         // Once the page is on the screen, and only for the page still shown.
         QTimer::singleShot(kPrepareDelayMs, this, [this, e, count = e->loadCount()] {
             if (e->loadCount() == count) runGuarded([this] { prepareDesignLoad(); });
         });
     }
-    if (designFlag_ && !d_.engine().designMode().value_or(false)) {
+    if (designFlag_ && !core_.engine().designMode().value_or(false)) {
         // Loaded anew while the flag was set (a link or reload): the page is browsed.
         borderStyleFlag_ = false;
         setBordersMarked(true);
@@ -270,13 +275,13 @@ void DesignSession::pageLoaded()
 
 bool DesignSession::valid() const
 {
-    const Engine* e = d_.engineIfCreated();
+    const Engine* e = core_.engineIfCreated();
     return e && e->isDesignLoad() && load_.ready && load_.loadCount == e->loadCount();
 }
 
 std::optional<QString> DesignSession::shownSource(TextEncoding* encoding) const
 {
-    const QString shown = d_.engine().locationName();
+    const QString shown = core_.engine().locationName();
     if (designer::samePath(shown, form.document().fileName())) return form.editor()->text();
     const std::optional<DecodedText> file = readTextFile(shown);
     if (!file) return std::nullopt;
@@ -292,7 +297,7 @@ designer::DesignText DesignSession::designText(const QString& source,
 
 bool DesignSession::enterDesignLoad()
 {
-    Engine& e = d_.engine();
+    Engine& e = core_.engine();
     load_ = DesignLoad();
     Prepared prepared = std::exchange(prepared_, Prepared());
     TextEncoding encoding = form.document().format().encoding;
@@ -330,7 +335,7 @@ bool DesignSession::enterDesignLoad()
 void DesignSession::prepareDesignLoad()
 {
     prepared_ = Prepared();
-    Engine* e = d_.engineIfCreated();
+    Engine* e = core_.engineIfCreated();
     // Only where design mode could go on next: the document's page, shown and complete.
     if (!e || !form.DesignModeAvailable || designFlag_ || form.activeView() != 1 || e->isDesignLoad() ||
         !e->canReplaceForDesign() || !e->isLocal() || !designer::hasPageExtension(e->locationName()))
@@ -360,7 +365,7 @@ const designer::SourceMap& DesignSession::sourceMap()
 std::optional<QString> DesignSession::takeBackChanges(bool withGenerator)
 {
     if (!valid()) return std::nullopt;
-    Engine& engine = d_.engine();
+    Engine& engine = core_.engine();
     // The generator element is the source's own business: changed in place below.
     const std::optional<Engine::PageChanges> changes = engine.pageChanges(false);
     if (!changes) return std::nullopt;
@@ -392,10 +397,10 @@ QString DesignSession::restorePieces(const QString& html) const
 QString DesignSession::ReadDesignerSelection()
 {
     memory_.clearAllButText();
-    if (!d_.hasPage()) return {};
+    if (!core_.hasPage()) return {};
     if (form.editor()->text().contains(QLatin1String("<frameset"), Qt::CaseInsensitive)) return {};
     rememberSelectedElement();
-    const std::optional<Engine::SelectionInfo> info = d_.engine().selectionInfo();
+    const std::optional<Engine::SelectionInfo> info = core_.engine().selectionInfo();
     if (!info) return {};
     memory_.elementCount = info->count;
     memory_.parentIndex = info->parentIndex;
@@ -410,10 +415,12 @@ QString DesignSession::ReadDesignerSelection()
     return {};
 }
 
+void DesignSession::rememberSelection() { memory_.selectedText = ReadDesignerSelection(); }
+
 bool DesignSession::withEditableSelection(const std::function<bool(Engine&)>& edit)
 {
-    if (!d_.hasPage()) return true;
-    Engine& engine = d_.engine();
+    if (!core_.hasPage()) return true;
+    Engine& engine = core_.engine();
     const QString type = engine.selectionType();
     if (type.isEmpty()) return false;
     // A control selection takes no text: nothing to do, and nothing failed.
@@ -433,11 +440,11 @@ bool DesignSession::WrapDesignerSelection(const QString& open, const QString& cl
 
 bool DesignSession::InsertBesideElement(const ElementHandle& element, bool after, const QString& html)
 {
-    if (!d_.hasPage()) return false;
-    Engine& engine = d_.engine();
+    if (!core_.hasPage()) return false;
+    Engine& engine = core_.engine();
     static const QString mark = QStringLiteral("{NwRw01}");
     if (!EngineElements(engine).insertTextBeside(element, after, mark)) return false;
-    d_.views().SyncSourceFromView();
+    views_.SyncSourceFromView();
     SourceEditor* editor = form.editor();
     QString text = editor->text();
     text.replace(mark, html, Qt::CaseInsensitive);
@@ -458,7 +465,7 @@ void DesignSession::rememberSelectedElement()
 {
     selectedElementSource_.clear();
     if (!elementSelected || !valid()) return;
-    const std::optional<QVariant> answer = d_.engine().evaluate(QStringLiteral(
+    const std::optional<QVariant> answer = core_.engine().evaluate(QStringLiteral(
         "(typeof TavrinoChanges === 'undefined') ? null : TavrinoChanges.call('placeOfSelection', [])"));
     const QVariantMap place = answer.value_or(QVariant()).toMap().value(QStringLiteral("value")).toMap();
     if (place.isEmpty()) return;
@@ -486,6 +493,12 @@ std::optional<designer::SourceSpot> DesignSession::rememberedElementSpot()
     if (at < 0) at = text.indexOf(element);
     if (at < 0) return std::nullopt;
     return designer::SourceSpot{int(at), int(element.size())};
+}
+
+void DesignSession::editorViewEntered()
+{
+    PlaceEditorCaret();
+    memory_.controlHtml.clear();
 }
 
 void DesignSession::PlaceEditorCaret()

@@ -12,8 +12,9 @@
 #include "designer/engine_elements.h"
 #include "designer/source_map.h"
 #include "designer/take_back.h"
+#include "designer/view_switch.h"
 
-class Designer;
+class DesignerCore;
 enum class TextEncoding;
 class Engine;
 class Workbench;
@@ -21,12 +22,12 @@ class Workbench;
 // Design mode on the page of the document: the design load of the source and taking
 // the user's changes back into it, the design aids (borders, tag glyphs), what the
 // selection was when the view was left, and the element state of the table and
-// element commands.
-class DesignSession : public QObject {
+// element commands. The view switch below it sees it as its Session.
+class DesignSession : public QObject, public ViewSwitch::Session {
     Q_OBJECT
 
 public:
-    explicit DesignSession(Designer& designer);
+    DesignSession(DesignerCore& core, ViewSwitch& views);
 
     bool designFlag() const { return designFlag_; }
     bool designModeUsed() const { return designModeUsed_; }
@@ -35,35 +36,39 @@ public:
 
     // ---- Design mode -------------------------------------------------------------------
     void BrowserEditmode1Click();
-    void ToggleDesignMode();
+    void ToggleDesignMode() override;
     // Design mode ends without the command (a view switch, a navigation, a reload).
-    void leaveDesignWithoutCommand();
+    void leaveDesignWithoutCommand() override;
     // A page finished loading: a load while the flag was set ends design mode.
-    void pageLoaded();
+    void pageLoaded() override;
+    // The address box navigates: design mode ends the way its command ends it.
+    void endDesignByCommand();
 
     // ---- The design load and taking changes back -----------------------------------------
     // While the user looks at the document's page: its design load is parsed on the page
     // ahead of time, so that design mode goes on without loading the page again.
     void prepareDesignLoad();
     // Whether the page is the design load this session made of the source.
-    bool valid() const;
+    bool valid() const override;
     // The source with what the user changed on the page spliced in, plus the generator
     // element when asked; empty when the page is not a design load of the source or
     // does not answer.
-    std::optional<QString> takeBackChanges(bool withGenerator);
+    std::optional<QString> takeBackChanges(bool withGenerator) override;
     // Restores the code that is not HTML into HTML taken from the design load.
-    QString restorePieces(const QString& html) const;
+    QString restorePieces(const QString& html) const override;
 
     // ---- Selection and editing ---------------------------------------------------------------
     designer::SelectionMemory& selectionMemory() { return memory_; }
     QString ReadDesignerSelection();
+    // The Browser view is left: its text selection is remembered for the Editor view.
+    void rememberSelection() override;
     bool InsertDesignerHtml(const QString& html);
     bool WrapDesignerSelection(const QString& open, const QString& close);
     // Places html next to the page element, by way of the source, and loads the page
     // again; false on failure.
     bool InsertBesideElement(const ElementHandle& element, bool after, const QString& html);
-    // Selects in the Editor view what was selected on the page.
-    void PlaceEditorCaret();
+    // The Editor view was entered: it selects what was selected on the page.
+    void editorViewEntered() override;
 
     // The element state of the table and element commands: the flattened outer HTML of
     // the element found last (cleared when the Browser view is entered) and of the last
@@ -77,13 +82,14 @@ public:
     // The last select command left an element's whole content selected on the page.
     bool elementSelected = false;
     // The Browser view was entered: nothing found before counts any more.
-    void browserViewEntered();
+    void browserViewEntered() override;
 
     // ---- Design aids ---------------------------------------------------------------------
     void ToolButtonBordersClick();
     void ToolButtonShowHtmlClick();
     void SwitchBorderStyle();
     void RemoveBorderStyle();
+    void dropBorderStyle() override;
     // The tag-glyph button goes up (a load or a switch ends the glyphs).
     void raiseShowHtml();
     bool borderStyleFlag() const { return borderStyleFlag_; }
@@ -110,9 +116,12 @@ private:
     void rewordWidgets();
     // Sets the modified mark when the page has changed since it was last asked.
     void noticePageChanges();
+    // Selects in the Editor view what was selected on the page.
+    void PlaceEditorCaret();
 
-    Designer& d_;
+    DesignerCore& core_;
     Workbench& form;
+    ViewSwitch& views_;
 
     bool designFlag_ = false;
     bool designModeUsed_ = false;

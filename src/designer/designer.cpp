@@ -1,27 +1,21 @@
 #include "designer/designer.h"
 
-#include <QAction>
-#include <QLayout>
-#include <QLineEdit>
 #include <QGuiApplication>
-#include <QMenu>
 #include <QQuickWidget>
-#include <QStatusBar>
 #include <QTimer>
 #include <QUrl>
-#include <QVBoxLayout>
 
 #include "workbench/controllers.h"
 #include "workbench/workbench.h"
 #include "designer/browsing.h"
 #include "designer/design_session.h"
+#include "designer/designer_core.h"
 #include "designer/element_commands.h"
 #include "designer/engine.h"
 #include "designer/view_switch.h"
 
 namespace {
 
-const QString kCaption = QStringLiteral("Tavrino");
 // How long after the window has shown the engine starts: the window paints first.
 constexpr int kWarmUpDelayMs = 500;
 
@@ -33,13 +27,19 @@ Designer::Designer(Workbench& f) : QObject(&f), form_(f)
     // The version string is known without starting the engine.
     form_.EngineVersion = Engine::version();
     form_.DesignModeAvailable = form_.EngineVersion >= 5;
+    core_ = std::make_unique<DesignerCore>(form_, this);
     // Reported once, when the window is up.
-    if (!form_.DesignModeAvailable) QTimer::singleShot(0, this, &Designer::ReportNoDesignEngine);
+    if (!form_.DesignModeAvailable) QTimer::singleShot(0, core_.get(), &DesignerCore::ReportNoDesignEngine);
 
-    views_ = std::make_unique<ViewSwitch>(*this);
-    session_ = std::make_unique<DesignSession>(*this);
-    browsing_ = std::make_unique<Browsing>(*this);
-    elements_ = std::make_unique<ElementCommands>(*this);
+    views_ = std::make_unique<ViewSwitch>(*core_, form_.document());
+    session_ = std::make_unique<DesignSession>(*core_, *views_);
+    views_->setSession(*session_);
+    browsing_ = std::make_unique<Browsing>(*core_, *views_, *session_);
+    elements_ = std::make_unique<ElementCommands>(*core_, *session_, *views_);
+    connect(core_.get(), &DesignerCore::engineMade, this, [this](Engine& engine) {
+        connect(&engine, &Engine::documentComplete, views_.get(), &ViewSwitch::onDocumentComplete);
+        browsing_->connectEngine(engine);
+    });
     form_.setDesignerHost(this);
     resetState();
     prepareWindowSurface();
@@ -74,65 +74,7 @@ bool Designer::eventFilter(QObject* watched, QEvent* event)
 // Goes with the window, after its widgets (the engine's view among them).
 Designer::~Designer() = default;
 
-Engine& Designer::engine()
-{
-    if (!engine_) {
-        QWidget* page = form_.views().browserPage();
-        if (!page->layout()) {
-            auto* layout = new QVBoxLayout(page);
-            layout->setContentsMargins(0, 0, 0, 0);
-        }
-        engine_ = new Engine(page);
-        page->layout()->addWidget(engine_->view());
-        form_.EngineVersion = Engine::version();
-        form_.DesignModeAvailable = form_.EngineVersion >= 5;
-        connect(engine_, &Engine::documentComplete, views_.get(), &ViewSwitch::onDocumentComplete);
-        browsing_->connectEngine(*engine_);
-    }
-    return *engine_;
-}
-
-bool Designer::hasPage() const { return engine_ && engine_->hasDocument(); }
-
-bool Designer::isLocalPage() const { return engine_ && engine_->isLocal(); }
-
-void Designer::say(int messageKey, Prompts::Icon icon) const
-{
-    form_.prompts().message(form_.msg(messageKey), kCaption, icon, Prompts::Buttons::Ok);
-}
-
-bool Designer::refusedInEditorView() const
-{
-    if (form_.activeView() != 0) return false;
-    say(MsgSwitchToBrowser, Prompts::Icon::Information);
-    return true;
-}
-
-void Designer::setActionEnabled(ActionId name, bool enabled) const
-{
-    if (QAction* a = form_.action(name)) a->setEnabled(enabled);
-}
-
-void Designer::setActionChecked(ActionId name, bool checked) const
-{
-    if (QAction* a = form_.action(name)) a->setChecked(checked);
-}
-
-void Designer::setMenuEnabled(ActionId name, bool enabled) const
-{
-    if (QMenu* m = form_.menu(name)) m->menuAction()->setEnabled(enabled);
-}
-
-void Designer::showStatus(const QString& english, const QString& german, int ms) const
-{
-    form_.views().status()->showMessage(isEnglish(form_.context().UiLanguage) ? english : german, ms);
-}
-
-void Designer::ReportNoDesignEngine()
-{
-    form_.prompts().message(form_.msg(MsgNoSupportedEngine) + QString::number(form_.EngineVersion), kCaption,
-                            Prompts::Icon::Error, Prompts::Buttons::Ok);
-}
+Engine& Designer::engine() { return core_->engine(); }
 
 // ---- DesignerHost ------------------------------------------------------------------------
 
@@ -147,10 +89,14 @@ void Designer::SwitchToEditorView() { views_->SwitchToEditorView(); }
 bool Designer::navigate(const QString& pathOrUrl)
 {
     const QUrl url = QUrl::fromUserInput(pathOrUrl);
-    return url.isValid() && engine().navigateAndWait(url);
+    return url.isValid() && core_->engine().navigateAndWait(url);
 }
 
 QWidget* Designer::addressBox() const { return browsing_->addressBox(); }
+
+bool Designer::hasDocument() const { return core_->hasPage(); }
+
+bool Designer::IsLocalDocument() const { return core_->isLocalPage(); }
 
 bool Designer::designMode() const { return session_->designFlag(); }
 
@@ -180,33 +126,33 @@ bool Designer::WrapDesignerSelection(const QString& open, const QString& close)
 
 bool Designer::execCommand(const QString& name, bool showUi, const QVariant& value)
 {
-    return hasPage() && engine_->execCommand(name, showUi, value);
+    return core_->hasPage() && core_->engine().execCommand(name, showUi, value);
 }
 
 QString Designer::selectionType()
 {
-    const QString type = hasPage() ? engine_->selectionType() : QString();
+    const QString type = core_->hasPage() ? core_->engine().selectionType() : QString();
     return type.isEmpty() ? QStringLiteral("None") : type;
 }
 
 std::optional<QString> Designer::selectionText()
 {
-    if (!hasPage()) return std::nullopt;
-    return engine_->rangeText();
+    if (!core_->hasPage()) return std::nullopt;
+    return core_->engine().rangeText();
 }
 
 std::optional<QString> Designer::selectionHtml()
 {
-    if (!hasPage()) return std::nullopt;
-    return engine_->rangeHtml();
+    if (!core_->hasPage()) return std::nullopt;
+    return core_->engine().rangeHtml();
 }
 
-bool Designer::PasteDesignerHtml(const QString& html) { return hasPage() && engine_->pasteHtml(html, false); }
+bool Designer::PasteDesignerHtml(const QString& html) { return core_->hasPage() && core_->engine().pasteHtml(html, false); }
 
 bool Designer::browserCommand(int id) { return browsing_->browserCommand(id); }
 
 void Designer::SelectAllAndCopy() { browsing_->SelectAllAndCopy(); }
 
-QString Designer::locationName() const { return hasPage() ? engine_->locationName() : QString(); }
+QString Designer::locationName() const { return core_->hasPage() ? core_->engine().locationName() : QString(); }
 
 void createDesigner(Workbench& f) { new Designer(f); }

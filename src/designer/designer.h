@@ -5,22 +5,22 @@
 
 #include <memory>
 
-#include "workbench/action_id.h"
 #include "workbench/designer_host.h"
-#include "workbench/prompts.h"
 
 class Browsing;
+class DesignerCore;
 class DesignSession;
 class ElementCommands;
 class Engine;
 class Workbench;
 class ViewSwitch;
 
-// The Browser and Designer views, installed as the main window's DesignerHost. Three
-// parts do the work: the view switch with its hand-back to the document, the design
-// session (design mode, design aids, the selection and element state) and browsing.
-// This class owns them and the engine, which it creates on first use so that start-up
-// does not start the browser.
+// The Browser and Designer views, installed as the main window's DesignerHost. The parts
+// stand on each other in one direction, each on the DesignerCore (the engine, made on
+// first use, and what the parts say): the view switch with its hand-back to the document;
+// the design session (design mode, design aids, the selection and element state) above
+// it; browsing and the element commands on top. This class makes them, ties them together
+// and is the face the rest of the program sees; no part knows it.
 class Designer : public QObject, public DesignerHost {
     Q_OBJECT
 
@@ -28,26 +28,12 @@ public:
     explicit Designer(Workbench& form);
     ~Designer() override;
 
-    Workbench& form() const { return form_; }
+    DesignerCore& core() const { return *core_; }
     Engine& engine();
-    Engine* engineIfCreated() const { return engine_; }
     ViewSwitch& views() const { return *views_; }
     DesignSession& session() const { return *session_; }
     Browsing& browsing() const { return *browsing_; }
     ElementCommands& elementCommands() const { return *elements_; }
-
-    // The engine shows a page, a local one.
-    bool hasPage() const;
-    bool isLocalPage() const;
-
-    // What the parts say to the user.
-    void say(int messageKey, Prompts::Icon icon) const;
-    // In the Editor view: says "switch to the Browser view" and answers true.
-    bool refusedInEditorView() const;
-    void setActionEnabled(ActionId name, bool enabled) const;
-    void setActionChecked(ActionId name, bool checked) const;
-    void setMenuEnabled(ActionId name, bool enabled) const;
-    void showStatus(const QString& english, const QString& german, int ms = 0) const;
 
     // ---- DesignerHost ---------------------------------------------------------------
     void SyncSourceFromView() override;
@@ -56,10 +42,10 @@ public:
     void SwitchToEditorView() override;
     bool navigate(const QString& pathOrUrl) override;
     QWidget* addressBox() const override;
-    bool hasDocument() const override { return hasPage(); }
+    bool hasDocument() const override;
     bool designMode() const override;
     bool designModeUsed() const override;
-    bool IsLocalDocument() const override { return isLocalPage(); }
+    bool IsLocalDocument() const override;
     void ToggleDesignMode() override;
     void resetState() override;
     void clearTextExtraction() override;
@@ -76,9 +62,6 @@ public:
     void SelectAllAndCopy() override;
     QString locationName() const override;
 
-    // Tells the user that this engine offers no design mode.
-    void ReportNoDesignEngine();
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -86,7 +69,7 @@ private:
     void prepareWindowSurface();
 
     Workbench& form_;
-    Engine* engine_ = nullptr;
+    std::unique_ptr<DesignerCore> core_;
     std::unique_ptr<ViewSwitch> views_;
     std::unique_ptr<DesignSession> session_;
     std::unique_ptr<Browsing> browsing_;

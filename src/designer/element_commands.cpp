@@ -11,7 +11,7 @@
 #include "workbench/source_editor.h"
 #include "commands/tag_text.h"
 #include "designer/design_session.h"
-#include "designer/designer.h"
+#include "designer/designer_core.h"
 #include "designer/element_access.h"
 #include "designer/element_select_dialog.h"
 #include "designer/engine.h"
@@ -37,8 +37,8 @@ bool isTablePart(const QString& tag)
 
 }  // namespace
 
-ElementCommands::ElementCommands(Designer& designer)
-    : QObject(&designer), d_(designer), form(designer.form()), session_(designer.session())
+ElementCommands::ElementCommands(DesignerCore& core, DesignSession& session, ViewSwitch& views)
+    : QObject(&core), core_(core), form(core.form()), session_(session), views_(views)
 {
     // Each command by the view it is given in: the source text in the Editor view, the
     // page's elements in the Browser view. A command that changes the page needs design
@@ -61,7 +61,7 @@ ElementCommands::ElementCommands(Designer& designer)
                     [=, this] { selectInSource(QLatin1String(openTag), QLatin1String(closeTag)); },
                     [=, this] { elementCommand(Command::Select, QLatin1String(tag), nichtGefunden); }};
     };
-    const auto wantsDesigner = [this] { d_.say(MsgEnableDesignMode, Prompts::Icon::Information); };
+    const auto wantsDesigner = [this] { core_.say(MsgEnableDesignMode, Prompts::Icon::Information); };
     const auto inDesigner = [this, wantsDesigner](std::function<void()> change) {
         return [this, wantsDesigner, change] {
             if (session_.designFlag())
@@ -133,7 +133,9 @@ void ElementCommands::RemoveFormatClick()
 {
     if (form.activeView() != 1 || !session_.designFlag()) return;
     session_.removeFormattingMode = true;
-    for (const char* name : {"RemoveFormat", "UnBookmark", "Unlink"}) d_.execCommand(QLatin1String(name), false, 0);
+    for (const char* name : {"RemoveFormat", "UnBookmark", "Unlink"}) {
+        if (core_.hasPage()) core_.engine().execCommand(QLatin1String(name), false, 0);
+    }
     DesignerElementCommand(Command::Select, QStringLiteral("H1"));
     form.document().save();
     session_.removeFormattingMode = false;
@@ -143,10 +145,10 @@ void ElementCommands::RemoveFormatClick()
 
 void ElementCommands::ToolButtonPropertyClick()
 {
-    if (!d_.hasPage()) return;
+    if (!core_.hasPage()) return;
     // The property dialogs write into the page: only the Designer's page comes back.
     if (!session_.designFlag()) {
-        d_.say(MsgEnableDesignMode, Prompts::Icon::Information);
+        core_.say(MsgEnableDesignMode, Prompts::Icon::Information);
         return;
     }
     dialog<TFormSelect>().BitBtn2->setText(QStringLiteral("Property"));
@@ -160,13 +162,13 @@ void ElementCommands::ShowElementProperties(const ElementHandle& element, const 
         ToolButton20Click();
         return;
     }
-    EngineElements elements(d_.engine());
+    EngineElements elements(core_.engine());
     // The list ends at the kind of element found last (a table by default).
     QString stopTag = session_.lastFoundElement.mid(1, 2).toUpper().trimmed();
     if (stopTag.isEmpty() || stopTag == QLatin1String("TA")) stopTag = QStringLiteral("TABLE");
     const std::optional<QList<ElementHandle>> chain = elements.chain(element, stopTag, 10);
     if (!chain) {
-        d_.say(MsgElementPropsError, Prompts::Icon::Warning);
+        core_.say(MsgElementPropsError, Prompts::Icon::Warning);
         return;
     }
     TFormSelect& select = dialog<TFormSelect>();
@@ -179,7 +181,7 @@ void ElementCommands::ShowElementProperties(const ElementHandle& element, const 
     EngineElementAccess access(elements, chosen);
     const PropertyEdit edit = editElementProperties(environment, chosen.tag, access, selectedText);
     if (edit.outcome == EditOutcome::Failed) {
-        d_.say(MsgElementPropsError, Prompts::Icon::Warning);
+        core_.say(MsgElementPropsError, Prompts::Icon::Warning);
         return;
     }
     if (edit.saveDocument) form.document().save();
@@ -187,7 +189,7 @@ void ElementCommands::ShowElementProperties(const ElementHandle& element, const 
 
 void ElementCommands::ToolButtonNoDivClick()
 {
-    if (!d_.hasPage() || !session_.designFlag()) return;
+    if (!core_.hasPage() || !session_.designFlag()) return;
     TFormSelect& select = dialog<TFormSelect>();
     select.ListBox1->clear();
     select.ListBox1->addItems({QStringLiteral("DIV"), QStringLiteral("SPAN"), QStringLiteral("P")});
@@ -201,13 +203,13 @@ void ElementCommands::ToolButtonNoDivClick()
 
 void ElementCommands::ToolButton20Click()
 {
-    if (!d_.hasPage()) return;
+    if (!core_.hasPage()) return;
     if (form.editor()->text().contains(QLatin1String("<frameset"), Qt::CaseInsensitive)) {
-        d_.say(MsgNotInFramesets, Prompts::Icon::Information);
+        core_.say(MsgNotInFramesets, Prompts::Icon::Information);
         ToolButtonPropertyClick();
         return;
     }
-    EngineElements elements(d_.engine());
+    EngineElements elements(core_.engine());
     EnginePageAccess page(elements);
     PropertyEnvironment environment{form.context(), form.editor()};
     const PageEdit edit = editPageProperties(environment, page, session_.designFlag());
@@ -215,7 +217,7 @@ void ElementCommands::ToolButton20Click()
         form.views().setCaption(QStringLiteral("Tavrino [") + *edit.title + u']');
     if (edit.foundPosition >= 0) {
         // The find button: the style sheet's name selected in the source.
-        if (form.activeView() == 1 && !d_.views().changeView(0)) return;
+        if (form.activeView() == 1 && !views_.changeView(0)) return;
         form.editor()->setSelection(edit.foundPosition, edit.foundLength);
         form.editor()->setFocus();
     }
@@ -231,7 +233,7 @@ bool ElementCommands::selectInSource(const QString& openTag, const QString& clos
     const std::optional<designer::SourceRange> range =
         designer::SelectEnclosingInSource(editor->text(), editor->selStart(), openTag, closeTag);
     if (!range) {
-        d_.say(MsgCursorIntoTable, Prompts::Icon::None);
+        core_.say(MsgCursorIntoTable, Prompts::Icon::None);
         return false;
     }
     editor->setSelection(range->start, range->length);
@@ -279,14 +281,14 @@ void ElementCommands::mergeInSource()
     const int caret = editor->selStart();
     const designer::MergeResult merged = designer::MergeCellsInSource(editor->selText());
     if (merged.error) {
-        if (merged.errorShown) d_.say(*merged.error, Prompts::Icon::Error);
+        if (merged.errorShown) core_.say(*merged.error, Prompts::Icon::Error);
         return;
     }
     if (merged.text.isEmpty()) return;
     if (caret > 0) editor->setSelText(merged.text);
     // The merged cells go to the file at once, the way every save goes; an untitled
     // document has no file yet and stays modified.
-    if (d_.views().documentHasFile()) form.document().save();
+    if (views_.documentHasFile()) form.document().save();
 }
 
 void ElementCommands::splitInSource()
@@ -294,7 +296,7 @@ void ElementCommands::splitInSource()
     SourceEditor* editor = form.editor();
     const std::optional<designer::SplitResult> split = designer::SplitCellInSource(editor->selText());
     if (!split) {
-        d_.say(MsgNoTdSelected, Prompts::Icon::Error);
+        core_.say(MsgNoTdSelected, Prompts::Icon::Error);
         return;
     }
     {
@@ -324,8 +326,8 @@ ElementCommands::Result ElementCommands::run(Command command, const QString& tag
 {
     designer::SelectionMemory& memory = session_.selectionMemory();
     memory.controlHtml.clear();
-    if (!d_.hasPage()) return Result::Ended;
-    EngineElements elements(d_.engine());
+    if (!core_.hasPage()) return Result::Ended;
+    EngineElements elements(core_.engine());
 
     if (form.editor()->text().contains(QLatin1String("<frameset"), Qt::CaseInsensitive)) {
         const std::optional<ElementHandle> active = elements.activeElement();
@@ -349,7 +351,7 @@ ElementCommands::Result ElementCommands::run(Command command, const QString& tag
         // The innermost element: the chooser lists it and its ancestors.
         const std::optional<EngineElements::Selection> selection = elements.selection();
         if (!selection || selection->element.isNull()) {
-            d_.say(selection ? MsgElementPropsError : MsgInvalidSelection, Prompts::Icon::Warning);
+            core_.say(selection ? MsgElementPropsError : MsgInvalidSelection, Prompts::Icon::Warning);
             return Result::Ended;
         }
         ShowElementProperties(selection->element, selection->text);
@@ -362,7 +364,7 @@ ElementCommands::Result ElementCommands::run(Command command, const QString& tag
         // A control selection that fails says so; a text selection ends silently.
         const std::optional<EngineElements::Selection> selection = elements.selection();
         if (selection && selection->type == QLatin1String("Control"))
-            d_.say(MsgInvalidSelection, Prompts::Icon::Error);
+            core_.say(MsgInvalidSelection, Prompts::Icon::Error);
         return Result::Ended;
     }
     if (!control) session_.cellSelected = false;
@@ -388,7 +390,7 @@ ElementCommands::Result ElementCommands::run(Command command, const QString& tag
         if (!control) elements.unwrap(element);
         break;
     case Command::Delete:
-        if (!elements.remove(element) && control) d_.say(MsgInvalidSelection, Prompts::Icon::Error);
+        if (!elements.remove(element) && control) core_.say(MsgInvalidSelection, Prompts::Icon::Error);
         break;
     case Command::InsertRow:
         if (control || !offerElementClipboard(element, QStringLiteral("<tr"), clipboardBefore))
@@ -435,11 +437,11 @@ bool ElementCommands::offerElementClipboard(const ElementHandle& element, const 
 void ElementCommands::insertRowOnPage(const ElementHandle& row)
 {
     if (row.tag != QLatin1String("TR")) return;
-    EngineElements elements(d_.engine());
+    EngineElements elements(core_.engine());
     const std::optional<ElementHandle> table = elements.enclosing(row, QStringLiteral("TABLE"));
     if (!table) return;
     if (table->isNull()) {
-        d_.say(MsgTableNotFound, Prompts::Icon::Warning);
+        core_.say(MsgTableNotFound, Prompts::Icon::Warning);
         return;
     }
     TFormInsTR& d = dialog<TFormInsTR>();
@@ -454,19 +456,19 @@ void ElementCommands::insertCellOnPage(const ElementHandle& cell)
     TFormSelTd& d = dialog<TFormSelTd>();
     if (d.exec() != QDialog::Accepted) return;
     if (cell.tag != QLatin1String("TD")) {
-        d_.say(MsgInvalidSelection, Prompts::Icon::Error);
+        core_.say(MsgInvalidSelection, Prompts::Icon::Error);
         return;
     }
-    sayOutcome(EngineElements(d_.engine()).insertCellBeside(cell, d.Position), MsgTdNotFound);
+    sayOutcome(EngineElements(core_.engine()).insertCellBeside(cell, d.Position), MsgTdNotFound);
 }
 
 void ElementCommands::tableOperation(EngineElements::TableOutcome (EngineElements::*operation)(), int noCellMessage)
 {
-    if (!d_.hasPage()) return;
-    EngineElements elements(d_.engine());
+    if (!core_.hasPage()) return;
+    EngineElements elements(core_.engine());
     const std::optional<EngineElements::Selection> selection = elements.selection();
     if (!selection) {
-        d_.say(MsgInvalidSelection, Prompts::Icon::Error);
+        core_.say(MsgInvalidSelection, Prompts::Icon::Error);
         return;
     }
     if (selection->type == QLatin1String("Control")) return;
@@ -481,23 +483,23 @@ void ElementCommands::sayOutcome(EngineElements::TableOutcome outcome, int noCel
     case Outcome::Nothing:
         return;
     case Outcome::NoTable:
-        d_.say(MsgTableNotFound, Prompts::Icon::Warning);
+        core_.say(MsgTableNotFound, Prompts::Icon::Warning);
         return;
     case Outcome::NoRow:
-        d_.say(MsgTrNotFound, Prompts::Icon::Warning);
+        core_.say(MsgTrNotFound, Prompts::Icon::Warning);
         return;
     case Outcome::NoCell:
-        d_.say(noCellMessage, Prompts::Icon::Information);
+        core_.say(noCellMessage, Prompts::Icon::Information);
         return;
     case Outcome::NotACell:
     case Outcome::Failed:
-        d_.say(MsgInvalidSelection, Prompts::Icon::Error);
+        core_.say(MsgInvalidSelection, Prompts::Icon::Error);
         return;
     case Outcome::AcrossRows:
-        d_.say(MsgSelAcrossRows, Prompts::Icon::Error);
+        core_.say(MsgSelAcrossRows, Prompts::Icon::Error);
         return;
     case Outcome::TooFewCells:
-        d_.say(MsgSelectTwoCells, Prompts::Icon::Error);
+        core_.say(MsgSelectTwoCells, Prompts::Icon::Error);
         return;
     }
 }

@@ -6,11 +6,12 @@
 #include "designer/engine_elements.h"
 #include "designer/table_text.h"
 
-class Designer;
+class DesignerCore;
 class DesignSession;
 class TFormInsTR;
 class TFormSelect;
 class TFormSelTd;
+class ViewSwitch;
 class Workbench;
 
 // The table commands of both views (select, insert, delete, merge and split table
@@ -20,7 +21,7 @@ class ElementCommands : public QObject {
     Q_OBJECT
 
 public:
-    explicit ElementCommands(Designer& designer);
+    ElementCommands(DesignerCore& core, DesignSession& session, ViewSwitch& views);
 
     enum class Command { Select, InsertRow, InsertCell, Split, Delete, BlockRemoval, Properties };
     // Finds the element of tag (the engine's upper-case tagName) around the page's
@@ -68,7 +69,8 @@ private:
     template <typename D>
     D& dialog();
 
-    Designer& d_;
+    DesignerCore& core_;
     Workbench& form;
     DesignSession& session_;
+    ViewSwitch& views_;
 };

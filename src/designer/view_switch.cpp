@@ -12,9 +12,8 @@
 
 #include "workbench/workbench.h"
 #include "workbench/source_editor.h"
-#include "designer/browsing.h"
-#include "designer/design_session.h"
-#include "designer/designer.h"
+#include "designer/designer_core.h"
+#include "designer/designer_text.h"
 #include "designer/engine.h"
 
 namespace {
@@ -23,7 +22,8 @@ const QString kCaption = QStringLiteral("Tavrino");
 
 }  // namespace
 
-ViewSwitch::ViewSwitch(Designer& designer) : QObject(&designer), d_(designer), form(designer.form())
+ViewSwitch::ViewSwitch(DesignerCore& core, Document& document)
+    : QObject(&core), core_(core), form(core.form()), document_(document)
 {
     // A click on a tab is asked first; any other change of the page (keyboard, program)
     // is turned back and asked the same way.
@@ -35,10 +35,8 @@ ViewSwitch::ViewSwitch(Designer& designer) : QObject(&designer), d_(designer), f
     form.connectAction(Act::ToolButtonSource, this, &ViewSwitch::ToolButtonSourceClick);
     form.connectAction(Act::GetHTMLSource1, this, &ViewSwitch::ToolButtonSourceClick);
     form.connectAction(Act::Showsourcecode1, this, &ViewSwitch::Showsourcecode1Click);
-    connect(&document(), &Document::aboutToSave, this, &ViewSwitch::handBackForSave);
+    connect(&document_, &Document::aboutToSave, this, &ViewSwitch::handBackForSave);
 }
-
-Document& ViewSwitch::document() const { return form.document(); }
 
 // ---- The switch -------------------------------------------------------------------
 
@@ -83,12 +81,11 @@ bool ViewSwitch::leaveView(int from)
     form.views().setCaption(kCaption);
     SourceEditor* editor = form.editor();
     if (from == 1) {
-        if (!d_.hasPage() || !d_.isLocalPage()) return true;
-        Engine& engine = d_.engine();
+        if (!core_.hasPage() || !core_.isLocalPage()) return true;
+        Engine& engine = core_.engine();
         const std::optional<bool> on = engine.designMode();
         if (!designer::hasPageExtension(engine.locationName())) return true;
-        DesignSession& session = d_.session();
-        session.selectionMemory().selectedText = session.ReadDesignerSelection();
+        session_->rememberSelection();
         if (on.value_or(false)) {
             SyncSourceFromView();
             QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -97,7 +94,7 @@ bool ViewSwitch::leaveView(int from)
                 editor->replaceChangedPart(designer::insertLineFeedsOutsideHead(
                     source, lineBreakText(document().format().lineBreak)));
             }
-            session.ToggleDesignMode();
+            session_->ToggleDesignMode();
         }
         return true;
     }
@@ -112,15 +109,13 @@ bool ViewSwitch::leaveView(int from)
 void ViewSwitch::enterView(int to)
 {
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    DesignSession& session = d_.session();
     if (to == 1) {
-        Engine& e = d_.engine();
-        d_.setMenuEnabled(Act::Browser1, true);
-        session.raiseShowHtml();
-        d_.setActionEnabled(Act::Kommentar1, false);
-        d_.setActionChecked(Act::Messages, !e.silent());
-        d_.browsing().clearTextExtraction();
-        session.browserViewEntered();
+        Engine& e = core_.engine();
+        core_.setMenuEnabled(Act::Browser1, true);
+        core_.setActionEnabled(Act::Kommentar1, false);
+        core_.setActionChecked(Act::Messages, !e.silent());
+        emit textExtractionVoided();
+        session_->browserViewEntered();
         e.setBackground(false);
         const QFileInfo file(document().fileName());
         if (!document().fileName().isEmpty() && file.isFile()) {
@@ -139,24 +134,23 @@ void ViewSwitch::enterView(int to)
     }
     // Nothing the page does from now on reaches the document: it loads nothing by itself
     // (a timed redirect or a script) until the Browser view is back.
-    if (Engine* e = d_.engineIfCreated()) e->setBackground(true);
-    d_.browsing().endBusy();
+    if (Engine* e = core_.engineIfCreated()) e->setBackground(true);
+    emit pageWaitOver();
     // The tab and the design-mode button follow the view shown.
-    session.leaveDesignWithoutCommand();
-    for (ActionId name : {Act::Printpreview1, Act::ToolButtonZoomIn, Act::ToolButtonZoomOut}) d_.setActionEnabled(name, false);
-    d_.setMenuEnabled(Act::Browser1, false);
-    d_.setActionEnabled(Act::Kommentar1, true);
-    if (d_.isLocalPage()) form.document().save();
-    session.PlaceEditorCaret();
-    session.selectionMemory().controlHtml.clear();
-    if (d_.browsing().textExtractionPending()) d_.browsing().ShowTextEditor();
+    session_->leaveDesignWithoutCommand();
+    for (ActionId name : {Act::Printpreview1, Act::ToolButtonZoomIn, Act::ToolButtonZoomOut}) core_.setActionEnabled(name, false);
+    core_.setMenuEnabled(Act::Browser1, false);
+    core_.setActionEnabled(Act::Kommentar1, true);
+    if (core_.isLocalPage()) document().save();
+    session_->editorViewEntered();
+    emit editorViewEntered();
 }
 
 bool ViewSwitch::documentHasFile() const { return !document().isUntitled(); }
 
 bool ViewSwitch::showsDocumentFile() const
 {
-    return d_.isLocalPage() && designer::samePath(designer::localPathFromAddress(d_.engine().locationUrlText()),
+    return core_.isLocalPage() && designer::samePath(designer::localPathFromAddress(core_.engine().locationUrlText()),
                                                   document().fileName());
 }
 
@@ -175,12 +169,12 @@ bool ViewSwitch::nameDocumentFirst()
     // Design mode edits the saved file, so an untitled document is named first. The
     // save step runs from the Editor view, which saves the source as it is.
     if (!changeView(0)) return false;
-    form.document().saveAs();
+    document().saveAs();
     if (!documentHasFile()) {
         returnToBrowserView();
         return false;
     }
-    return changeView(1) && d_.isLocalPage();
+    return changeView(1) && core_.isLocalPage();
 }
 
 bool ViewSwitch::mayLeaveDocument()
@@ -201,7 +195,7 @@ bool ViewSwitch::allowUserLink(const QUrl& url)
         return true;
     // The link would replace a modified document: the save question first, then the link.
     QTimer::singleShot(0, this, [this, url] {
-        if (form.activeView() == 1 && mayLeaveDocument()) d_.engine().navigate(url);
+        if (form.activeView() == 1 && mayLeaveDocument()) core_.engine().navigate(url);
     });
     return false;
 }
@@ -210,17 +204,16 @@ bool ViewSwitch::allowUserLink(const QUrl& url)
 
 void ViewSwitch::SyncSourceFromView()
 {
-    if (!d_.hasPage()) return;
-    Engine& engine = d_.engine();
+    if (!core_.hasPage()) return;
+    Engine& engine = core_.engine();
     if (!designer::hasPageExtension(engine.locationName()) || !engine.isLocal()) return;
     SourceEditor* editor = form.editor();
-    DesignSession& session = d_.session();
     // The HTML comes without the design aids in any case; the border style leaves the
     // page right after it was read.
     std::optional<QString> text;
-    if (session.valid()) {
+    if (session_->valid()) {
         // The source with only the changed spots rewritten.
-        text = session.takeBackChanges(true);
+        text = session_->takeBackChanges(true);
     } else {
         bool generatorFound = false;
         const std::optional<QString> html = engine.documentHtml(true, &generatorFound);
@@ -229,9 +222,9 @@ void ViewSwitch::SyncSourceFromView()
                                                  lineBreakText(document().format().lineBreak));
         }
     }
-    if (session.borderStyleFlag()) session.RemoveBorderStyle();
+    session_->dropBorderStyle();
     if (text) editor->replaceChangedPart(*text);
-    if (!text) d_.say(MsgNoPageLoaded, Prompts::Icon::None);
+    if (!text) core_.say(MsgNoPageLoaded, Prompts::Icon::None);
     editor->setModified(true);
     // A page that is not the document's file becomes an untitled document.
     const QString shown = designer::localPathFromAddress(engine.locationUrlText()).left(500).trimmed();
@@ -241,8 +234,8 @@ void ViewSwitch::SyncSourceFromView()
 std::optional<QString> ViewSwitch::EngineDocumentHtml(bool wait)
 {
     // An untitled text shown as it is: the source, not the engine's rewrite of it, stays.
-    if (!d_.hasPage()) return std::nullopt;
-    Engine& engine = d_.engine();
+    if (!core_.hasPage()) return std::nullopt;
+    Engine& engine = core_.engine();
     if (engine.locationUrl().scheme() == QLatin1String("data")) return std::nullopt;
     if (wait && !engine.waitUntilLoaded()) return std::nullopt;
     const std::optional<QString> html = engine.documentHtml(false);
@@ -252,12 +245,11 @@ std::optional<QString> ViewSwitch::EngineDocumentHtml(bool wait)
 
 std::optional<QString> ViewSwitch::TakeBackSource()
 {
-    if (!d_.hasPage() || !d_.isLocalPage()) return std::nullopt;
-    DesignSession& session = d_.session();
-    if (session.valid()) return session.takeBackChanges(false);
+    if (!core_.hasPage() || !core_.isLocalPage()) return std::nullopt;
+    if (session_->valid()) return session_->takeBackChanges(false);
     // The page of the document's file shows what its scripts made of the source: the
     // source stays as it is.
-    if (designer::samePath(d_.engine().locationName(), document().fileName())) return form.editor()->text();
+    if (designer::samePath(core_.engine().locationName(), document().fileName())) return form.editor()->text();
     return std::nullopt;
 }
 
@@ -267,21 +259,21 @@ void ViewSwitch::handBackForSave(Document::SaveStep& step)
     SourceEditor* editor = form.editor();
     if (step.newName) {
         // Save as goes on in the Editor view; a page from elsewhere gives its whole HTML.
-        if (!d_.isLocalPage()) {
+        if (!core_.isLocalPage()) {
             if (std::optional<QString> page = EngineDocumentHtml(false)) editor->setText(*page);
         }
         SwitchToEditorView();
         return;
     }
     step.cancelled = true;
-    if (!d_.hasPage()) return;
+    if (!core_.hasPage()) return;
     // The page of the document's file hands back the source with its changes. Any other
     // page (one the page went to by itself, a text file, a page from the web) is not the
     // document: its file gets the document's own source, never that page.
     if (showsDocumentFile()) {
         const std::optional<QString> source = TakeBackSource();
         if (!source) {
-            d_.say(MsgGetSourceFailed, Prompts::Icon::Warning);
+            core_.say(MsgGetSourceFailed, Prompts::Icon::Warning);
             return;
         }
         editor->replaceChangedPart(*source);
@@ -293,43 +285,43 @@ void ViewSwitch::handBackForSave(Document::SaveStep& step)
 
 void ViewSwitch::ToolButtonSourceClick()
 {
-    if (d_.hasPage()) ShowPageSource();
+    if (core_.hasPage()) ShowPageSource();
 }
 
 void ViewSwitch::ShowPageSource()
 {
-    d_.browsing().clearTextExtraction();
+    emit textExtractionVoided();
     if (form.activeView() != 1) return;
-    if (!d_.hasPage()) {
-        d_.say(MsgNoPageLoaded, Prompts::Icon::Error);
+    if (!core_.hasPage()) {
+        core_.say(MsgNoPageLoaded, Prompts::Icon::Error);
         return;
     }
-    Engine& engine = d_.engine();
+    Engine& engine = core_.engine();
     const std::optional<QString> html = engine.documentHtml(false);
     if (!html) {
-        d_.say(MsgGetSourceFailed, Prompts::Icon::Warning);
+        core_.say(MsgGetSourceFailed, Prompts::Icon::Warning);
         return;
     }
-    document().takePageSource(d_.session().restorePieces(*html), engine.isLocal());
+    document().takePageSource(session_->restorePieces(*html), engine.isLocal());
     changeView(0);
-    d_.setMenuEnabled(Act::Browser1, false);
+    core_.setMenuEnabled(Act::Browser1, false);
 }
 
 void ViewSwitch::onDocumentComplete(bool ok)
 {
-    d_.browsing().endBusy();
-    Engine& engine = d_.engine();
+    emit pageWaitOver();
+    Engine& engine = core_.engine();
     if (!ok) {
         // A navigation error: cancelled and stopped, no message.
         engine.stop();
         return;
     }
     for (ActionId name : {Act::Printpreview1, Act::ToolButtonZoomIn, Act::ToolButtonZoomOut, Act::ToolButtonSource}) {
-        d_.setActionEnabled(name, true);
+        core_.setActionEnabled(name, true);
     }
     const QString title = engine.title();
     form.views().setCaption(title.isEmpty() ? kCaption : title);
-    d_.session().pageLoaded();
+    session_->pageLoaded();
     // Only the user's own navigation in the Browser view (a link, the address box, the
     // history, reload) to an HTML file makes that file the document; what a page loads
     // by itself never does.

@@ -7,18 +7,44 @@
 
 #include "document/document.h"
 
-class Designer;
+class DesignerCore;
 class QUrl;
 class Workbench;
 
 // Leaving and entering the Editor and Browser views, the hand-back of the page to the
 // document's source, the page-source command, and what a finished load means for the
-// document.
+// document. It knows the design session only as the small Session below; browsing
+// follows its signals.
 class ViewSwitch : public QObject {
     Q_OBJECT
 
 public:
-    explicit ViewSwitch(Designer& designer);
+    // What the switch asks of the design session (the session implements it).
+    class Session {
+    public:
+        virtual ~Session() = default;
+        // The Browser view is left: what is selected on the page is remembered.
+        virtual void rememberSelection() = 0;
+        virtual void ToggleDesignMode() = 0;
+        // Design mode ends without the command (a view switch, a navigation, a reload).
+        virtual void leaveDesignWithoutCommand() = 0;
+        // The Browser view was entered: nothing found before counts any more.
+        virtual void browserViewEntered() = 0;
+        // The Editor view was entered: its caret goes where the page's selection was.
+        virtual void editorViewEntered() = 0;
+        // The page is the design load the session made of the source.
+        virtual bool valid() const = 0;
+        virtual std::optional<QString> takeBackChanges(bool withGenerator) = 0;
+        // The design-time borders leave the page (when they were made).
+        virtual void dropBorderStyle() = 0;
+        virtual QString restorePieces(const QString& html) const = 0;
+        // A page finished loading.
+        virtual void pageLoaded() = 0;
+    };
+
+    ViewSwitch(DesignerCore& core, Document& document);
+    // The session is made after the switch; set once, before any view changes.
+    void setSession(Session& session) { session_ = &session; }
 
     int current() const { return currentView_; }
     // Makes a view active through the normal switch; false when the switch was refused.
@@ -48,6 +74,14 @@ public:
     void ShowPageSource();
     void onDocumentComplete(bool ok);
 
+signals:
+    // A text extraction waiting for the text editor no longer applies.
+    void textExtractionVoided();
+    // Whatever the user waited for on the page is over (a load ended, the Editor view came).
+    void pageWaitOver();
+    // The Editor view was entered, after all its steps.
+    void editorViewEntered();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -58,10 +92,12 @@ private:
     void returnToBrowserView();
     // The Browser view's answer to a save: the page's changes go into the source first.
     void handBackForSave(Document::SaveStep& step);
-    Document& document() const;
+    Document& document() const { return document_; }
 
-    Designer& d_;
+    DesignerCore& core_;
     Workbench& form;
+    Document& document_;
+    Session* session_ = nullptr;
     int currentView_ = 0;
     bool switching_ = false;
 };

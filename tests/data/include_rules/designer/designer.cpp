@@ -1,0 +1,3 @@
+#include "designer/designer.h"
+
+#include "designer/engine.h"

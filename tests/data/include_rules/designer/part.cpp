@@ -1,0 +1,2 @@
+#include "designer/design_session.h"
+#include "designer/designer.h"
