@@ -14,6 +14,7 @@
 #include "document/text_file.h"
 #include "support/small_disk.h"
 #include "support/test_data.h"
+#include "support/test_files.h"
 
 namespace {
 
@@ -24,19 +25,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
         qputenv("TAVRINO_DATA_DIR", dir.filePath(QStringLiteral("data")).toUtf8());  // no settings: English
     }
-    QString write(const QString& name, const QByteArray& bytes)
-    {
-        const QString path = dir.filePath(name);
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        return path;
-    }
-    QByteArray read(const QString& path)
-    {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    QString write(const QString& name, const QByteArray& bytes) { return writeFile(dir.path(), name, bytes); }
     int run(const QStringList& args)
     {
         testing::internal::CaptureStdout();
@@ -63,7 +52,7 @@ TEST_F(Batch, CheckReportsProblemsWithLineAndColumnAndLeavesFilesAlone)
     EXPECT_EQ(run({QStringLiteral("--check"), good, bad, QStringLiteral("--lang"), QStringLiteral("de")}), 1);
     EXPECT_NE(out.find("Für  <div  fehlt der schliessende Tag."), std::string::npos) << out;
     EXPECT_NE(out.find((bad + QStringLiteral(":4:16: <!/div>")).toStdString()), std::string::npos) << out;
-    EXPECT_EQ(read(bad), kUnclosed);
+    EXPECT_EQ(readFile(bad), kUnclosed);
     EXPECT_EQ(run({QStringLiteral("--check"), good, dir.filePath(QStringLiteral("missing.html"))}), 2);
     EXPECT_EQ(run({QStringLiteral("--check"), write(QStringLiteral("page.txt"), kClean)}), 2);
     EXPECT_NE(err.find("Available for HTM files only"), std::string::npos);
@@ -75,12 +64,12 @@ TEST_F(Batch, CleanupWritesToStandardOutputOrToOut)
     const QString in = write(QStringLiteral("in.html"), ansi);
     EXPECT_EQ(run({QStringLiteral("--cleanup"), in}), 0);
     EXPECT_NE(out.find("<p>Gr\xfc\xdf" "e</p>"), std::string::npos);  // written back in its own encoding
-    EXPECT_EQ(read(in), ansi);
+    EXPECT_EQ(readFile(in), ansi);
     const QString target = dir.filePath(QStringLiteral("out.html"));
     EXPECT_EQ(run({QStringLiteral("--cleanup"), in, QStringLiteral("-o"), target}), 0);
-    EXPECT_TRUE(read(target).startsWith("<!DOCTYPE html>\r\n<html>"));
+    EXPECT_TRUE(readFile(target).startsWith("<!DOCTYPE html>\r\n<html>"));
     EXPECT_EQ(run({QStringLiteral("--cleanup"), in, QStringLiteral("-o"), in}), 0);  // only when asked
-    EXPECT_NE(read(in), ansi);
+    EXPECT_NE(readFile(in), ansi);
     EXPECT_EQ(run({QStringLiteral("--cleanup"), in, QStringLiteral("--lang"), QStringLiteral("fr")}), 2);
     EXPECT_EQ(run({QStringLiteral("--cleanup")}), 2);
 }
@@ -98,7 +87,7 @@ TEST_F(Batch, CleanupOntoAFullDiskFailsAndKeepsTheOldOutput)
     disk.fill();
     EXPECT_EQ(run({QStringLiteral("--cleanup"), in, QStringLiteral("-o"), target}), 2);
     EXPECT_NE(err.find("cannot write"), std::string::npos) << err;
-    EXPECT_EQ(read(target), QByteArray("old output\n"));
+    EXPECT_EQ(readFile(target), QByteArray("old output\n"));
 }
 
 TEST_F(Batch, AFileTooLargeToReadIsAnErrorNotACrash)

@@ -10,6 +10,7 @@
 #include "i18n/messages.h"
 #include "support/qt_printers.h"
 #include "support/scripted_prompts.h"
+#include "support/test_files.h"
 
 namespace {
 
@@ -17,19 +18,7 @@ class DocumentModel : public ::testing::Test {
 protected:
     void SetUp() override { messages.apply(1); }
 
-    QString file(const QString& name, const QByteArray& bytes)
-    {
-        const QString path = QDir(dir.path()).filePath(name);
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        return path;
-    }
-    QByteArray bytes(const QString& path)
-    {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    QString file(const QString& name, const QByteArray& bytes) { return writeFile(dir.path(), name, bytes); }
 
     QTemporaryDir dir;
     Messages messages;
@@ -99,7 +88,7 @@ TEST_F(DocumentModel, SaveWritesTheFormatItReadAndTakesTheViewsHandBackFirst)
     });
     doc.save();
     EXPECT_EQ(steps, QStringList{"save"});
-    EXPECT_EQ(bytes(path), QByteArray("<p>a</p>\r\n<p>b</p>\r\n<p>c</p>\r\n<p>page</p>\r\n"));
+    EXPECT_EQ(readFile(path), QByteArray("<p>a</p>\r\n<p>b</p>\r\n<p>c</p>\r\n<p>page</p>\r\n"));
     EXPECT_FALSE(text.modified());
     QObject::disconnect(view);
 
@@ -107,7 +96,7 @@ TEST_F(DocumentModel, SaveWritesTheFormatItReadAndTakesTheViewsHandBackFirst)
     QObject::connect(&doc, &Document::aboutToSave, [](Document::SaveStep& step) { step.cancelled = true; });
     text.setText(QStringLiteral("lost"));
     doc.save();
-    EXPECT_EQ(bytes(path), QByteArray("<p>a</p>\r\n<p>b</p>\r\n<p>c</p>\r\n<p>page</p>\r\n"));
+    EXPECT_EQ(readFile(path), QByteArray("<p>a</p>\r\n<p>b</p>\r\n<p>c</p>\r\n<p>page</p>\r\n"));
     EXPECT_TRUE(text.modified());
 }
 
@@ -130,7 +119,7 @@ TEST_F(DocumentModel, SavingAnUntitledTextAsksForANameAndReadsTheFileBack)
     prompts.files.push_back({target});
     doc.save();
     EXPECT_EQ(doc.fileName(), target);
-    EXPECT_EQ(bytes(target), QByteArray("<p>new</p>"));
+    EXPECT_EQ(readFile(target), QByteArray("<p>new</p>"));
     EXPECT_FALSE(text.modified());
     EXPECT_EQ(prompts.shown.size(), 2);  // the two name dialogs, no message
 }
@@ -150,7 +139,7 @@ TEST_F(DocumentModel, SaveQuestionAnswersAndTheBlankTextOfTheEditorView)
         prompts.answers.clear();
         if (c.answer) prompts.answers.push_back(*c.answer);
         EXPECT_EQ(doc.querySaveChanges(), c.goOn);
-        EXPECT_EQ(bytes(path), QByteArray(c.onDisk));
+        EXPECT_EQ(readFile(path), QByteArray(c.onDisk));
     }
 
     // A blank text in the Editor view needs no question; in the Browser view the page may
