@@ -216,12 +216,10 @@ bool EnginePage::allowNavigation(const QUrl& url, NavigationType type)
         userNavigation_ = true;
         return true;
     }
-    if (keepsPage_) return false;
-    // The page's own navigation (a script, a timed redirect): none while the page holds the
-    // user's design edits; from a page of this machine never to the network and never to a
-    // file outside its folder.
-    if (holdPageNavigations && holdPageNavigations()) {
-        refusedPending_ = true;
+    // The page's own navigation (a script, a timed redirect): none while the page is held;
+    // from a page of this machine never to the network and never to a file outside its folder.
+    if (const PageHold hold = pageHold ? pageHold() : PageHold::None; hold != PageHold::None) {
+        refusedPending_ = hold == PageHold::DesignLoad;
         return false;
     }
     if (fromHere && (url.isLocalFile() ? !designer::inFolderTree(url, from) : designer::isNetworkAddress(url)))
@@ -397,7 +395,7 @@ Engine::Engine(QWidget* parent) : QObject(parent)
     connect(heartbeat_, &QTimer::timeout, this, &Engine::heartbeat);
     heartbeat_->start();
 
-    page_->holdPageNavigations = [this] { return designLoad_; };
+    page_->pageHold = [this] { return designLoad_ ? EnginePage::PageHold::DesignLoad : EnginePage::PageHold::None; };
     connect(page_, &QWebEnginePage::loadStarted, this, [this] {
         if (!skipLoad_) rendererGone_ = false;
     });

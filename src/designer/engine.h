@@ -62,9 +62,6 @@ public:
     bool shownByUser() const { return userNavigation_; }
     void setBackground(bool background) { background_ = background; }
     bool background() const { return background_; }
-    // The page stays what the program shows: its own navigations (a script, a timed
-    // redirect) are refused, and the user's links go only where userLinkGuard lets them.
-    void setKeepsPage(bool keep) { keepsPage_ = keep; }
     // The user pressed a mouse button or a key in the view just now.
     void noteUserInput() { lastInput_.start(); }
     // The program shows this text at the address (its addresses are the page's own).
@@ -79,9 +76,13 @@ public:
     // text does not name (a link or form a script changed, a form's data); false stays.
     // Unset: it stays.
     std::function<bool(const QUrl&)> confirmLeaving;
-    // While it answers true, the page goes nowhere by itself: no timed refresh, no script
-    // navigation (the document is loaded for design and holds the user's edits).
-    std::function<bool()> holdPageNavigations;
+    // Whether the page goes anywhere by itself (a timed refresh, a script's navigation); the
+    // user's links go only where userLinkGuard lets them in any case. Keep: the page stays
+    // what the program shows (the preview beside the source). DesignLoad: the document is
+    // loaded for design and holds the user's edits; the engine reports a start and a failed
+    // end for each navigation held back, which are no load of their own. Unset: None.
+    enum class PageHold { None, Keep, DesignLoad };
+    std::function<PageHold()> pageHold;
 
 signals:
     // A page of this machine named web content that was not loaded since that is not
@@ -126,7 +127,6 @@ private:
     bool refusedPending_ = false;
     bool userNavigation_ = false;
     bool background_ = false;
-    bool keepsPage_ = false;
     QElapsedTimer lastInput_;
     QElapsedTimer lastDialog_;
     int dialogRun_ = 0;

@@ -55,7 +55,8 @@ PreviewPane::PreviewPane(QWidget* parent) : QObject(parent)
 {
     engine_ = new Engine(parent);
     engine_->view()->setObjectName(QStringLiteral("PreviewBrowser"));
-    engine_->page()->setKeepsPage(true);
+    // The page stays what the program shows, also while it is a design load.
+    engine_->page()->pageHold = [] { return EnginePage::PageHold::Keep; };
     installAnchorScript({});
     connect(engine_, &Engine::documentComplete, this, &PreviewPane::loaded);
     // A script that keeps the page busy for good: its renderer goes, and the text is shown
