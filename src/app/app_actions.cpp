@@ -12,6 +12,8 @@ constexpr ActionRefusal kSwitchToSource{MsgSwitchToSource, Prompts::Icon::Warnin
 constexpr ActionRefusal kSwitchToSourceNote{MsgSwitchToSource, Prompts::Icon::Information};
 constexpr ActionRefusal kSwitchToBrowser{MsgSwitchToBrowser, Prompts::Icon::Information};
 constexpr ActionRefusal kSilent{};
+// Greyed while the other view is shown.
+constexpr ActionRefusal kGreyed{-1, Prompts::Icon::None, true};
 constexpr ActionView kEditor = ActionView::Editor;
 constexpr ActionView kBrowser = ActionView::Browser;
 
@@ -26,7 +28,7 @@ const std::vector<ActionSpec>& appActions()
         {"FileMenu", "", 129, "Datei", "", "", ActionKind::Menu},
         {"EditMenu", "", 130, "Bearbeiten", "", "", ActionKind::Menu},
         {"HTML1", "", -1, "HTML", "", "", ActionKind::Menu},
-        {"Browser1", "", -1, "Browser/Designer", "", "", ActionKind::Menu},
+        {"Browser1", "", -1, "Browser/Designer", "", "", ActionKind::Menu, false, kBrowser, kGreyed},
         {"Extras1", "", -1, "Extras", "", "", ActionKind::Menu},
         {"HelpMenu", "", 131, "Hilfe", "", "", ActionKind::Menu},
         {"Table2", "HTML1", -1, "Table...", "", "", ActionKind::Menu},
@@ -146,7 +148,7 @@ const std::vector<ActionSpec>& appActions()
         {"Replace3", "HTML1", 165, "Ersetze Umlaute", "", "", ActionKind::Item, false, kEditor, kSwitchToSource},
         {"MakeEntitie1", "HTML1", 166, "Zeichencode erstellen", "", "", ActionKind::Item, false, kEditor, kSwitchToSource},
         {"MakeStringVariable1", "HTML1", 168, "Erstelle Javascript String Variable", "", "", ActionKind::Item, false, kEditor, kSwitchToSource},
-        {"Kommentar1", "HTML1", 207, "Kommentar", "", "", ActionKind::Item, false, kEditor, kSilent},
+        {"Kommentar1", "HTML1", 207, "Kommentar", "", "", ActionKind::Item, false, kEditor, kGreyed},
         {"Scriptesichern1", "HTML1", 217, "Scripte sichern", "", "", ActionKind::Item, false, kEditor, kSwitchToSource},
         {"Scriptewiederherstellen1", "HTML1", 218, "Scripte wiederherstellen", "", "", ActionKind::Item, false, kEditor, kSwitchToSource},
         {"Sonderzeichen1", "HTML1", 208, "Sonderzeichen", "", "", ActionKind::Item},

@@ -204,7 +204,7 @@ void TMainForm::buildActions()
                 m = menuBar()->addMenu(caption);
             m->setObjectName(name);
             m->menuAction()->setObjectName(name + QStringLiteral("Action"));
-            actions_.add(name, m);
+            actions_.add(name, m, {entry.view, entry.refusal});
             break;
         }
         case ActionKind::Separator:

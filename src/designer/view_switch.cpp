@@ -111,8 +111,7 @@ void ViewSwitch::enterView(int to)
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     if (to == 1) {
         Engine& e = core_.engine();
-        core_.setMenuEnabled(Act::Browser1, true);
-        core_.setActionEnabled(Act::Kommentar1, false);
+        form.actions().showView(ActionView::Browser);
         core_.setActionChecked(Act::Messages, !e.silent());
         emit textExtractionVoided();
         session_->browserViewEntered();
@@ -139,8 +138,7 @@ void ViewSwitch::enterView(int to)
     // The tab and the design-mode button follow the view shown.
     session_->leaveDesignWithoutCommand();
     for (ActionId name : {Act::Printpreview1, Act::ToolButtonZoomIn, Act::ToolButtonZoomOut}) core_.setActionEnabled(name, false);
-    core_.setMenuEnabled(Act::Browser1, false);
-    core_.setActionEnabled(Act::Kommentar1, true);
+    form.actions().showView(ActionView::Editor);
     if (core_.isLocalPage()) document().save();
     session_->editorViewEntered();
     emit editorViewEntered();

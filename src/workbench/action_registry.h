@@ -2,10 +2,12 @@
 
 #include <QAction>
 #include <QHash>
+#include <QMenu>
 #include <QString>
 #include <QStringList>
 
 #include <type_traits>
+#include <vector>
 
 #include "workbench/prompts.h"
 
@@ -28,10 +30,13 @@ void runGuarded(Fn&& fn)
 enum class ActionView { Any, Editor, Browser };
 
 // What an action says when it is used in a view it does not work in: a message row in a
-// box captioned with the program's name, or nothing at all (row -1).
+// box captioned with the program's name, or nothing at all (row -1). A greyed item (or
+// menu) says nothing either: it is disabled whenever the view switch shows the other view
+// and enabled again with its own (ActionRegistry::showView).
 struct ActionRefusal {
     int row = -1;
     Prompts::Icon icon = Prompts::Icon::None;
+    bool greyed = false;
 };
 
 struct ActionRule {
@@ -58,7 +63,7 @@ public:
     }
     // The view an action works in and its refusal (from the action table).
     ActionRule rule(const QString& name) const { return rules_.value(name); }
-    void add(const QString& name, QMenu* menu) { menus_.insert(name, menu); }
+    void add(const QString& name, QMenu* menu, ActionRule rule = {});
     void add(const QString& name, QToolBar* bar) { toolBars_.insert(name, bar); }
 
     // Connects an action's trigger to a handler and enables the action. A name the action
@@ -68,7 +73,16 @@ public:
     void connectAction(const QString& name, Obj* receiver, Fn handler);
     const QStringList& unknownActionNames() const { return unknownActionNames_; }
 
+    // The view switch shows view: the greyed items of the other view are disabled, those of
+    // this one enabled (an item only once its handler is connected).
+    void showView(ActionView view);
+
 private:
+    struct Greyed {
+        QAction* action;
+        ActionView view;
+    };
+    std::vector<Greyed> greyed_;
     QHash<QString, QAction*> actions_;
     QHash<QString, QMenu*> menus_;
     QHash<QString, QToolBar*> toolBars_;
@@ -86,6 +100,7 @@ void ActionRegistry::connectAction(const QString& name, Obj* receiver, Fn handle
         return;
     }
     a->setEnabled(true);
+    if (const ActionRule r = rule(name); r.refusal.greyed) greyed_.push_back({a, r.view});
     QObject::connect(a, &QAction::triggered, receiver, [receiver, handler]() {
         runGuarded([&] {
             if constexpr (std::is_member_function_pointer_v<Fn>)
@@ -94,4 +109,15 @@ void ActionRegistry::connectAction(const QString& name, Obj* receiver, Fn handle
                 handler();
         });
     });
+}
+
+inline void ActionRegistry::add(const QString& name, QMenu* menu, ActionRule rule)
+{
+    menus_.insert(name, menu);
+    if (rule.refusal.greyed) greyed_.push_back({menu->menuAction(), rule.view});
+}
+
+inline void ActionRegistry::showView(ActionView view)
+{
+    for (const Greyed& g : greyed_) g.action->setEnabled(g.view == view);
 }
