@@ -1,5 +1,8 @@
 // Opens, paints and saves a generated HTML file of the given size in the real main
 // window and prints the times and the peak memory. Usage: bench_open_save [MB]
+// TAVRINO_BENCH_SPELLING=1: after the open, waits for the spell checker's first reading of
+// the page and prints how long it took, the longest the window did not answer meanwhile,
+// and the peak memory with it.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -8,10 +11,12 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
 #include "app/main_form.h"
+#include "spelling/spelling_view.h"
 #include "workbench/source_editor.h"
 
 namespace {
@@ -56,6 +61,35 @@ int main(int argc, char** argv)
     app.processEvents();
     const qint64 openMs = timer.elapsed();
     const long openKiB = peakKiB();
+    if (std::getenv("TAVRINO_BENCH_SPELLING")) {
+        auto* spelling = form.findChild<SpellingView*>();
+        if (!spelling || !spelling->isEnabled()) {
+            std::printf("spell checking is off\n");
+            return 1;
+        }
+        // The reading starts after a pause once the text is in; it has ended when the
+        // checker is idle again.
+        QElapsedTimer reading;
+        reading.start();
+        qint64 longestStall = 0;
+        bool started = false;
+        while (reading.elapsed() < 600000) {
+            QElapsedTimer turn;
+            turn.start();
+            app.processEvents();
+            longestStall = std::max(longestStall, turn.elapsed());
+            started = started || spelling->checking();
+            if (started && !spelling->checking()) break;
+        }
+        const long readKiB = peakKiB();
+        std::printf("open + first paint: %lld ms\nfirst spelling reading done after: %lld ms (longest unanswered: %lld ms)\n"
+                    "peak memory after the reading / file size: %.2f (after the open alone: %.2f)\n",
+                    (long long)openMs, (long long)reading.elapsed(), (long long)longestStall,
+                    double(readKiB - windowKiB) / (double(QFile(path).size()) / 1024.0),
+                    double(openKiB - windowKiB) / (double(QFile(path).size()) / 1024.0));
+        form.editor()->setModified(false);
+        return 0;
+    }
     if (std::getenv("TAVRINO_BENCH_OPEN_ONLY")) {
         // For heap profilers: stop while only the open is in the peak.
         std::printf("open + first paint: %lld ms\nmemory after open / file size: %.2f\n", (long long)openMs,

@@ -8,6 +8,7 @@
 #include <QMenu>
 
 #include <algorithm>
+#include <limits>
 
 using spelling::TextRun;
 using spelling::VisibleWord;
@@ -57,6 +58,23 @@ int bytePos(QsciScintilla* sci, qsizetype position)
     return at > 0 ? int(at) : int(sci->SendScintilla(QsciScintillaBase::SCI_GETLENGTH));
 }
 
+// The editor's text for the scanner, piece by piece, whole characters only: a copy of a
+// long page's whole text would double the memory the open page takes.
+spelling::VisibleTextScanner::Source editorPieces(QsciScintilla* sci)
+{
+    return [sci, at = 0L](qsizetype chars) mutable -> QString {
+        const long length = sci->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+        if (at >= length) return {};
+        long to = std::min(length, at + long(chars));
+        while (to < length && (uchar(sci->SendScintilla(QsciScintillaBase::SCI_GETCHARAT, to)) & 0xC0) == 0x80) ++to;
+        const auto* data = reinterpret_cast<const char*>(
+            sci->SendScintilla(QsciScintillaBase::SCI_GETRANGEPOINTER, at, to - at));
+        const QString piece = QString::fromUtf8(data, to - at);
+        at = to;
+        return piece;
+    };
+}
+
 bool hasAngle(QStringView s) { return s.contains(u'<') || s.contains(u'>'); }
 bool hasQuote(QStringView s) { return s.contains(u'"') || s.contains(u'\''); }
 
@@ -103,7 +121,8 @@ void SpellingView::setEnabled(bool on)
     scanner_.reset();
     unchecked_.clear();
     runs_.clear();
-    clearRange(0, editor_.length());
+    runsCurrent_ = false;
+    clearFrom(0);
 }
 
 void SpellingView::setDefaultLanguage(const QString& language)
@@ -132,13 +151,14 @@ void SpellingView::restart()
     scanned_.clear();
     unchecked_.clear();
     scanner_.reset();
+    runsCurrent_ = false;
     clearedTo_ = 0;
     if (!enabled_) return;
     if (editor_.highlighter() != SourceEditor::Highlighter::Html) {
-        clearRange(0, editor_.length());
+        clearFrom(0);
         return;
     }
-    scanner_ = std::make_unique<spelling::VisibleTextScanner>(editor_.text(), defaultLanguage_);
+    scanner_ = std::make_unique<spelling::VisibleTextScanner>(editorPieces(editor_.scintilla()), defaultLanguage_);
     checkSlice();
 }
 
@@ -149,10 +169,11 @@ void SpellingView::checkSlice()
     const int firstLine = editor_.firstVisibleLine();
     const int lastLine = firstLine + editor_.linesOnScreen() + 1;
     const qsizetype shownFrom = editor_.positionFromLine(firstLine);
-    const qsizetype shownTo = lastLine >= editor_.lineCount() ? editor_.length() : editor_.positionFromLine(lastLine);
+    // Past the last line: no run starts there (the text's length is slow to count).
+    const qsizetype shownTo = lastLine >= editor_.lineCount() ? std::numeric_limits<qsizetype>::max() : editor_.positionFromLine(lastLine);
     auto checkRun = [this](qsizetype& index) {
         const TextRun& r = scanned_[index];
-        checkRange(r.start, r.end, r.language);
+        checkRange(r.start, r.end, r.language());
         index = -1;
     };
     do {
@@ -166,7 +187,7 @@ void SpellingView::checkSlice()
                 unchecked_.push_back(k);
             }
             if (!more) {
-                clearRange(clearedTo_, editor_.length());
+                clearFrom(clearedTo_);
                 scanner_.reset();
             }
         }
@@ -191,9 +212,10 @@ void SpellingView::checkSlice()
     }
     runs_ = std::move(scanned_);
     scanned_.clear();
+    runsCurrent_ = true;
     QStringList languages;
     for (const TextRun& r : std::as_const(runs_))
-        if (!languages.contains(r.language)) languages.append(r.language);
+        if (!languages.contains(r.language())) languages.append(r.language());
     languages.sort();
     if (languages != languages_) {
         languages_ = languages;
@@ -296,6 +318,7 @@ void SpellingView::processEdits()
         scanner_.reset();
         unchecked_.clear();
         runs_.clear();
+        runsCurrent_ = false;
         changed_.start();
         return;
     }
@@ -311,7 +334,7 @@ void SpellingView::processEdits()
             from = std::max(from, qsizetype(editor_.positionFromLine(firstLine)));
             if (lastLine + 1 < editor_.lineCount()) to = std::min(to, qsizetype(editor_.positionFromLine(lastLine + 1)));
         }
-        checkRange(from, to, run.language);
+        checkRange(from, to, run.language());
     }
 }
 
@@ -328,16 +351,40 @@ QString SpellingView::textRange(qsizetype from, qsizetype to) const
     return QString::fromUtf8(data, b1 - b0);
 }
 
-void SpellingView::checkRange(qsizetype from, qsizetype to, const QString& language)
+void SpellingView::clearFrom(qsizetype from)
+{
+    QsciScintilla* sci = editor_.scintilla();
+    const int b0 = bytePos(sci, from);
+    const long end = sci->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+    sci->SendScintilla(QsciScintillaBase::SCI_SETINDICATORCURRENT, kIndicator);
+    if (end > b0) sci->SendScintilla(QsciScintillaBase::SCI_INDICATORCLEARRANGE, long(b0), end - b0);
+}
+
+QList<VisibleWord> SpellingView::wordsIn(qsizetype from, qsizetype to, const QString& language) const
 {
     const QString text = textRange(from, to);
-    clearRange(from, to);
-    for (VisibleWord w : spelling::WordsOfRun(text, 0, text.size(), language)) {
-        if (!wrong(w)) continue;
+    QList<VisibleWord> words = spelling::WordsOfRun(text, 0, text.size(), language);
+    for (VisibleWord& w : words) {
         w.start += from;
         w.end += from;
-        underline(w);
     }
+    return words;
+}
+
+void SpellingView::checkRange(qsizetype from, qsizetype to, const QString& language)
+{
+    const auto words = wordsIn(from, to, language);
+    clearRange(from, to);
+    for (const VisibleWord& w : words)
+        if (wrong(w)) underline(w);
+}
+
+QList<TextRun> SpellingView::currentRuns() const
+{
+    if (runsCurrent_ && edits_.empty() && !sawChange_ && !changed_.isActive()) return runs_;
+    QList<TextRun> runs;
+    spelling::VisibleTextScanner(editorPieces(editor_.scintilla()), defaultLanguage_).scan(-1, runs);
+    return runs;
 }
 
 void SpellingView::clearRange(qsizetype from, qsizetype to)
@@ -375,15 +422,18 @@ void SpellingView::underline(const VisibleWord& word)
 
 bool SpellingView::selectNextMisspelt()
 {
-    const auto words = spelling::VisibleWords(editor_.text(), defaultLanguage_);
+    const QList<TextRun> runs = currentRuns();
     const int caret = editor_.selLength() > 0 ? editor_.selStart() + editor_.selLength() : editor_.caretPosition();
     for (int pass = 0; pass < 2; ++pass)  // after the caret, then from the top
-        for (const VisibleWord& w : words) {
-            if ((pass == 0 && w.start < caret) || (pass == 1 && w.start >= caret)) continue;
-            if (wrong(w)) {
-                editor_.setSelection(int(w.start), int(w.end - w.start));
-                editor_.ensureCaretVisible();
-                return true;
+        for (const TextRun& r : runs) {
+            if ((pass == 0 && r.end <= caret) || (pass == 1 && r.start >= caret)) continue;
+            for (const VisibleWord& w : wordsIn(r.start, r.end, r.language())) {
+                if ((pass == 0 && w.start < caret) || (pass == 1 && w.start >= caret)) continue;
+                if (wrong(w)) {
+                    editor_.setSelection(int(w.start), int(w.end - w.start));
+                    editor_.ensureCaretVisible();
+                    return true;
+                }
             }
         }
     return false;
@@ -397,7 +447,13 @@ bool SpellingView::addMenuItems(QMenu& menu, const QPoint& pos, const QString& a
     const int position = editor_.fromBytePos(int(byte));
     VisibleWord word;
     bool found = false;
-    for (const VisibleWord& w : spelling::VisibleWords(editor_.text(), defaultLanguage_))
+    const QList<TextRun> runs = currentRuns();
+    // The run around the click: the last one starting at or before it.
+    auto run = std::upper_bound(runs.cbegin(), runs.cend(), qsizetype(position),
+                                [](qsizetype p, const TextRun& r) { return p < r.start; });
+    if (run == runs.cbegin()) return false;
+    --run;
+    for (const VisibleWord& w : wordsIn(run->start, run->end, run->language()))
         if (position >= w.start && position <= w.end) {
             word = w;
             found = wrong(w);
@@ -437,7 +493,7 @@ void SpellingView::addToDictionary(const QString& word)
 
 void SpellingView::replaceWord(const VisibleWord& word, const QString& replacement)
 {
-    const QString written = editor_.text().mid(word.start, word.end - word.start);
+    const QString written = textRange(word.start, word.end);
     SourceEditor::UndoGroup group(editor_);
     editor_.setSelection(int(word.start), int(word.end - word.start));
     editor_.setSelText(asWritten(written, replacement));

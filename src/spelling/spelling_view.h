@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -81,10 +82,15 @@ private:
     void processEdits();
     void checkRange(qsizetype from, qsizetype to, const QString& language);
     void clearRange(qsizetype from, qsizetype to);
+    void clearFrom(qsizetype from);  // to the end of the text
     void underline(const spelling::VisibleWord& word);
     bool wrong(const spelling::VisibleWord& word);
     qsizetype runAt(qsizetype from, qsizetype to) const;
     QString textRange(qsizetype from, qsizetype to) const;
+    // The words of the source range [from, to), a run of text in language.
+    QList<spelling::VisibleWord> wordsIn(qsizetype from, qsizetype to, const QString& language) const;
+    // The page's runs of text: the kept ones when they are current, else read afresh.
+    QList<spelling::TextRun> currentRuns() const;
 
     SourceEditor& editor_;
     spelling::SpellChecker& checker_;
@@ -93,12 +99,13 @@ private:
 
     // The runs of the last complete reading, kept in step with edits since.
     QList<spelling::TextRun> runs_;
+    bool runsCurrent_ = false;  // runs_ hold the whole page as it is
     QStringList languages_;
     // A reading in progress: its runs so far, those not checked yet, and where the
     // underlines have been cleared up to.
     std::unique_ptr<spelling::VisibleTextScanner> scanner_;
     QList<spelling::TextRun> scanned_;
-    std::vector<qsizetype> unchecked_;  // indexes into scanned_
+    std::deque<qsizetype> unchecked_;  // indexes into scanned_, taken from the front
     qsizetype clearedTo_ = 0;
 
     std::vector<Edit> edits_;

@@ -229,6 +229,26 @@ QStringView attributeValue(const Tag& tag, QStringView html, QStringView name)
 
 }  // namespace
 
+namespace {
+// The language names seen in this run of the program; a page names few.
+QStringList& languageNames()
+{
+    static QStringList names;
+    return names;
+}
+}  // namespace
+
+QString TextRun::language() const { return languageNames().at(languageId); }
+
+quint16 TextRun::idOf(const QString& language)
+{
+    QStringList& names = languageNames();
+    const qsizetype at = names.indexOf(language);
+    if (at >= 0) return quint16(at);
+    names.append(language);
+    return quint16(names.size() - 1);
+}
+
 struct VisibleTextScanner::State {
     struct Open {
         QString name;
@@ -236,7 +256,7 @@ struct VisibleTextScanner::State {
     };
     QList<Open> stack;
     QString fallback;
-    qsizetype textStart = 0;
+    qsizetype textStart = 0;  // both within html_
     qsizetype i = 0;
     bool done = false;
 };
@@ -247,16 +267,53 @@ VisibleTextScanner::VisibleTextScanner(QString html, const QString& defaultLangu
     state_->fallback = DictionaryName(defaultLanguage);
 }
 
+VisibleTextScanner::VisibleTextScanner(Source source, const QString& defaultLanguage)
+    : source_(std::move(source)), state_(std::make_unique<State>())
+{
+    state_->fallback = DictionaryName(defaultLanguage);
+}
+
 VisibleTextScanner::~VisibleTextScanner() = default;
 
-qsizetype VisibleTextScanner::position() const { return state_->done ? html_.size() : state_->textStart; }
+qsizetype VisibleTextScanner::position() const { return base_ + (state_->done ? html_.size() : state_->textStart); }
 bool VisibleTextScanner::atEnd() const { return state_->done; }
+
+// Drops the text before the current stretch and appends the next piece; false at the
+// page's end. The piece grows with what is held, so markup that runs on (a comment that
+// is never closed) costs reading the page once, not once per piece.
+bool VisibleTextScanner::readMore()
+{
+    if (!source_) return false;
+    const QString piece = source_(std::max<qsizetype>(64 * 1024, html_.size()));
+    if (piece.isEmpty()) {
+        source_ = nullptr;
+        return false;
+    }
+    State& st = *state_;
+    const qsizetype drop = std::min(st.textStart, st.i);
+    html_.remove(0, drop);
+    base_ += drop;
+    st.textStart -= drop;
+    st.i -= drop;
+    html_.append(piece);
+    return true;
+}
 
 bool VisibleTextScanner::scan(qsizetype chars, QList<TextRun>& runs)
 {
     State& st = *state_;
     if (st.done) return false;
-    const QStringView html(html_);
+    QStringView html(html_);
+    qsizetype n = html.size();
+    qsizetype& i = st.i;
+    qsizetype& textStart = st.textStart;
+    // Positions held across reading more are kept in st (moved with the text dropped).
+    auto more = [&] {
+        if (!readMore()) return false;
+        html = QStringView(html_);
+        n = html.size();
+        return true;
+    };
     auto current = [&]() -> const QString& { return st.stack.isEmpty() ? st.fallback : st.stack.last().language; };
     auto addRun = [&](qsizetype from, qsizetype to, const QString& language, bool attribute) {
         if (language.isEmpty() || from >= to) return;
@@ -264,22 +321,24 @@ bool VisibleTextScanner::scan(qsizetype chars, QList<TextRun>& runs)
         // a page) hold no word: leaving them out keeps a long page's list short.
         const QStringView run = html.mid(from, to - from);
         if (std::none_of(run.begin(), run.end(), [](QChar c) { return c.isLetter(); })) return;
-        runs.append({from, to, language, attribute});
+        runs.append({base_ + from, base_ + to, TextRun::idOf(language), attribute});
     };
 
-    const qsizetype n = html.size();
-    const qsizetype stopAt = chars < 0 ? n : std::min(n, st.i + chars);
-    qsizetype& i = st.i;
-    qsizetype& textStart = st.textStart;
-    while (i < n) {
-        if (i >= stopAt) return true;
-        const qsizetype lt = html.indexOf(u'<', i);
+    const qsizetype stopAt = chars < 0 ? -1 : base_ + i + chars;  // page position
+    for (;;) {
+        if (stopAt >= 0 && base_ + i >= stopAt) return true;
+        const qsizetype lt = i < n ? html.indexOf(u'<', i) : -1;
+        // Every test below looks at most a few characters past the '<' without reading on.
+        if ((lt < 0 || n - lt < 16) && more()) continue;
         if (lt < 0) break;
+        // Skips markup up to close; false when the page must be read further first.
         auto skipTo = [&](QStringView close, bool caseless = false) {
-            addRun(textStart, lt, current(), false);
             const qsizetype e = caseless ? TextOps::findCI(html, close, lt + 1) : html.indexOf(close, lt + 1);
+            if (e < 0 && more()) return false;
+            addRun(textStart, lt, current(), false);
             i = e < 0 ? n : e + close.size();
             textStart = i;
+            return true;
         };
         if (TextOps::matchesAt(html, lt, u"<!--")) {
             skipTo(u"-->");
@@ -303,6 +362,8 @@ bool VisibleTextScanner::scan(qsizetype chars, QList<TextRun>& runs)
         }
         Tag tag;
         if (!readTag(html, lt, tag)) {
+            // A name was read: the tag runs past what is read so far.
+            if (!tag.name.isEmpty() && more()) continue;
             const qsizetype after = lt + 1;
             const bool tagLike = after < n && (html[after].isLetter() || html[after] == u'/');
             if (!tagLike) {
@@ -311,9 +372,18 @@ bool VisibleTextScanner::scan(qsizetype chars, QList<TextRun>& runs)
             }
             // A broken tag is markup up to its end, never text; after an unclosed
             // quote that is the end of the page.
-            skipTo(u">");
+            if (!skipTo(u">")) continue;  // read on: look at the tag again
             if (tag.end > 0) i = textStart = tag.end;
             continue;
+        }
+        // A script's or style's end tag is looked for before anything is taken from the
+        // tag, so reading on can look at the tag again.
+        qsizetype rawEnd = -1;
+        if ((tag.name == u"script" || tag.name == u"style") && !tag.closing && !tag.selfClosing) {
+            const qsizetype e = TextOps::findCI(html, QString(QStringLiteral("</") + tag.name), tag.end);
+            const qsizetype g = e < 0 ? -1 : html.indexOf(u'>', e);
+            if (g < 0 && more()) continue;
+            rawEnd = e < 0 ? n : g < 0 ? n : g + 1;
         }
         addRun(textStart, lt, current(), false);
         i = tag.end;
@@ -344,16 +414,8 @@ bool VisibleTextScanner::scan(qsizetype chars, QList<TextRun>& runs)
             if (visible) addRun(a.valueStart, a.valueEnd, language, true);
         }
 
-        if (tag.name == u"script" || tag.name == u"style") {
-            if (tag.selfClosing) continue;
-            const QString close = QStringLiteral("</") + tag.name;
-            const qsizetype e = TextOps::findCI(html, close, i);
-            if (e < 0) {
-                i = textStart = n;
-                break;
-            }
-            const qsizetype g = html.indexOf(u'>', e);
-            i = textStart = g < 0 ? n : g + 1;
+        if (rawEnd >= 0) {
+            i = textStart = rawEnd;
             continue;
         }
         if (!tag.selfClosing && !isVoid(tag.name)) st.stack.append({tag.name, language});
@@ -420,7 +482,7 @@ QList<VisibleWord> VisibleWords(QStringView html, const QString& defaultLanguage
     scanner.scan(-1, runs);
     QList<VisibleWord> out;
     WordSplitter splitter(html, out);
-    for (const TextRun& r : runs) splitter.addText(r.start, r.end, r.language);
+    for (const TextRun& r : runs) splitter.addText(r.start, r.end, r.language());
     return out;
 }
 

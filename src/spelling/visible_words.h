@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <functional>
 #include <memory>
 
 // The words of an HTML page that a reader sees or hears, for spell checking.
@@ -25,17 +26,30 @@ struct VisibleWord {
 
 // A stretch of the source whose words a reader sees: text between tags, or the value of
 // a visible attribute. Entities and template blocks are still in it as written.
+// A long page has a run for every table cell, so a run is kept small: its language is
+// a number for one of the few names a page uses.
 struct TextRun {
     qsizetype start = 0;
     qsizetype end = 0;
-    QString language;        // dictionary name; runs of unknown language are left out
+    quint16 languageId = 0;
     bool attribute = false;  // an attribute value (its quotes are markup)
+
+    // The dictionary name; runs of unknown language are left out.
+    QString language() const;
+    static quint16 idOf(const QString& language);
 };
 
 // Finds the text runs of a page piece by piece, so a long page can be read in idle time.
 class VisibleTextScanner {
 public:
+    // Hands out the page's text in order, about chars characters at a time (more or fewer
+    // is fine); an empty piece ends the page.
+    using Source = std::function<QString(qsizetype chars)>;
+
     VisibleTextScanner(QString html, const QString& defaultLanguage);
+    // Reads the page from source as it goes and keeps only the text still needed (the
+    // current stretch of text and the markup being read), not a copy of the whole page.
+    VisibleTextScanner(Source source, const QString& defaultLanguage);
     ~VisibleTextScanner();
     VisibleTextScanner(const VisibleTextScanner&) = delete;
     VisibleTextScanner& operator=(const VisibleTextScanner&) = delete;
@@ -46,11 +60,14 @@ public:
     bool atEnd() const;
     // Where the runs found so far end: no later run starts before it.
     qsizetype position() const;
-    const QString& text() const { return html_; }
 
 private:
+    bool readMore();
+
     struct State;
-    QString html_;
+    QString html_;      // the text read and still needed; html_[0] is the page's base_
+    qsizetype base_ = 0;
+    Source source_;     // empty: html_ is the whole page
     std::unique_ptr<State> state_;
 };
 

@@ -213,3 +213,34 @@ TEST(EngineSpelling, PersonalWordsBecomeAnEngineDictionary)
     EXPECT_TRUE(EngineSpelling::writePersonal(dir.path(), {}));
     EXPECT_FALSE(QFileInfo::exists(bdic)) << "no words, no dictionary";
 }
+
+TEST_F(SpellingViewTest, NextMisspeltWordStepsOnAndWraps)
+{
+    SpellChecker checker({dir.path()}, personal());
+    SourceEditor editor;
+    SpellingView view(editor, checker);
+    editor.loadText(QString::fromUtf8(kPage));
+    auto selected = [&] { return editor.text().mid(editor.selStart(), editor.selLength()); };
+    auto steps = [&] {
+        QStringList out;
+        for (int k = 0; k < 4 && view.selectNextMisspelt(); ++k) out.append(selected());
+        return out;
+    };
+    const QStringList order{"Gartn", "sch&ouml;nn", "Hauss", "Gartn"};
+    // While the first reading has not run yet, once it has, and with the underlining off.
+    editor.setSelection(0, 0);
+    EXPECT_EQ(steps(), order);
+    settle(view);
+    editor.setSelection(0, 0);
+    EXPECT_EQ(steps(), order);
+    // Right after typing, before the edit was taken in: the word typed counts.
+    insertAt(editor, "Ende", "e");
+    editor.setSelection(int(editor.text().indexOf(u"Hauss")), 0);
+    EXPECT_TRUE(view.selectNextMisspelt());
+    EXPECT_EQ(selected(), "Hauss");
+    EXPECT_TRUE(view.selectNextMisspelt());
+    EXPECT_EQ(selected(), "Endee");
+    view.setEnabled(false);
+    editor.setSelection(int(editor.text().indexOf(u"Gartn")) + 2, 0);
+    EXPECT_EQ(steps(), (QStringList{"sch&ouml;nn", "Hauss", "Endee", "Gartn"}));
+}

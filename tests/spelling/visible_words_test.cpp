@@ -103,29 +103,56 @@ TEST(VisibleWords, DictionaryNamesAndPackages)
 
 TEST(VisibleWords, ReadingInSlicesFindsTheSameRuns)
 {
-    const QString html = QStringLiteral(
-        "<html lang=\"de\"><head><title>Titel</title><script>var x = '<p>';</script></head><body>"
-        "<p title=\"Hinweis\">Eins <span lang=\"en\">two <!-- nix --> three</span> vier</p>"
-        "<img alt=\"Bild\"><input type=submit value=\"Senden\"><?php echo 1; ?><p>Ende &amp; aus</p></body></html>");
-    auto describe = [&](const QList<spelling::TextRun>& runs) {
-        QStringList out;
-        for (const auto& r : runs)
-            out.append(html.mid(r.start, r.end - r.start) + u'/' + r.language + (r.attribute ? QStringLiteral("/a") : QString()));
-        return out;
+    // Each page is read at once, in slices, and from a source handing out small pieces
+    // that cut through tags, quotes, comments and scripts: the runs must not differ.
+    const QStringList pages = {
+        QStringLiteral(
+            "<html lang=\"de\"><head><title>Titel</title><script>var x = '<p>';</script></head><body>"
+            "<p title=\"Hinweis\">Eins <span lang=\"en\">two <!-- nix --> three</span> vier</p>"
+            "<img alt=\"Bild\"><input type=submit value=\"Senden\"><?php echo 1; ?><p>Ende &amp; aus</p></body></html>"),
+        QStringLiteral("<p>Drei < vier und a</3 b <b>fett</b><STYLE>p{}</style ><i>schräg</i><p title=\"offen>Rest der Seite"),
+        QStringLiteral("Anfang <!-- nie geschlossen <p>kein Text</p>"),
+        QStringLiteral("<p>Wort <script>nie geschlossen <p>kein Text</p>"),
     };
-    QList<spelling::TextRun> whole;
-    spelling::VisibleTextScanner(html, QStringLiteral("en")).scan(-1, whole);
-    EXPECT_TRUE(describe(whole).contains(QStringLiteral("two /en_US")));
-    EXPECT_TRUE(describe(whole).contains(QStringLiteral("Hinweis/de_DE/a")));
-    for (qsizetype slice : {1, 5, 64}) {
-        spelling::VisibleTextScanner scanner(html, QStringLiteral("en"));
-        QList<spelling::TextRun> runs;
-        qsizetype last = 0;
-        while (scanner.scan(slice, runs)) {
-            EXPECT_GE(scanner.position(), last) << "slice " << slice;
-            last = scanner.position();
+    for (const QString& html : pages) {
+        auto describe = [&](const QList<spelling::TextRun>& runs) {
+            QStringList out;
+            for (const auto& r : runs)
+                out.append(html.mid(r.start, r.end - r.start) + u'/' + r.language() + (r.attribute ? QStringLiteral("/a") : QString()));
+            return out;
+        };
+        QList<spelling::TextRun> whole;
+        spelling::VisibleTextScanner(html, QStringLiteral("de")).scan(-1, whole);
+        for (qsizetype slice : {1, 5, 64}) {
+            spelling::VisibleTextScanner scanner(html, QStringLiteral("de"));
+            QList<spelling::TextRun> runs;
+            qsizetype last = 0;
+            while (scanner.scan(slice, runs)) {
+                EXPECT_GE(scanner.position(), last) << "slice " << slice;
+                last = scanner.position();
+            }
+            EXPECT_TRUE(scanner.atEnd());
+            EXPECT_EQ(describe(runs), describe(whole)) << "slice " << slice;
         }
-        EXPECT_TRUE(scanner.atEnd());
-        EXPECT_EQ(describe(runs), describe(whole)) << "slice " << slice;
+        for (qsizetype piece : {1, 3, 7, 100}) {
+            qsizetype at = 0;
+            spelling::VisibleTextScanner scanner(
+                [&](qsizetype) {
+                    const QString out = html.mid(at, piece);
+                    at += out.size();
+                    return out;
+                },
+                QStringLiteral("de"));
+            QList<spelling::TextRun> runs;
+            while (scanner.scan(4, runs)) {}
+            EXPECT_EQ(describe(runs), describe(whole)) << "pieces of " << piece << " in " << html.toStdString();
+        }
     }
+    const QString first = pages[0];
+    QList<spelling::TextRun> runs;
+    spelling::VisibleTextScanner(first, QStringLiteral("en")).scan(-1, runs);
+    QStringList found;
+    for (const auto& r : runs) found.append(first.mid(r.start, r.end - r.start) + u'/' + r.language());
+    EXPECT_TRUE(found.contains(QStringLiteral("two /en_US")));
+    EXPECT_TRUE(found.contains(QStringLiteral("Hinweis/de_DE")));
 }
