@@ -34,6 +34,9 @@ struct BareEngine {
         page->load(QUrl::fromLocalFile(path));
         loop.exec();
     }
+    // Until the page loaded is laid out and the renderer answers: where a timed step on it
+    // starts (ours starts from the same point).
+    void settle() { run(QStringLiteral("document.body ? document.body.offsetHeight : 0")); }
     // Lets the page go, so that the bare engine holds nothing while ours is timed.
     void unload()
     {

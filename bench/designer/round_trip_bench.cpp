@@ -272,6 +272,7 @@ BENCHMARK(BM_RoundTripVersusBareEngineSameSteps)->Unit(benchmark::kMillisecond)-
 // Design mode on for a page already shown, against the bare engine switching design mode
 // on with the border rules on the same page, loaded in it the same way; both end with a
 // forced layout. Args: page size in KB, how long the user looks at the page first (ms).
+// Counters: the medians of the runs (ms) and of the runs' ratios.
 void BM_DesignModeOnVersusBareEngine(benchmark::State& state)
 {
     Setup& s = setup();
@@ -279,35 +280,58 @@ void BM_DesignModeOnVersusBareEngine(benchmark::State& state)
     const QByteArray page = makePage(int(state.range(0)) * 1024);
     const int lookMs = int(state.range(1));
     BareEngine bare;
-    std::vector<double> ratios;
-    double bareMs = 0, oursMs = 0;
-    for (auto _ : state) {
+    // Both start from the same point: the page loaded, laid out, looked at, the renderer
+    // answering.
+    const QString layout = QStringLiteral("document.body ? document.body.offsetHeight : 0");
+    auto run = [&](double* bareMs, double* oursMs) {
         writePage(s.path, page);
         bare.load(s.path);
+        bare.settle();
         lookAt(lookMs);
+        bare.settle();
         QElapsedTimer timer;
         timer.start();
         bare.run(QStringLiteral("document.designMode='on';"));
         bare.bordersAndLayout();
-        const double b = double(timer.elapsed());
+        *bareMs = double(timer.elapsed());
         bare.unload();
         openAndShow(form, s.path);
         form.pages()->setCurrentIndex(1);
+        Engine& engine = engineOf(form);
+        engine.waitUntilLoaded();
+        engine.evaluate(layout);
         lookAt(lookMs);
+        engine.evaluate(layout);
         timer.restart();
         form.action(QStringLiteral("BrowserEditmode1"))->trigger();
-        engineOf(form).evaluate(QStringLiteral("document.body.offsetHeight"));
-        const double o = double(timer.elapsed());
-        bareMs += b;
-        oursMs += o;
-        ratios.push_back(o / b);
+        engine.evaluate(layout);
+        *oursMs = double(timer.elapsed());
+        // A switch that failed (a page that stopped answering) is no measurement.
+        const bool on = engine.evaluate(QStringLiteral("document.designMode")).value_or(QVariant()).toString() ==
+                        QLatin1String("on");
         form.pages()->setCurrentIndex(0);
+        return on;
+    };
+    // A first run, not counted: both engines' processes and caches are warm afterwards.
+    double b = 0, o = 0;
+    run(&b, &o);
+    std::vector<double> ratios, bares, ourses;
+    for (auto _ : state) {
+        if (!run(&b, &o)) {
+            state.SkipWithError("design mode did not go on");
+            return;
+        }
+        bares.push_back(b);
+        ourses.push_back(o);
+        ratios.push_back(o / b);
     }
-    std::sort(ratios.begin(), ratios.end());
-    const double n = double(state.iterations());
-    state.counters["bare_ms"] = bareMs / n;
-    state.counters["ours_ms"] = oursMs / n;
-    state.counters["median_ratio"] = ratios[ratios.size() / 2];
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    state.counters["bare_ms"] = median(bares);
+    state.counters["ours_ms"] = median(ourses);
+    state.counters["median_ratio"] = median(ratios);
     state.counters["page_bytes"] = page.size();
 }
 BENCHMARK(BM_DesignModeOnVersusBareEngine)

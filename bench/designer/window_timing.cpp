@@ -63,6 +63,50 @@ double median(std::vector<double> v)
 
 Engine& engineOf(TMainForm& form) { return form.findChild<Designer*>(QStringLiteral("Designer"))->engine(); }
 
+// One run: the bare view's switch, then ours, each from the same point (the page loaded,
+// laid out, looked at LOOK_MS, the renderer answering). Returns {to browser, ours, bare}.
+struct DesignRun {
+    double browser, ours, bare;
+    bool ok;
+};
+
+DesignRun designRun(TMainForm& form, BareEngine& bare, const QString& path, int lookMs)
+{
+    DesignRun r{};
+    bare.view.show();
+    waitFor([&] { return bare.view.windowHandle() && bare.view.windowHandle()->isExposed(); }, 5000);
+    bare.load(path);
+    bare.settle();
+    lookAt(lookMs);
+    bare.settle();
+    QElapsedTimer timer;
+    timer.start();
+    bare.run(QStringLiteral("document.designMode='on';"));
+    bare.bordersAndLayout();
+    r.bare = double(timer.elapsed());
+    bare.unload();
+    bare.view.hide();
+
+    form.activateWindow();
+    timer.restart();
+    form.pages()->setCurrentIndex(1);
+    Engine& engine = engineOf(form);
+    engine.waitUntilLoaded();
+    r.browser = double(timer.elapsed());
+    engine.evaluate(QStringLiteral("document.body ? document.body.offsetHeight : 0"));
+    lookAt(lookMs);
+    engine.evaluate(QStringLiteral("document.body ? document.body.offsetHeight : 0"));
+    timer.restart();
+    form.action(QStringLiteral("BrowserEditmode1"))->trigger();
+    engine.evaluate(QStringLiteral("document.body.offsetHeight"));
+    r.ours = double(timer.elapsed());
+    // A switch that failed (a page that stopped answering) is no measurement.
+    r.ok = engine.evaluate(QStringLiteral("document.designMode")).value_or(QVariant()).toString() ==
+           QLatin1String("on");
+    form.pages()->setCurrentIndex(0);
+    return r;
+}
+
 int design(TMainForm& form, const QString& path, int kb, int lookMs, int runs)
 {
     {
@@ -73,33 +117,23 @@ int design(TMainForm& form, const QString& path, int kb, int lookMs, int runs)
     form.PerformFileOpen(path);
     BareEngine bare;
     bare.view.resize(form.size());
+    // A first run, not counted: both engines' processes and caches are warm afterwards.
+    designRun(form, bare, path, lookMs);
     std::vector<double> ours, floor, browser, ratio;
     for (int i = 0; i < runs; ++i) {
-        bare.view.show();
-        bare.load(path);
-        lookAt(lookMs);
-        QElapsedTimer timer;
-        timer.start();
-        bare.run(QStringLiteral("document.designMode='on';"));
-        bare.bordersAndLayout();
-        floor.push_back(double(timer.elapsed()));
-        bare.unload();
-        bare.view.hide();
-
-        form.activateWindow();
-        timer.restart();
-        form.pages()->setCurrentIndex(1);
-        browser.push_back(double(timer.elapsed()));
-        lookAt(lookMs);
-        timer.restart();
-        form.action(QStringLiteral("BrowserEditmode1"))->trigger();
-        engineOf(form).evaluate(QStringLiteral("document.body.offsetHeight"));
-        ours.push_back(double(timer.elapsed()));
-        ratio.push_back(ours.back() / floor.back());
-        form.pages()->setCurrentIndex(0);
+        const DesignRun r = designRun(form, bare, path, lookMs);
+        if (!r.ok) {
+            std::printf("run %d: design mode did not go on, not counted\n", i + 1);
+            continue;
+        }
+        browser.push_back(r.browser);
+        ours.push_back(r.ours);
+        floor.push_back(r.bare);
+        ratio.push_back(r.ours / r.bare);
         std::printf("run %d: to browser %.0f ms, design on %.0f ms, bare %.0f ms, ratio %.2f\n", i + 1,
                     browser.back(), ours.back(), floor.back(), ratio.back());
     }
+    runs = int(ours.size());
     std::printf("design %d KB, looked %d ms, median of %d: to browser %.0f ms, design on %.0f ms, "
                 "bare design on %.0f ms, ratio %.2f\n",
                 kb, lookMs, runs, median(browser), median(ours), median(floor), median(ratio));

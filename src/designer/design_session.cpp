@@ -231,8 +231,11 @@ void DesignSession::BrowserEditmode1Click()
     }
     ToggleDesignMode();
     restore();
-    // Only the document's own file takes the page's HTML.
+    // Only the document's own file takes the page's HTML. Right after the switch the page
+    // holds no edit yet: the save takes the source without waiting for the page.
+    untouched_ = designFlag_;
     if (views_.showsDocumentFile()) form.document().save();
+    untouched_ = false;
     designModeUsed_ = designFlag_;
 }
 
@@ -366,12 +369,14 @@ std::optional<QString> DesignSession::takeBackChanges(bool withGenerator)
 {
     if (!valid()) return std::nullopt;
     Engine& engine = core_.engine();
-    // The generator element is the source's own business: changed in place below.
-    const std::optional<Engine::PageChanges> changes = engine.pageChanges(false);
-    if (!changes) return std::nullopt;
-    QList<designer::PageEdit> edits;
-    for (const QVariant& v : changes->edits) edits.append(pageEdit(v.toMap()));
     const QString lineBreak = lineBreakText(form.document().format().lineBreak);
+    QList<designer::PageEdit> edits;
+    if (!untouched_) {
+        // The generator element is the source's own business: changed in place below.
+        const std::optional<Engine::PageChanges> changes = engine.pageChanges(false);
+        if (!changes) return std::nullopt;
+        for (const QVariant& v : changes->edits) edits.append(pageEdit(v.toMap()));
+    }
     QString text = load_.source;
     if (!edits.isEmpty()) {
         const designer::ContentFetcher fetch = [&engine](const QList<QList<int>>& paths) {

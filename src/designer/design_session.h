@@ -125,6 +125,9 @@ private:
 
     bool designFlag_ = false;
     bool designModeUsed_ = false;
+    // Design mode went on just now, in the command still running: nothing on the page can
+    // have changed yet.
+    bool untouched_ = false;
     designer::SelectionMemory memory_;
     // Where the element a select command left selected lies in the source: its text there
     // and its position in the text of the design load; empty when there is none.
