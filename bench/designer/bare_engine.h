@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QObject>
 #include <QPageLayout>
@@ -12,6 +14,8 @@
 
 // A bare engine view of the Designer's size, nothing of ours in it.
 struct BareEngine {
+    // How long a call into the page is waited for.
+    static constexpr int kCallWaitMs = 30000;
     QWebEngineProfile profile;
     QWebEnginePage* page = new QWebEnginePage(&profile);
     QWebEngineView view;
@@ -37,6 +41,22 @@ struct BareEngine {
     // Until the page loaded is laid out and the renderer answers: where a timed step on it
     // starts (ours starts from the same point).
     void settle() { run(QStringLiteral("document.body ? document.body.offsetHeight : 0")); }
+    // The engine's own design mode on the page at path, loaded here: from the page loaded,
+    // laid out, looked at lookMs and the renderer answering, design mode and the border rules
+    // with a forced layout. Returns the milliseconds of that switch.
+    double timedDesignModeOn(const QString& path, int lookMs)
+    {
+        load(path);
+        settle();
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < lookMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        settle();
+        clock.restart();
+        run(QStringLiteral("document.designMode='on';"));
+        bordersAndLayout();
+        return double(clock.elapsed());
+    }
     // Lets the page go, so that the bare engine holds nothing while ours is timed.
     void unload()
     {
@@ -55,7 +75,7 @@ struct BareEngine {
             answer = v;
             loop.quit();
         });
-        QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+        QTimer::singleShot(kCallWaitMs, &loop, &QEventLoop::quit);
         loop.exec();
         return answer;
     }

@@ -285,15 +285,7 @@ void BM_DesignModeOnVersusBareEngine(benchmark::State& state)
     const QString layout = QStringLiteral("document.body ? document.body.offsetHeight : 0");
     auto run = [&](double* bareMs, double* oursMs) {
         writePage(s.path, page);
-        bare.load(s.path);
-        bare.settle();
-        lookAt(lookMs);
-        bare.settle();
-        QElapsedTimer timer;
-        timer.start();
-        bare.run(QStringLiteral("document.designMode='on';"));
-        bare.bordersAndLayout();
-        *bareMs = double(timer.elapsed());
+        *bareMs = bare.timedDesignModeOn(s.path, lookMs);
         bare.unload();
         openAndShow(form, s.path);
         form.pages()->setCurrentIndex(1);
@@ -302,13 +294,16 @@ void BM_DesignModeOnVersusBareEngine(benchmark::State& state)
         engine.evaluate(layout);
         lookAt(lookMs);
         engine.evaluate(layout);
-        timer.restart();
+        QElapsedTimer timer;
+        timer.start();
         form.action(QStringLiteral("BrowserEditmode1"))->trigger();
-        engine.evaluate(layout);
+        // Waited for as long as the bare view's calls are: a slow layout is timed, not cut off.
+        engine.evaluate(layout, BareEngine::kCallWaitMs);
         *oursMs = double(timer.elapsed());
         // A switch that failed (a page that stopped answering) is no measurement.
-        const bool on = engine.evaluate(QStringLiteral("document.designMode")).value_or(QVariant()).toString() ==
-                        QLatin1String("on");
+        const bool on = engine.evaluate(QStringLiteral("document.designMode"), BareEngine::kCallWaitMs)
+                            .value_or(QVariant())
+                            .toString() == QLatin1String("on");
         form.pages()->setCurrentIndex(0);
         return on;
     };

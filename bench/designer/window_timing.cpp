@@ -75,20 +75,13 @@ DesignRun designRun(TMainForm& form, BareEngine& bare, const QString& path, int 
     DesignRun r{};
     bare.view.show();
     waitFor([&] { return bare.view.windowHandle() && bare.view.windowHandle()->isExposed(); }, 5000);
-    bare.load(path);
-    bare.settle();
-    lookAt(lookMs);
-    bare.settle();
-    QElapsedTimer timer;
-    timer.start();
-    bare.run(QStringLiteral("document.designMode='on';"));
-    bare.bordersAndLayout();
-    r.bare = double(timer.elapsed());
+    r.bare = bare.timedDesignModeOn(path, lookMs);
     bare.unload();
     bare.view.hide();
 
     form.activateWindow();
-    timer.restart();
+    QElapsedTimer timer;
+    timer.start();
     form.pages()->setCurrentIndex(1);
     Engine& engine = engineOf(form);
     engine.waitUntilLoaded();
@@ -98,10 +91,11 @@ DesignRun designRun(TMainForm& form, BareEngine& bare, const QString& path, int 
     engine.evaluate(QStringLiteral("document.body ? document.body.offsetHeight : 0"));
     timer.restart();
     form.action(QStringLiteral("BrowserEditmode1"))->trigger();
-    engine.evaluate(QStringLiteral("document.body.offsetHeight"));
+    // Waited for as long as the bare view's calls are: a slow layout is timed, not cut off.
+    engine.evaluate(QStringLiteral("document.body.offsetHeight"), BareEngine::kCallWaitMs);
     r.ours = double(timer.elapsed());
     // A switch that failed (a page that stopped answering) is no measurement.
-    r.ok = engine.evaluate(QStringLiteral("document.designMode")).value_or(QVariant()).toString() ==
+    r.ok = engine.evaluate(QStringLiteral("document.designMode"), BareEngine::kCallWaitMs).value_or(QVariant()).toString() ==
            QLatin1String("on");
     form.pages()->setCurrentIndex(0);
     return r;
