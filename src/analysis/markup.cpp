@@ -37,7 +37,7 @@ bool closesTag(QStringView text, qsizetype gt)
     return false;
 }
 
-qsizetype tagEnd(QStringView text, qsizetype lt)
+qsizetype tagEnd(QStringView text, qsizetype lt, bool* lessThanInside)
 {
     const qsizetype n = text.size();
     const QChar* d = text.data();
@@ -45,6 +45,7 @@ qsizetype tagEnd(QStringView text, qsizetype lt)
     while (i < n) {
         const QChar c = d[i];
         if (c == u'>') return i;
+        if (c == u'<' && lessThanInside) *lessThanInside = true;
         if (c == u'=') {
             // A quoted value may hold ">": the tag goes on behind its closing quote.
             qsizetype v = i + 1;
@@ -189,6 +190,37 @@ qsizetype rawTextStart(QStringView in, QStringView open, qsizetype from)
     return -1;
 }
 
+// The first tag or bogus comment at or after from that holds a "<" (outside quoted
+// values), and its end (one past its ">"): "<b<i>", "<b <--</div>", "<?</a>", "<!-<b>",
+// "</1<b>", "</<</div>". A browser reads it as one piece up to its ">", so nothing in it
+// is a tag of its own; -1 when there is none (one cut off at the end is left as it is).
+qsizetype trapStart(QStringView in, qsizetype from, qsizetype& end)
+{
+    const qsizetype n = in.size();
+    for (qsizetype p = in.indexOf(u'<', from); p >= 0 && p + 2 < n;) {
+        const QChar c = in[p + 1];
+        bool inside = false;
+        qsizetype close = -1;
+        if (isAsciiLetter(c) || (c == u'/' && isAsciiLetter(in[p + 2]))) {
+            close = tagEnd(in, p, &inside);
+        } else if ((c == u'!' && !matchesAt(in, p, u"<!--", true)) || c == u'?' || (c == u'/' && in[p + 2] != u'>')) {
+            // A bogus comment: up to the first ">", quotes or not.
+            close = in.indexOf(u'>', p + 2);
+            inside = close >= 0 && in.mid(p + 1, close - p - 1).contains(u'<');
+        } else {
+            p = in.indexOf(u'<', p + 1);
+            continue;
+        }
+        if (close < 0) return -1;
+        if (inside) {
+            end = close + 1;
+            return p;
+        }
+        p = in.indexOf(u'<', close + 1);
+    }
+    return -1;
+}
+
 // The first "<?" at or after from, found by its "?" (far rarer than "<").
 qsizetype instructionStart(QStringView in, qsizetype from)
 {
@@ -206,8 +238,11 @@ void shieldInPlace(QString& text, ShieldedBlocks& blocks)
     const QStringView* in = &plain;
     // The next comment, instruction, script and style, each looked up again only once
     // the scan has passed it (-2: not looked up yet, -1: none left).
-    enum { Comment, Instruction, Script, Style };
-    qsizetype next[4] = {-2, -2, -2, -2};
+    // A trap (see trapStart) counts last: a processing instruction or a script at the
+    // same place goes first.
+    enum { Comment, Instruction, Script, Style, Trap, Kinds };
+    qsizetype next[Kinds] = {-2, -2, -2, -2, -2};
+    qsizetype trapEnd = -1;
     QString marker;
     qsizetype from = 0;
     while (true) {
@@ -215,13 +250,14 @@ void shieldInPlace(QString& text, ShieldedBlocks& blocks)
         if (next[Instruction] != -1 && next[Instruction] < from) next[Instruction] = instructionStart(*in, from);
         if (next[Script] != -1 && next[Script] < from) next[Script] = rawTextStart(*in, u"<script", from);
         if (next[Style] != -1 && next[Style] < from) next[Style] = rawTextStart(*in, u"<style", from);
+        if (next[Trap] != -1 && next[Trap] < from) next[Trap] = trapStart(*in, from, trapEnd);
         int kind = -1;
-        for (int k = 0; k < 4; ++k)
+        for (int k = 0; k < Kinds; ++k)
             if (next[k] >= 0 && (kind < 0 || next[k] < next[kind])) kind = k;
         if (kind < 0) break;
         const qsizetype p = next[kind];
         qsizetype end;
-        if (kind >= Script) {
+        if (kind == Script || kind == Style) {
             const QStringView close = kind == Script ? QStringView(u"</script>") : QStringView(u"</style>");
             end = findCI(*in, close, p + 1);
             if (end < 0) {
@@ -230,9 +266,15 @@ void shieldInPlace(QString& text, ShieldedBlocks& blocks)
                 continue;
             }
             end += close.size();
+        } else if (kind == Trap) {
+            end = trapEnd;
         } else {
             end = commentEnd(*in, p);
-            if (end < 0) {
+            if (end < 0 && next[Trap] == p) {
+                // "<?" without "?>": a bogus comment up to its ">".
+                kind = Trap;
+                end = trapEnd;
+            } else if (end < 0) {
                 from = p + 1;
                 continue;
             }

@@ -35,7 +35,8 @@ bool startsTag(QStringView text, qsizetype lt);
 bool closesTag(QStringView text, qsizetype gt);
 // The ">" that ends the tag starting at lt, passing over ">" inside quoted attribute
 // values (a quote without its closing quote counts as text); -1 when there is none.
-qsizetype tagEnd(QStringView text, qsizetype lt);
+// lessThanInside (when given) is set when a "<" stands in the tag outside quoted values.
+qsizetype tagEnd(QStringView text, qsizetype lt, bool* lessThanInside = nullptr);
 
 // The number of "<" a browser shows as text: those that start no tag, outside the
 // elements whose content is not markup (xmp, iframe, noembed, noframes, noscript,
@@ -56,7 +57,8 @@ bool hasAnchorAttribute(QStringView openingTag);
 
 // Comments ("<!--" through "-->"), processing instructions ("<?" through "?>"), script
 // and style elements, taken out of text in one sweep, each replaced by its marker
-// (see ShieldedBlocks). Comments and instructions count only outside scripts and
+// (see ShieldedBlocks). A tag or bogus comment with a "<" in it ("<b<i>", "<?</a>",
+// "</1<b>") goes among the comments: what looks like a tag inside it is none. Comments and instructions count only outside scripts and
 // styles, scripts and styles only outside comments; a script or style without its
 // closing tag, and every later one of its kind, stays markup.
 void shieldInPlace(QString& text, ShieldedBlocks& blocks);

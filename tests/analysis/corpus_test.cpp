@@ -123,6 +123,36 @@ TEST(Corpus, BracketsInTextStayShown)
     }
 }
 
+// What looks like a tag inside a tag or a bogus comment is none: a browser reads the
+// whole up to its ">" as one piece. Taking the inner "tag" out used to let the piece run
+// on over the text behind it. Comments and tags cut off at the end show nothing.
+TEST(Corpus, MarkupInsideOtherMarkupStaysAsItIs)
+{
+    const char* cases[] = {
+        "<b<i></i>x<b",
+        "<b<i></i>!2'\"2</p>",
+        "-<b<i></i>--><b<i></i>",
+        "<b <--</div>--",
+        "<b <a href=\"x\"></a>2-<?<!-<a href=\"x\">x",
+        "<?</a>=x<b'--</i>",
+        "<?</i>--<?<!-</i>",
+        "<!-<i>-</i>x",
+        "</1<b>\r\n</b>-->-->",
+        "a </1 b> c <b>d</b>",
+        "</p></<</div>2",
+        "</b<</i></b></b>=</i>",
+        "x<b>y</b><!-- cut <b></b> off",
+        "<p>a</p><i></i><!-",
+    };
+    for (const char* body : cases) {
+        SCOPED_TRACE(body);
+        const QString page = QStringLiteral("<html><head><title>t</title></head><body>%1</body></html>\r\n")
+                                 .arg(QString::fromUtf8(body));
+        const HtmlCheckResult r = RunHtmlCheck(page, 1);
+        EXPECT_EQ(viewPage(page).text, viewPage(r.text).text) << r.text.toStdString();
+    }
+}
+
 // The cases of the corpus pages that show most plainly what used to go wrong.
 TEST(Corpus, MarkupThatUsedToChangeThePage)
 {
