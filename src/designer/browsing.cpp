@@ -4,12 +4,15 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPdfDocument>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -445,11 +448,41 @@ bool Browsing::printPage(QPrinter* printer)
     connect(&ticker, &QTimer::timeout, this, tell);
     tell();
     ticker.start(1000);
-    const bool ok = engine_->print(printer);
+    // The engine makes the pages from a copy of the page (a renderer that ends meanwhile
+    // takes nothing down with it); they go on the printer as the preview's do.
+    struct Job {
+        bool done = false;
+        QByteArray pdf;
+        QEventLoop* wait = nullptr;
+    };
+    const auto job = std::make_shared<Job>();
+    // False: the engine is at the preview's job.
+    const bool started = engine_->printToPdf(printer->pageLayout(), [job](const QByteArray& pdf) {
+        job->pdf = pdf;
+        job->done = true;
+        if (job->wait) job->wait->quit();
+    });
+    if (started) {
+        // No time limit: a job always ends (with nothing when its renderer ends).
+        QEventLoop loop;
+        job->wait = &loop;
+        while (!job->done) loop.exec(QEventLoop::ExcludeUserInputEvents);
+        job->wait = nullptr;
+    }
     ticker.stop();
     QApplication::restoreOverrideCursor();
     form.views().status()->clearMessage();
-    return ok;
+    if (!started) return false;
+    QBuffer bytes(&job->pdf);
+    QPdfDocument pdf;
+    if (!job->pdf.isEmpty() && bytes.open(QIODevice::ReadOnly)) pdf.load(&bytes);
+    if (pdf.status() != QPdfDocument::Status::Ready) {
+        core_.say(MsgPagePrintFailed, Prompts::Icon::Error);
+        return false;
+    }
+    const bool range = printer->printRange() == QPrinter::PageRange;
+    return printPdfPages(pdf, *printer, range ? printer->fromPage() : 0, range ? printer->toPage() : 0,
+                         form.context().UiLanguage, form.window());
 }
 
 void Browsing::FilePrint()

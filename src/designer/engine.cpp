@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -11,7 +12,7 @@
 #include <QJsonValue>
 #include <QPointer>
 #include <QPageLayout>
-#include <QPrinter>
+#include <QTemporaryFile>
 #include <QTimer>
 #include <QWebEngineHistory>
 #include <QWebEngineNewWindowRequest>
@@ -69,6 +70,11 @@ EnginePage::~EnginePage()
 void EnginePage::noteShownText(const QUrl& at, const QString& html)
 {
     addresses_->setShownText(at, html);
+}
+
+void EnginePage::copyFor(const QUrl& file, const QUrl& page)
+{
+    guard_->setStandIn(file, page);
 }
 
 void EnginePage::setSilent(bool silent)
@@ -492,8 +498,6 @@ void Engine::onRendererEnded()
     loading_ = false;
     ping_ = 0;
     setUnresponsive(false);
-    // A print job of the page itself gets nothing more from it.
-    if (printing_ && !printingCopy_) finishPrintJob({});
     emit rendererEnded();
 }
 
@@ -967,56 +971,54 @@ bool Engine::printToPdf(const QPageLayout& layout, std::function<void(const QByt
 {
     if (printing_) return false;
     printing_ = true;
-    const int job = ++printJob_;
+    ++printJob_;
     printDone_ = std::move(done);
     // The engine gives up the whole program when the renderer of a page it prints to PDF
     // ends in the middle: a copy of the page prints in a page of its own (its own
     // renderer, no scripts, never shown), so the page shown may end without harm.
     const std::optional<QString> html = rendererGone_ ? std::nullopt : documentHtml(false);
-    if (!html) {
-        // Told from the event loop, as a finished job is.
-        QTimer::singleShot(0, this, [this, job] {
-            if (job == printJob_) finishPrintJob({});
-        });
+    const std::optional<QVariant> start =
+        html ? evaluate(QStringLiteral("[document.doctype ? new XMLSerializer().serializeToString(document.doctype) : '',"
+                                       " document.baseURI]"))
+             : std::nullopt;
+    const QStringList doctypeAndBase = start ? start->toStringList() : QStringList();
+    if (doctypeAndBase.size() != 2) {
+        failPrintJobLater();
         return true;
     }
-    printingCopy_ = html->toUtf8().size() <= kCopyLimit;
-    if (printingCopy_) {
-        // The copy is laid out as the page is: the same document type (standards or quirks
-        // mode), and what the page hides while its scripts run stays hidden.
-        const QString doctype =
-            evaluate(QStringLiteral("document.doctype ? new XMLSerializer().serializeToString(document.doctype) : ''"))
-                .value_or(QVariant())
-                .toString();
-        const bool scripts = page_->settings()->testAttribute(QWebEngineSettings::JavascriptEnabled);
-        printCopy(layout, doctype + (scripts ? QStringLiteral("<style>noscript{display:none!important}</style>")
-                                             : QString()) +
-                              *html);
-        return true;
-    }
-    // Too large to hand over as a copy: the page itself prints.
-    const QPointer<Engine> self(this);
-    page_->printToPdf(
-        [self, job](const QByteArray& pdf) {
-            if (self && job == self->printJob_) self->finishPrintJob(pdf);
-        },
-        layout);
+    // The copy is laid out as the page is: the same document type (standards or quirks
+    // mode), and what the page hides while its scripts run stays hidden.
+    const bool scripts = page_->settings()->testAttribute(QWebEngineSettings::JavascriptEnabled);
+    printCopy(layout, doctypeAndBase[0],
+              (scripts ? QStringLiteral("<style>noscript{display:none!important}</style>") : QString()) + *html,
+              QUrl(doctypeAndBase[1]));
     return true;
 }
 
-void Engine::printCopy(const QPageLayout& layout, const QString& html)
+void Engine::failPrintJobLater()
+{
+    // Told from the event loop, as a finished job is.
+    QTimer::singleShot(0, this, [this, job = printJob_] {
+        if (job == printJob_) finishPrintJob({});
+    });
+}
+
+void Engine::printCopy(const QPageLayout& layout, const QString& doctype, const QString& html, const QUrl& baseUrl)
 {
     if (!printPage_) {
         printPage_ = new EnginePage(profile_, this);
         printPage_->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
         printPage_->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+        // A copy read from a file reaches the web content of its page (the guard narrows it
+        // as it does for the page itself).
+        printPage_->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
         // Its renderer ending (whatever the reason) ends the job with nothing.
         connect(printPage_, &QWebEnginePage::renderProcessTerminated, this, [this] {
-            if (printing_ && printingCopy_) finishPrintJob({});
+            if (printing_) finishPrintJob({});
         });
     }
     const int job = printJob_;
-    const QUrl base = page_->url();
+    const QUrl at = page_->url();
     auto loaded = std::make_shared<QMetaObject::Connection>();
     *loaded = connect(printPage_, &QWebEnginePage::loadFinished, this, [this, loaded, job, layout](bool ok) {
         disconnect(*loaded);
@@ -1032,49 +1034,38 @@ void Engine::printCopy(const QPageLayout& layout, const QString& html)
             },
             layout);
     });
-    printPage_->noteShownText(base, html);
+    printPage_->noteShownText(at, html);
     printPage_->expectOwnNavigation();
-    printPage_->setContent(html.toUtf8(), QStringLiteral("text/html;charset=UTF-8"), base);
+    const QByteArray start = doctype.toUtf8();
+    const QByteArray markup = html.toUtf8();
+    if (start.size() + markup.size() <= kCopyLimit) {
+        printPage_->copyFor(QUrl(), QUrl());
+        printPage_->setContent(start + markup, QStringLiteral("text/html;charset=UTF-8"), at);
+        return;
+    }
+    // Too large to hand over directly: the copy goes through a file only this user can
+    // read, removed once the job ends. Its requests are judged as the page's, and its
+    // addresses lead from where the page's do.
+    printFile_ = std::make_unique<QTemporaryFile>(QDir::temp().filePath(QStringLiteral("tavrino-print-XXXXXX.html")));
+    QByteArray content = "\xEF\xBB\xBF" + start;
+    if (baseUrl.isValid()) content += "<base href=\"" + baseUrl.toEncoded().replace('"', "%22") + "\">";
+    content += markup;
+    if (!printFile_->open() || printFile_->write(content) != content.size() || !printFile_->flush()) {
+        printFile_.reset();
+        failPrintJobLater();
+        return;
+    }
+    printFile_->close();
+    const QUrl file = QUrl::fromLocalFile(printFile_->fileName());
+    printPage_->copyFor(file, at);
+    printPage_->load(file);
 }
 
 void Engine::finishPrintJob(const QByteArray& pdf)
 {
     printing_ = false;
+    printFile_.reset();
     // A later answer of the engine for this job finds another number.
     ++printJob_;
     if (auto done = std::exchange(printDone_, nullptr)) done(pdf);
-}
-
-bool Engine::print(QPrinter* printer)
-{
-    // The engine prints one job at a time and does not report a second one at all.
-    if (printing_) return false;
-    printing_ = true;
-    bool finished = false;
-    bool success = false;
-    QEventLoop loop;
-    auto done = connect(view_, &QWebEngineView::printFinished, &loop, [&](bool ok) {
-        finished = true;
-        success = ok;
-        loop.quit();
-    });
-    // A renderer that ends says nothing more.
-    auto ended = connect(this, &Engine::rendererEnded, &loop, [&] {
-        finished = true;
-        loop.quit();
-    });
-    if (rendererGone_) {
-        disconnect(done);
-        disconnect(ended);
-        printing_ = false;
-        return false;
-    }
-    view_->print(printer);
-    // No time limit: the engine paints on the printer until it reports back, and the
-    // printer must live until then.
-    while (!finished) loop.exec(QEventLoop::ExcludeUserInputEvents);
-    disconnect(done);
-    disconnect(ended);
-    printing_ = false;
-    return success;
 }

@@ -15,7 +15,7 @@
 #include <utility>
 
 class QPageLayout;
-class QPrinter;
+class QTemporaryFile;
 class QTimer;
 class QWebEngineProfile;
 namespace designer {
@@ -66,6 +66,9 @@ public:
     void noteUserInput() { lastInput_.start(); }
     // The program shows this text at the address (its addresses are the page's own).
     void noteShownText(const QUrl& at, const QString& html);
+    // The local file shows a copy of the page at the address: its requests are judged as
+    // the page's (an empty file: none is).
+    void copyFor(const QUrl& file, const QUrl& page);
     // Asked for every link the user clicks in the main frame; false refuses the navigation
     // (the program may load the address itself later).
     std::function<bool(const QUrl&)> userLinkGuard;
@@ -352,9 +355,6 @@ public:
     bool printToPdf(const QPageLayout& layout, std::function<void(const QByteArray&)> done);
     // The page that prints a copy of the page shown (made on first use; tests look at it).
     QWebEnginePage* printPage() const { return printPage_; }
-    // Prints the page on printer and returns only when the engine is done with it (the
-    // printer is painted on until then); false when printing failed.
-    bool print(QPrinter* printer);
 
 signals:
     // A page finished loading (ok false: it failed).
@@ -377,7 +377,11 @@ private:
     void onRendererEnded();
     // Ends the print job under way with done(pdf), once.
     void finishPrintJob(const QByteArray& pdf);
-    void printCopy(const QPageLayout& layout, const QString& html);
+    // Ends the print job under way with nothing, from the event loop.
+    void failPrintJobLater();
+    // Prints a copy of the page (its document type line and its markup) in printPage_;
+    // baseUrl is where the page's addresses lead from.
+    void printCopy(const QPageLayout& layout, const QString& doctype, const QString& html, const QUrl& baseUrl);
     void answered(int ping);
     void setUnresponsive(bool on);
     void injectShim();
@@ -398,7 +402,7 @@ private:
     int printJob_ = 0;
     std::function<void(const QByteArray&)> printDone_;
     EnginePage* printPage_ = nullptr;
-    bool printingCopy_ = false;  // the job prints in printPage_
+    std::unique_ptr<QTemporaryFile> printFile_;  // a copy too large to hand over directly
     bool rendererGone_ = false;
     QString lastError_;
     bool designLoad_ = false;

@@ -168,15 +168,23 @@ void PagePreview::pagesMade(const QByteArray& pdf)
 
 bool PagePreview::printOn(QPrinter& printer, int first, int last)
 {
-    if (!ready_) return false;
-    const int count = pdf_->pageCount();
+    return ready_ && printPdfPages(*pdf_, printer, first, last, language_, this);
+}
+
+bool printPdfPages(QPdfDocument& pdf, QPrinter& printer, int first, int last, int uiLanguage, QWidget* parent)
+{
+    const auto tr2 = [uiLanguage](const char* english, const char* german) {
+        return QString::fromUtf8(isEnglish(uiLanguage) ? english : german);
+    };
+    const int count = pdf.pageCount();
     first = first > 0 ? std::min(first, count) : 1;
     last = last > 0 ? std::min(last, count) : count;
-    if (last < first) return false;
+    if (count <= 0 || last < first) return false;
+    printer.setFullPage(true);
     QPainter painter;
     if (!painter.begin(&printer)) return false;
     QProgressDialog progress(tr2("Printing page %1 of %2 ...", "Seite %1 von %2 wird gedruckt ...").arg(first).arg(last),
-                             tr2("Cancel", "Abbrechen"), 0, last - first + 1, this);
+                             tr2("Cancel", "Abbrechen"), 0, last - first + 1, parent);
     progress.setObjectName(QStringLiteral("PrintProgress"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(300);
@@ -190,9 +198,9 @@ bool PagePreview::printOn(QPrinter& printer, int first, int last)
         progress.setLabelText(tr2("Printing page %1 of %2 ...", "Seite %1 von %2 wird gedruckt ...").arg(page).arg(last));
         progress.setValue(page - first);
         if (page > first) printer.newPage();
-        const QSizeF points = pdf_->pagePointSize(page - 1);
+        const QSizeF points = pdf.pagePointSize(page - 1);
         const QSize pixels = (points * dpi / 72.0).toSize();
-        const QImage image = pdf_->render(page - 1, pixels);
+        const QImage image = pdf.render(page - 1, pixels);
         const QRect target = painter.viewport();
         QSize size = pixels.scaled(target.size(), Qt::KeepAspectRatio);
         painter.drawImage(QRect(target.topLeft(), size), image);
@@ -206,7 +214,6 @@ void PagePreview::printClicked()
     QPrinter printer(QPrinter::HighResolution);
     printer.setResolution(300);
     printer.setPageLayout(layout_);
-    printer.setFullPage(true);
     const bool chosen = askPrinter ? askPrinter(printer) : [&] {
         QPrintDialog dialog(&printer, this);
         dialog.setObjectName(QStringLiteral("PrintDialog"));

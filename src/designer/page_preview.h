@@ -18,6 +18,11 @@ class QPushButton;
 class QStackedWidget;
 class QTimer;
 
+// Draws pages first..last (1-based, 0 for all) of pdf on printer, each as a picture of at
+// most 300 dots per inch filling the paper (the pages bring their own margins), with a
+// progress window over parent; false when cancelled or nothing could be drawn.
+bool printPdfPages(QPdfDocument& pdf, QPrinter& printer, int first, int last, int uiLanguage, QWidget* parent);
+
 // The print preview of the Browser view. The engine prints the page once, as fast as it
 // prints at all; the preview shows the pages it made as the user scrolls to them, and
 // printing from here puts them on the printer one by one. While the engine works, the

@@ -120,12 +120,19 @@ RequestGuard::RequestGuard(QWebEnginePage* page, PageAddressBook* addresses)
 
 void RequestGuard::interceptRequest(QWebEngineUrlRequestInfo& info)
 {
-    const QUrl page = info.firstPartyUrl();
+    QUrl page = info.firstPartyUrl();
     const auto type = info.resourceType();
     if (type == QWebEngineUrlRequestInfo::ResourceTypeMainFrame) return;
+    const bool standIn = !standInFile_.isEmpty() && page == standInFile_;
+    if (standIn) page = standInFor_;
     const QUrl url = info.requestUrl();
     if (url.isLocalFile()) {
-        if (!page.isLocalFile()) return;
+        // A copy of a page from elsewhere is a local file itself, which the engine lets
+        // read files: it reads none.
+        if (!page.isLocalFile()) {
+            if (standIn) info.block(true);
+            return;
+        }
         // Scripts read no file at all; the markup links files below the page's folder,
         // and frames show pages only.
         const bool script = type == QWebEngineUrlRequestInfo::ResourceTypeXhr;

@@ -48,6 +48,14 @@ public:
     // while this is unset.
     std::function<bool(const QUrl& page)> remoteContentAllowed;
 
+    // The requests of the local file are judged as those of page would be (the file holds
+    // a copy of it); an empty file ends this.
+    void setStandIn(const QUrl& file, const QUrl& page)
+    {
+        standInFile_ = file;
+        standInFor_ = page;
+    }
+
     void interceptRequest(QWebEngineUrlRequestInfo& info) override;
 
 signals:
@@ -60,6 +68,8 @@ private:
 
     QWebEnginePage* page_;
     PageAddressBook* addresses_;
+    QUrl standInFile_;
+    QUrl standInFor_;
     // Marks the engine's second request for an address this guard spelt anew.
     QString respelt_;
 };

@@ -296,6 +296,8 @@ constexpr BesideRow kBesideRows[] = {
     {MsgAllowForFolder, {"Allow for this folder", "Für diesen Ordner erlauben"}},
     {MsgNotNow, {"Not now", "Jetzt nicht"}},
     {MsgOpenAddress, {"Open this address?\n\n", "Diese Adresse öffnen?\n\n"}},
+    {MsgPagePrintFailed,
+     {"The page could not be prepared for printing.", "Die Seite konnte nicht für den Druck aufbereitet werden."}},
     {MsgSideBySide, {"Side by side", "Nebeneinander"}},
     {MsgSideBySideHint,
      {"Source and live page side by side (F12)", "Quelltext und Seite nebeneinander (F12)"}},

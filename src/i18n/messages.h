@@ -100,6 +100,7 @@ enum MsgKey : int {
     MsgNextMisspeltHint = 1106,
     MsgEngineDictionariesMissing = 1107,
     MsgPageEnded = 1200,
+    MsgPagePrintFailed = 1270,
 };
 
 constexpr int kMessageRowCount = 222;

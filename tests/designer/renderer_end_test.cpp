@@ -1,9 +1,15 @@
 // The page's renderer ends (killed by its process id, as a crash would end it): before or
-// during the print preview, in the Designer view. Nothing crashes or hangs, the user is
-// told and offered a reload, and the source stays as it was.
+// during the print preview or printing, in the Designer view. Nothing crashes or hangs,
+// the user is told and offered a reload, and the source stays as it was.
 #include <QAction>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPrinter>
 #include <QTabWidget>
+#include <QTimer>
+#include <QWebEngineScript>
 
 #include <csignal>
 #include <sys/types.h>
@@ -33,6 +39,29 @@ QByteArray longPage()
                 "\">Größen &amp; Maße: die Prüfung der Einträge erfolgt täglich.</p>\n";
     }
     return page + "</body></html>\n";
+}
+
+// Over the 2 MB the engine takes as a page's content directly, with a picture beside it;
+// most of it is hidden, so that it prints on a few pages.
+QByteArray largePage()
+{
+    QByteArray page = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Groß</title></head><body>\n"
+                      "<p><img id=\"pic\" src=\"pic.png\"> Größen &amp; Maße</p>\n<table hidden>\n";
+    const QByteArray row = "<tr><td>Größen &amp; Maße</td><td>die Prüfung der Einträge erfolgt täglich</td></tr>\n";
+    while (page.size() < 2600 * 1024) page += row;
+    return page + "</table></body></html>\n";
+}
+
+QVariant runIn(QWebEnginePage* page, const QString& script)
+{
+    QVariant result;
+    bool done = false;
+    page->runJavaScript(script, QWebEngineScript::ApplicationWorld, [&](const QVariant& v) {
+        result = v;
+        done = true;
+    });
+    waitUntil([&] { return done; }, 5000);
+    return result;
 }
 
 void killRenderer(QWebEnginePage* page)
@@ -136,4 +165,90 @@ TEST(RendererEnd, InTheDesignerTheSourceStaysAndTheEditorViewComesAtOnce)
     toBrowserView();
     EXPECT_FALSE(e.rendererGone());
     EXPECT_TRUE(runIsolated(e, "!!document.getElementById('p1')").toBool());
+}
+
+TEST(RendererEnd, ALargePagePrintsFromItsCopyToo)
+{
+    TMainForm& form = *sharedForm().form;
+    resetForm();
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    picture.save(sharedForm().pages.path(QStringLiteral("pic.png")));
+    openDocument(QStringLiteral("groß.htm"), largePage());
+    toBrowserView();
+    Engine& e = engineOf(form);
+
+    // The page shown ends while its copy is printed from a file of its own: the preview
+    // is made, with the page's picture, and the file is gone afterwards.
+    sharedForm().prompts->answers.push_back(ScriptedPrompts::Answer::Yes);
+    QString copyFile;
+    int pictureWidth = 0;
+    EXPECT_GT(previewPages(form,
+                           [&](Engine& engine) {
+                               ASSERT_TRUE(waitUntil([&] {
+                                   return engine.printPage() &&
+                                          engine.printPage()->url().fileName().startsWith("tavrino-print-");
+                               }));
+                               copyFile = engine.printPage()->url().toLocalFile();
+                               EXPECT_EQ(QFile(copyFile).permissions() & (QFile::ReadGroup | QFile::ReadOther),
+                                         QFile::Permissions());
+                               killRenderer(engine.page());
+                               ASSERT_TRUE(waitUntil([&] {
+                                   pictureWidth = runIn(engine.printPage(), "document.images[0].naturalWidth").toInt();
+                                   return pictureWidth > 0 || !engine.isPrinting();
+                               }));
+                           }),
+              0);
+    EXPECT_EQ(pictureWidth, 8);
+    EXPECT_FALSE(copyFile.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(copyFile));
+    ASSERT_TRUE(waitUntil([&] { return asked(endedQuestion()) == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return !e.rendererGone() && !e.isLoading() && e.hasDocument(); }, 30000));
+
+    // The copy's own renderer ends: no pages, and no file left behind.
+    EXPECT_EQ(previewPages(form,
+                           [&](Engine& engine) {
+                               ASSERT_TRUE(waitUntil([&] {
+                                   return engine.printPage() &&
+                                          engine.printPage()->url().fileName().startsWith("tavrino-print-") &&
+                                          engine.printPage()->renderProcessPid() > 0;
+                               }));
+                               copyFile = engine.printPage()->url().toLocalFile();
+                               killRenderer(engine.printPage());
+                           }),
+              0);
+    EXPECT_FALSE(QFileInfo::exists(copyFile));
+}
+
+// Printing used to hand the printer to the engine and stop waiting when the renderer
+// ended; the engine then painted on the printer after it was gone (a crash).
+TEST(RendererEnd, PrintingOutlivesTheRenderer)
+{
+    TMainForm& form = *sharedForm().form;
+    resetForm();
+    openDocument(QStringLiteral("drucken.htm"), longPage());
+    const QString source = form.editor()->text();
+    toBrowserView();
+    Engine& e = engineOf(form);
+    const QString pdf = sharedForm().pages.path(QStringLiteral("drucken.pdf"));
+    designerOf(form).browsing().askPrinter = [&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        // Ended once the engine is at it.
+        QTimer::singleShot(0, [&] {
+            ASSERT_TRUE(waitUntil([&] { return e.isPrinting(); }));
+            killRenderer(e.page());
+        });
+        return true;
+    };
+    sharedForm().prompts->answers.push_back(ScriptedPrompts::Answer::Yes);
+    form.action(QStringLiteral("Print1"))->trigger();
+    designerOf(form).browsing().askPrinter = nullptr;
+    EXPECT_FALSE(e.isPrinting());
+    ASSERT_TRUE(waitUntil([&] { return asked(endedQuestion()) == 1; }));
+    // The copy printed, or (when it shared the page's renderer) printing said it failed.
+    const bool printed = QFileInfo(pdf).size() > 5000;
+    EXPECT_EQ(asked(messageText(MsgPagePrintFailed, form.context().UiLanguage)), printed ? 0 : 1);
+    ASSERT_TRUE(waitUntil([&] { return !e.rendererGone() && !e.isLoading() && e.hasDocument(); }));
+    EXPECT_EQ(form.editor()->text(), source);
 }
