@@ -77,10 +77,19 @@ QString webRtcRemovalScript()
   function clearFrames(win) {
     try { for (var i = 0; i < win.length; i++) { clear(win[i]); clearFrames(win[i]); } } catch (e) {}
   }
+  var shadows = [];
   function sweep(win) {
     var root = win;
     try { while (root.parent !== root && root.parent.document) root = root.parent; } catch (e) {}
     clearFrames(root);
+    // Frames in shadow trees are not among a window's frames.
+    shadows.forEach(function (r) {
+      try {
+        r.querySelectorAll('iframe,frame,object').forEach(function (f) {
+          if (f.contentWindow) { clear(f.contentWindow); clearFrames(f.contentWindow); }
+        });
+      } catch (e) {}
+    });
   }
   function wrap(win) {
     function after(proto, name) {
@@ -101,10 +110,33 @@ QString webRtcRemovalScript()
     ['append', 'prepend', 'replaceChildren'].forEach(function (n) { after(win.Document.prototype, n); });
     ['write', 'writeln', 'execCommand'].forEach(function (n) { after(win.Document.prototype, n); });
     ['insertNode', 'surroundContents'].forEach(function (n) { after(win.Range.prototype, n); });
-    try {
-      new win.MutationObserver(function () { sweep(win); })
-        .observe(win.document, {childList: true, subtree: true});
-    } catch (e) {}
+    ['append', 'prepend', 'replaceChildren'].forEach(function (n) { after(win.DocumentFragment.prototype, n); });
+    after(win.ShadowRoot && win.ShadowRoot.prototype, 'innerHTML');
+    function observe(node) {
+      try { new win.MutationObserver(function () { sweep(win); }).observe(node, {childList: true, subtree: true}); }
+      catch (e) {}
+    }
+    observe(win.document);
+    var attach = win.Element.prototype.attachShadow;
+    if (attach) {
+      win.Element.prototype.attachShadow = function () {
+        var r = attach.apply(this, arguments);
+        shadows.push(r);
+        observe(r);
+        return r;
+      };
+    }
+    // An empty frame's load event comes while it is being added, before the call returns:
+    // the frames are cleared first (the document's first listener; a new document of the
+    // window gets it again).
+    function onLoad() { sweep(win); }
+    win.document.addEventListener('load', onLoad, true);
+    var open = win.Document.prototype.open;
+    win.Document.prototype.open = function () {
+      var r = open.apply(this, arguments);
+      try { this.addEventListener('load', onLoad, true); } catch (e) {}
+      return r;
+    };
   }
   clear(window);
 })();)js");

@@ -18,6 +18,7 @@
 #include <QTabWidget>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTest>
 #include <QTimer>
 #include <QUdpSocket>
 
@@ -673,6 +674,74 @@ setTimeout(function () { document.getElementById('r').textContent = out.join(','
         EXPECT_FALSE(record.contains(QByteArray(host) + "5349.canary.example")) << host;
 }
 
+// Every way a page has to a window of its own making: none has WebRTC either.
+TEST_F(SafetyNetwork, NoFrameAPageMakesHasWebRtc)
+{
+    PortLoggers ports;
+    const QByteArray tcp = QByteArray::number(ports.tcp.serverPort());
+    const QByteArray udp = QByteArray::number(ports.udp.localPort());
+    QDir(shared().pages.path("")).mkpath("frames");
+    const QString page = shared().pages.path("frames/page.htm");
+    allowFolderOf(page);
+    // rtc() tries a connection in the window given, and in each frame the page writes (self).
+    const QByteArray rtc = R"(function rtc(win, name, report) {
+  try {
+    var pc = new win.RTCPeerConnection({iceServers: [{urls: 'stun:127.0.0.1:)" + udp + R"('},
+      {urls: 'turn:127.0.0.1:)" + tcp + R"(?transport=tcp', username: 'u', credential: 'c'}]});
+    pc.createDataChannel('d');
+    pc.createOffer().then(function (o) { return pc.setLocalDescription(o); });
+    report(name + ' rtc');
+  } catch (e) { report(name + ' none'); }
+})";
+    open("frames/page.htm", R"(<html><body><p id="r"></p><div id="host"></div>
+<script>
+var out = [];
+function report(what) { out.push(what); }
+window.addEventListener('message', function (e) { report(String(e.data)); });
+)" + rtc + R"(
+var script = '<script>' + )" + R"("function rtc(win, name, report) {try {var pc = new win.RTCPeerConnection({iceServers: [{urls: 'turn:127.0.0.1:)" + tcp + R"(?transport=tcp', username: 'u', credential: 'c'}]}); pc.createDataChannel('d'); pc.createOffer().then(function (o) { return pc.setLocalDescription(o); }); report(name + ' rtc');} catch (e) { report(name + ' none'); }}" + '<\/script>';
+function frame(setup) { var f = document.createElement('iframe'); setup(f); return f; }
+// The load event of an empty frame comes while it is being added.
+document.body.appendChild(frame(function (f) { f.onload = function () { f.onload = null; rtc(f.contentWindow, 'onload', report); }; }));
+// A frame's own script, in every kind of document a page can give it.
+document.body.appendChild(frame(function (f) {
+  f.srcdoc = script + '<script>rtc(window, "srcdoc", function (w) { parent.report(w); });<\/script>'; }));
+var w = document.body.appendChild(frame(function () {}));
+w.contentDocument.open();
+w.contentDocument.write(script + '<script>rtc(window, "written", function (w) { parent.report(w); });<\/script>');
+w.contentDocument.close();
+document.body.appendChild(frame(function (f) {
+  f.src = 'data:text/html,' + encodeURIComponent(script + '<script>rtc(window, "data", function (w) { parent.postMessage(w, "*"); });<\/script>'); }));
+var blob = URL.createObjectURL(new Blob([script + '<script>rtc(window, "blob", function (w) { parent.postMessage(w, "*"); });<\/script>'], {type: 'text/html'}));
+document.body.appendChild(frame(function (f) { f.src = blob; }));
+var o = document.createElement('object'); o.type = 'text/html';
+o.data = URL.createObjectURL(new Blob([script + '<script>rtc(window, "object", function (w) { parent.postMessage(w, "*"); });<\/script>'], {type: 'text/html'}));
+document.body.appendChild(o);
+// A frame in a shadow tree, added by its markup and by append.
+var root = document.getElementById('host').attachShadow({mode: 'closed'});
+root.innerHTML = '<iframe></iframe>';
+rtc(root.querySelector('iframe').contentWindow, 'shadow', report);
+var s = document.createElement('iframe'); root.append(s);
+rtc(s.contentWindow, 'shadowAppend', report);
+// A cleared frame that gets a new document; a window; a worker.
+var n = document.body.appendChild(frame(function () {}));
+n.onload = function () { n.onload = null; rtc(n.contentWindow, 'renewed', report); };
+n.src = 'about:blank?x';
+report('window ' + (window.open('about:blank') ? 'open' : 'none'));
+var worker = new Worker(URL.createObjectURL(new Blob(['postMessage("worker " + (typeof RTCPeerConnection === "undefined" ? "none" : "rtc"))'])));
+worker.onmessage = function (e) { report(String(e.data)); };
+setTimeout(function () { document.getElementById('r').textContent = out.sort().join(',') + ' alive'; }, 2500);
+</script></body></html>)");
+    toBrowser();
+    ASSERT_TRUE(waitUntil([&] { return pageText().contains("alive"); }, 15000)) << pageText().toStdString();
+    const QString seen = pageText();
+    std::printf("webrtc routes: %s\n", qPrintable(seen));
+    EXPECT_FALSE(seen.contains(" rtc")) << seen.toStdString();
+    pause(500);
+    EXPECT_EQ(ports.connections, 0);
+    EXPECT_EQ(ports.datagrams, 0);
+}
+
 TEST_F(SafetyNetwork, ALinkOrFormAScriptChangedAsksBeforeLeaving)
 {
     PageServer logger("<html><body>logged</body></html>");
@@ -711,6 +780,15 @@ document.getElementById('mail').href = 'mailto:someone@example.com?body=' + secr
     pause(300);
     EXPECT_TRUE(logger.requests.isEmpty()) << logger.requests.join(" | ").toStdString();
     EXPECT_TRUE(engine().locationUrlText().endsWith("changed.htm"));
+
+    // A key on the link is a click too.
+    back();
+    runIsolated(engine(), "document.getElementById('changed').focus()");
+    QWidget* input = engine().view()->focusProxy() ? engine().view()->focusProxy() : engine().view();
+    QTest::keyClick(input, Qt::Key_Return);
+    EXPECT_TRUE(asked("named?d=x42")) << prompts.messages().join('|').toStdString();
+    pause(300);
+    EXPECT_TRUE(logger.requests.isEmpty()) << logger.requests.join(" | ").toStdString();
 
     // Allowed, the changed link goes; the link as the page's text wrote it goes unasked.
     back();
