@@ -96,6 +96,9 @@ enum MsgKey : int {
     MsgPreviewOnSave = 1247,
     MsgPreviewTextCopied = 1248,
     MsgPreviewDialogsDropped = 1249,
+    MsgPreviewDelayHint = 1250,   // the settings dialog's choice of the pause
+    MsgPreviewSplitBeside = 1251,
+    MsgPreviewSplitBelow = 1252,
     MsgSpellCheckingHint = 1105,
     MsgNextMisspeltHint = 1106,
     MsgEngineDictionariesMissing = 1107,

@@ -1,6 +1,8 @@
 #include "preview/preview_text.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QSettings>
 
 #include <algorithm>
 
@@ -82,6 +84,38 @@ int clampDelay(int ms)
 {
     if (ms <= 0) return 0;
     return std::clamp(ms, 100, 2000);
+}
+
+const QList<int>& delayChoices()
+{
+    static const QList<int> choices{100, 200, 300, 500, 1000, 2000, 0};
+    return choices;
+}
+
+QString previewSettingsPath(const QString& dataFolder)
+{
+    return QDir(dataFolder).filePath(QStringLiteral("preview.ini"));
+}
+
+PreviewSettings readPreviewSettings(const QString& dataFolder)
+{
+    const QSettings store(previewSettingsPath(dataFolder), QSettings::IniFormat);
+    PreviewSettings s;
+    s.enabled = store.value(QStringLiteral("enabled"), s.enabled).toBool();
+    bool ok = false;
+    const int delay = store.value(QStringLiteral("delayMs")).toInt(&ok);
+    if (ok) s.delayMs = clampDelay(delay);
+    s.below = store.value(QStringLiteral("below"), s.below).toBool();
+    return s;
+}
+
+bool writePreviewChoices(const QString& dataFolder, int delayMs, bool below)
+{
+    QSettings store(previewSettingsPath(dataFolder), QSettings::IniFormat);
+    store.setValue(QStringLiteral("delayMs"), clampDelay(delayMs));
+    store.setValue(QStringLiteral("below"), below);
+    store.sync();
+    return store.status() == QSettings::NoError;
 }
 
 bool isLargeText(const QString& html) { return !designer::fitsDataAddress(html.toUtf8()); }

@@ -46,6 +46,21 @@ std::optional<ElementPlace> placeAfterEdit(const designer::SourceMap& oldMap, QS
 // anything else is kept within 100 ms .. 2 s.
 constexpr int kDefaultDelayMs = 300;
 int clampDelay(int ms);
+// The pauses offered to choose from, shortest first, and 0 (on saving only) last.
+const QList<int>& delayChoices();
+
+// The choices kept in the data folder (preview.ini): on or off, the pause, the page below
+// the source instead of beside it, and where the bar between them stands.
+struct PreviewSettings {
+    bool enabled = false;
+    int delayMs = kDefaultDelayMs;
+    bool below = false;
+};
+QString previewSettingsPath(const QString& dataFolder);
+// Missing or unreadable values keep their defaults; a pause out of range is brought into it.
+PreviewSettings readPreviewSettings(const QString& dataFolder);
+// The pause and the split of the settings dialog; the rest stays as it is.
+bool writePreviewChoices(const QString& dataFolder, int delayMs, bool below);
 
 // Above this the page follows only on saving or on F5: a page that no longer fits an
 // address loads through the document's file, and that is too slow for each pause in typing.

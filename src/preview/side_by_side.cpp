@@ -9,6 +9,8 @@
 #include <QJsonDocument>
 #include <QLayout>
 #include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QSettings>
 #include <QShortcut>
 #include <QSplitter>
@@ -33,6 +35,30 @@ namespace {
 // How long the caret rests before the page shows its element.
 constexpr int kCaretRestMs = 150;
 
+// The window's commands the page carries out itself while it has the focus.
+enum class PageCommand { None, Print, PrintPreview, ZoomIn, ZoomOut, Text, Refresh };
+
+const std::pair<ActionId, PageCommand> kPageCommands[] = {
+        {Act::FilePrintItem, PageCommand::Print},      {Act::Print1, PageCommand::Print},
+        {Act::Printpreview1, PageCommand::PrintPreview}, {Act::Zoom1, PageCommand::ZoomIn},
+        {Act::ToolButtonZoomIn, PageCommand::ZoomIn},  {Act::Zoomin1, PageCommand::ZoomIn},
+        {Act::ZoomOut1, PageCommand::ZoomOut},         {Act::ToolButtonZoomOut, PageCommand::ZoomOut},
+        {Act::Zoomout2, PageCommand::ZoomOut},         {Act::GetText1, PageCommand::Text},
+        {Act::ToolButtonText, PageCommand::Text},      {Act::Gettext2, PageCommand::Text},
+        {Act::Refresh1, PageCommand::Refresh},
+};
+
+PageCommand pageCommand(ActionId id)
+{
+    for (const auto& [name, command] : kPageCommands)
+        if (qstrcmp(name.name, id.name) == 0) return command;
+    return PageCommand::None;
+}
+
+// Disabled in the Editor view, where they served the Browser view only; the page beside
+// the source enables them while it has the focus.
+constexpr ActionId kEnabledWithFocus[] = {Act::Printpreview1, Act::ToolButtonZoomIn, Act::ToolButtonZoomOut};
+
 // A string as a script literal.
 QString jsString(const QString& text)
 {
@@ -43,10 +69,12 @@ QString jsString(const QString& text)
 }  // namespace
 
 SideBySide::SideBySide(Workbench& form)
-    : QObject(&form), form_(form), store_(dataFolderPath() + QStringLiteral("preview.ini"), QSettings::IniFormat)
+    : QObject(&form), form_(form), store_(preview::previewSettingsPath(dataFolderPath()), QSettings::IniFormat)
 {
     setObjectName(QStringLiteral("SideBySide"));
-    delayMs_ = preview::clampDelay(store_.value(QStringLiteral("delayMs"), preview::kDefaultDelayMs).toInt());
+    const preview::PreviewSettings settings = preview::readPreviewSettings(dataFolderPath());
+    delayMs_ = settings.delayMs;
+    below_ = settings.below;
     typing_ = new QTimer(this);
     typing_->setSingleShot(true);
     connect(typing_, &QTimer::timeout, this, [this] { runGuarded([this] { update(false); }); });
@@ -78,13 +106,26 @@ SideBySide::SideBySide(Workbench& form)
         if (index == 0 && on_ && textSerial_ != shownSerial_) runGuarded([this] { update(false); });
     });
     connect(&form, &Workbench::languageApplied, this, &SideBySide::applyLanguage);
+    // The settings dialog may have changed the pause or the split.
+    connect(&form, &Workbench::loadSettingsRequested, this, [this] { runGuarded([this] { readChoices(); }); });
+
+    // Print, zoom and text extraction of the window act on the page while it has the focus.
+    form.setFocusTaker([this](ActionId id) { return pageHasFocus() && pageCommand(id) != PageCommand::None; });
+    for (const auto& [id, command] : kPageCommands) {
+        QAction* a = form.action(id);
+        if (!a) continue;
+        connect(a, &QAction::triggered, this, [this, command] {
+            if (pageHasFocus()) runGuarded([this, command] { runPageCommand(int(command)); });
+        });
+    }
+    connect(qApp, &QApplication::focusChanged, this, [this] { runGuarded([this] { followFocus(); }); });
 
     // F5 in the Editor view: the page beside it follows at once (also a large document's).
     auto* refresh = new QShortcut(QKeySequence(Qt::Key_F5), editor->parentWidget());
     refresh->setContext(Qt::WidgetWithChildrenShortcut);
     connect(refresh, &QShortcut::activated, this, [this] { runGuarded([this] { update(true); }); });
 
-    if (store_.value(QStringLiteral("enabled"), false).toBool()) {
+    if (settings.enabled) {
         // Made once the window is up, so that start-up does not wait for the browser.
         QTimer::singleShot(300, this, [this] { runGuarded([this] { setOn(true); }); });
     }
@@ -133,10 +174,8 @@ void SideBySide::ensureSplit()
     splitter_->addWidget(holder_);
     splitter_->setStretchFactor(0, 1);
     splitter_->setStretchFactor(1, 1);
-    if (!splitter_->restoreState(store_.value(QStringLiteral("splitter")).toByteArray())) {
-        const int half = qMax(200, sheet->width() / 2);
-        splitter_->setSizes({half, half});
-    }
+    if (!splitter_->restoreState(store_.value(QStringLiteral("splitter")).toByteArray())) shareEvenly();
+    applyOrientation();
     connect(splitter_, &QSplitter::splitterMoved, this,
             [this] { store_.setValue(QStringLiteral("splitter"), splitter_->saveState()); });
 
@@ -256,6 +295,121 @@ void SideBySide::setDelay(int ms)
 {
     delayMs_ = preview::clampDelay(ms);
     store_.setValue(QStringLiteral("delayMs"), delayMs_);
+    store_.sync();
+}
+
+void SideBySide::readChoices()
+{
+    store_.sync();
+    const preview::PreviewSettings settings = preview::readPreviewSettings(dataFolderPath());
+    delayMs_ = settings.delayMs;
+    if (delayMs_ == 0) typing_->stop();
+    if (below_ == settings.below) return;
+    below_ = settings.below;
+    applyOrientation();
+}
+
+void SideBySide::shareEvenly()
+{
+    const QWidget* sheet = splitter_->parentWidget();
+    const int half = qMax(200, (below_ ? sheet->height() : sheet->width()) / 2);
+    splitter_->setSizes({half, half});
+}
+
+void SideBySide::applyOrientation()
+{
+    if (!splitter_) return;
+    const Qt::Orientation wanted = below_ ? Qt::Vertical : Qt::Horizontal;
+    if (splitter_->orientation() == wanted) return;
+    // The bar's place was kept for the other direction: the room is shared evenly again.
+    splitter_->setOrientation(wanted);
+    shareEvenly();
+    store_.setValue(QStringLiteral("splitter"), splitter_->saveState());
+}
+
+bool SideBySide::pageHasFocus() const
+{
+    if (!on_ || !pane_ || form_.activeView() != 0) return false;
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && (focus == pane_->view() || pane_->view()->isAncestorOf(focus));
+}
+
+void SideBySide::followFocus()
+{
+    const bool focus = pageHasFocus();
+    if (focus == pageCommandsOn_) return;
+    // Leaving the Editor view, the view switch sets these for the Browser view itself.
+    if (!focus && form_.activeView() != 0) {
+        pageCommandsOn_ = false;
+        return;
+    }
+    pageCommandsOn_ = focus;
+    for (ActionId id : kEnabledWithFocus)
+        if (QAction* a = form_.action(id)) a->setEnabled(focus);
+    if (QMenu* m = form_.menu(Act::Browser1)) m->menuAction()->setEnabled(focus);
+}
+
+void SideBySide::runPageCommand(int command)
+{
+    if (!pane_) return;
+    switch (PageCommand(command)) {
+    case PageCommand::Print:
+        print();
+        break;
+    case PageCommand::PrintPreview:
+        printPreview();
+        break;
+    case PageCommand::ZoomIn:
+    case PageCommand::ZoomOut:
+        zoom(PageCommand(command) == PageCommand::ZoomIn);
+        break;
+    case PageCommand::Text:
+        copyText();
+        break;
+    case PageCommand::Refresh:
+        update(true);
+        break;
+    case PageCommand::None:
+        break;
+    }
+}
+
+void SideBySide::print()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    // As the Browser view prints: the engine draws every page as a picture.
+    printer.setResolution(300);
+    const bool chosen = askPrinter ? askPrinter(printer) : [&] {
+        QPrintDialog dialog(&printer, form_.window());
+        dialog.setObjectName(QStringLiteral("PrintDialog"));
+        return dialog.exec() == QDialog::Accepted;
+    }();
+    if (!chosen || !pane_) return;
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    pane_->engine().print(&printer);
+    QApplication::restoreOverrideCursor();
+}
+
+void SideBySide::printPreview()
+{
+    if (preview_ && preview_->isVisible()) {
+        preview_->raise();
+        preview_->activateWindow();
+        return;
+    }
+    preview_ = new PagePreview(pane_->engine(), form_.context().UiLanguage, form_.window());
+    preview_->setAttribute(Qt::WA_DeleteOnClose);
+    preview_->setWindowModality(Qt::WindowModal);
+    preview_->show();
+    preview_->start();
+}
+
+void SideBySide::copyText()
+{
+    if (const auto text = pane_->engine().documentText()) {
+        QApplication::clipboard()->setText(*text);
+        form_.views().status()->showMessage(form_.msg(MsgPreviewTextCopied), 5000);
+    }
 }
 
 void SideBySide::showMenu(const QPoint& globalPos)
@@ -268,25 +422,12 @@ void SideBySide::showMenu(const QPoint& globalPos)
     menu->addSeparator();
     menu->addAction(form_.msg(193), this, [this] { zoom(true); });
     menu->addAction(form_.msg(194), this, [this] { zoom(false); });
-    menu->addAction(form_.msg(196), this, [this] {
-        runGuarded([this] {
-            if (const auto text = pane_->engine().documentText()) {
-                QApplication::clipboard()->setText(*text);
-                form_.views().status()->showMessage(form_.msg(MsgPreviewTextCopied), 5000);
-            }
-        });
-    });
-    menu->addAction(form_.msg(192), this, [this] {
-        auto* dialog = new PagePreview(pane_->engine(), form_.context().UiLanguage, form_.window());
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
-        dialog->setWindowModality(Qt::WindowModal);
-        dialog->show();
-        dialog->start();
-    });
+    menu->addAction(form_.msg(196), this, [this] { runGuarded([this] { copyText(); }); });
+    menu->addAction(form_.msg(192), this, [this] { runGuarded([this] { printPreview(); }); });
     menu->addSeparator();
     QMenu* follow = menu->addMenu(form_.msg(MsgPreviewFollow));
     auto* group = new QActionGroup(follow);
-    for (const int ms : {100, 300, 1000, 2000, 0}) {
+    for (const int ms : preview::delayChoices()) {
         QAction* a = follow->addAction(ms ? form_.msg(MsgPreviewAfterMs).arg(ms) : form_.msg(MsgPreviewOnSave));
         a->setCheckable(true);
         a->setChecked(ms == delayMs_);

@@ -16,6 +16,8 @@
 
 #include "workbench/app_context.h"
 #include "workbench/color_choice_widget.h"
+#include "i18n/messages.h"
+#include "preview/preview_text.h"
 #include "settings/settings_store.h"
 #include "spelling/spelling_settings.h"
 
@@ -82,6 +84,11 @@ TFormSetup::TFormSetup(AppContext& context) : DialogBase(context.dialogParent(),
     LabelSpelling = named<QLabel>("LabelSpelling");
     ComboSpelling = named<QComboBox>("ComboSpelling");
     ComboSpelling->addItems({QString(), QString(), QString()});
+    LabelPreview = named<QLabel>("LabelPreview");
+    ComboPreviewDelay = named<QComboBox>("ComboPreviewDelay");
+    for (int ms : preview::delayChoices()) ComboPreviewDelay->addItem(QString(), ms);
+    ComboPreviewSplit = named<QComboBox>("ComboPreviewSplit");
+    ComboPreviewSplit->addItems({QString(), QString()});
 
     GroupBox3 = named<QGroupBox>("GroupBox3");
     EditIdentifier = named<QLineEdit>("EditIdentifier");
@@ -164,6 +171,11 @@ TFormSetup::TFormSetup(AppContext& context) : DialogBase(context.dialogParent(),
     grid->addLayout(clientRow, row++, 1);
     grid->addWidget(LabelSpelling, row, 0);
     grid->addWidget(ComboSpelling, row++, 1);
+    grid->addWidget(LabelPreview, row, 0);
+    auto* previewRow = new QHBoxLayout;
+    previewRow->addWidget(ComboPreviewDelay, 1);
+    previewRow->addWidget(ComboPreviewSplit, 1);
+    grid->addLayout(previewRow, row++, 1);
 
     auto* columns = new QHBoxLayout;
     auto* left = new QVBoxLayout;
@@ -237,6 +249,14 @@ void TFormSetup::setCaptions()
                                                   "of the user interface")
                                  : QStringLiteral("Sprache von Text ohne lang-Attribut; Automatisch: die Sprache der "
                                                   "Benutzeroberfläche"));
+    LabelPreview->setText(context_.msg(MsgSideBySide));
+    for (int i = 0; i < ComboPreviewDelay->count(); ++i) {
+        const int ms = ComboPreviewDelay->itemData(i).toInt();
+        ComboPreviewDelay->setItemText(i, ms ? context_.msg(MsgPreviewAfterMs).arg(ms) : context_.msg(MsgPreviewOnSave));
+    }
+    ComboPreviewDelay->setToolTip(context_.msg(MsgPreviewDelayHint));
+    ComboPreviewSplit->setItemText(0, context_.msg(MsgPreviewSplitBeside));
+    ComboPreviewSplit->setItemText(1, context_.msg(MsgPreviewSplitBelow));
 }
 
 SetupValues TFormSetup::values() const
@@ -300,6 +320,15 @@ void TFormSetup::FormShow()
     ComboISOChange();
     updateSwatches();
     ComboSpelling->setCurrentIndex(int(spelling::ReadSpellingSettings(IniPath).language));
+    const preview::PreviewSettings preview = preview::readPreviewSettings(IniPath);
+    int delayIndex = ComboPreviewDelay->findData(preview.delayMs);
+    if (delayIndex < 0) {
+        // A pause set outside the dialog stays on offer, so confirming keeps it.
+        ComboPreviewDelay->addItem(context_.msg(MsgPreviewAfterMs).arg(preview.delayMs), preview.delayMs);
+        delayIndex = ComboPreviewDelay->count() - 1;
+    }
+    ComboPreviewDelay->setCurrentIndex(delayIndex);
+    ComboPreviewSplit->setCurrentIndex(preview.below ? 1 : 0);
 }
 
 void TFormSetup::updateSwatches()
@@ -327,6 +356,7 @@ void TFormSetup::BitBtn1Click()
     // A failed write is not reported; the dialog stays open so nothing typed is lost.
     if (!SettingsStore::WriteSettingsLines(path, setupLines(values()))) return;
     spelling::WriteSpellingLanguage(IniPath, spelling::SpellingLanguage(ComboSpelling->currentIndex()));
+    preview::writePreviewChoices(IniPath, ComboPreviewDelay->currentData().toInt(), ComboPreviewSplit->currentIndex() == 1);
     Schrift = EditFontName->text();
     Sgroesse = EditFontSize->text();
     ZeilenNummern = RadioButton1->isChecked();

@@ -75,6 +75,9 @@ public:
     QLabel* Label12;
     QLabel* LabelSpelling;
     QComboBox* ComboSpelling;  // spelling language of text without lang: Automatic, German, English
+    QLabel* LabelPreview;
+    QComboBox* ComboPreviewDelay;  // the side-by-side page's pause, in the order of preview::delayChoices()
+    QComboBox* ComboPreviewSplit;  // the page beside or below the source
 
 protected:
     void showEvent(QShowEvent* event) override;

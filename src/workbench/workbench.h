@@ -77,16 +77,14 @@ public:
     QToolBar* toolBar(ActionId id) const { return actions_.toolBar(id.text()); }
     // Connects the handler and enables the action; an action the table gives one view
     // only says its refusal in the other one instead of running the handler.
+    // A command the widget with the focus takes for itself (see setFocusTaker) is not
+    // handed to it either.
     template <typename Obj, typename Fn>
     void connectAction(ActionId id, Obj* receiver, Fn handler)
     {
         const ActionRule rule = actions_.rule(id.text());
-        if (rule.view == ActionView::Any) {
-            actions_.connectAction(id.text(), receiver, handler);
-            return;
-        }
-        actions_.connectAction(id.text(), receiver, [this, rule, receiver, handler] {
-            if (refuses(rule)) return;
+        actions_.connectAction(id.text(), receiver, [this, id, rule, receiver, handler] {
+            if (takenByFocus(id) || refuses(rule)) return;
             if constexpr (std::is_member_function_pointer_v<Fn>)
                 (receiver->*handler)();
             else
@@ -95,6 +93,11 @@ public:
     }
     // True (after saying the refusal) when the active view is not the rule's.
     bool refuses(const ActionRule& rule) const;
+    // A part whose widget can have the focus beside the editor (the side-by-side page)
+    // answers true for the commands it carries out itself while it has it (print, zoom,
+    // text); the handlers connected above then leave those to it.
+    void setFocusTaker(std::function<bool(ActionId)> taker) { focusTaker_ = std::move(taker); }
+    bool takenByFocus(ActionId id) const { return focusTaker_ && focusTaker_(id); }
     int activeView() const { return views_.activeView(); }
     void setActiveView(int index) { views_.setActiveView(index); }
 
@@ -131,5 +134,6 @@ private:
     ActionRegistry& actions_;
     ViewHost& views_;
     DesignerHost* designer_ = nullptr;
+    std::function<bool(ActionId)> focusTaker_;
     std::function<bool(const QPoint&)> editorMenu_;
 };

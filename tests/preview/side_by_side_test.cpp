@@ -1,9 +1,15 @@
 // The page beside the source in the main window: one shared window for the binary, each
 // test opening a small document from a temporary folder.
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
 #include <QFileInfo>
+#include <QMenu>
+#include <QPrinter>
 #include <QSplitter>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -14,7 +20,10 @@
 #include "designer/engine.h"
 #include "designer/engine_fixture.h"
 #include "preview/preview_pane.h"
+#include "preview/preview_text.h"
 #include "preview/side_by_side.h"
+#include "settings/data_folder.h"
+#include "settings/setup_dialog.h"
 #include "support/scripted_prompts.h"
 
 using namespace enginetest;
@@ -217,4 +226,86 @@ TEST_F(SideBySideTest, CaretShowsItsElementAndAClickFindsTheStartTag)
         EXPECT_TRUE(waitUntil([&] { return editor->caretPosition() == startTag; }, 3000))
             << editor->caretPosition() << " != " << startTag;
     }
+}
+
+TEST_F(SideBySideTest, TheSettingsDialogSetsThePauseAndTheSplit)
+{
+    openSplit("choices.html", "<html><body><p id=a>Text</p></body></html>");
+    side->setDelay(1000);
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        auto* dlg = qobject_cast<TFormSetup*>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        ran = true;
+        // The pause chosen on the page's menu is the dialog's too.
+        EXPECT_EQ(dlg->ComboPreviewDelay->currentData().toInt(), 1000);
+        EXPECT_EQ(dlg->ComboPreviewSplit->currentIndex(), 0);
+        dlg->ComboPreviewDelay->setCurrentIndex(dlg->ComboPreviewDelay->findData(0));
+        dlg->ComboPreviewSplit->setCurrentIndex(1);
+        dlg->BitBtn1->click();
+        if (dlg->isVisible()) dlg->reject();
+    });
+    form.action(QStringLiteral("Settings2"))->trigger();
+    ASSERT_TRUE(ran);
+    // Applied at once: the page below the source, following on saving only.
+    EXPECT_EQ(side->delayMs(), 0);
+    EXPECT_EQ(side->splitter()->orientation(), Qt::Vertical);
+    EXPECT_GT(side->splitter()->widget(1)->y(), 0);
+    typeAt(0, QStringLiteral(" "));
+    pause(600);
+    EXPECT_NE(side->pane()->shownText(), form.editor()->text());
+    const preview::PreviewSettings kept = preview::readPreviewSettings(dataFolderPath());
+    EXPECT_EQ(kept.delayMs, 0);
+    EXPECT_TRUE(kept.below);
+
+    preview::writePreviewChoices(dataFolderPath(), 300, false);
+    emit form.workbench().loadSettingsRequested();
+    EXPECT_EQ(side->splitter()->orientation(), Qt::Horizontal);
+    EXPECT_EQ(side->delayMs(), 300);
+    form.editor()->setModified(false);
+}
+
+TEST_F(SideBySideTest, PrintZoomAndTextOfTheWindowActOnThePageWithTheFocus)
+{
+    openSplit("commands.html", "<html><body><p id=a>Seitentext zum Kopieren</p></body></html>");
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QAction* printPreview = form.action(QStringLiteral("Printpreview1"));
+    QMenu* browserMenu = form.menu(QStringLiteral("Browser1"));
+    ASSERT_TRUE(printPreview && browserMenu);
+    EXPECT_FALSE(printPreview->isEnabled());
+
+    side->pane()->view()->setFocus();
+    ASSERT_TRUE(waitUntil([&] { return side->pageHasFocus(); }, 3000));
+    // Reachable while the page has the focus.
+    EXPECT_TRUE(printPreview->isEnabled());
+    EXPECT_TRUE(browserMenu->menuAction()->isEnabled());
+
+    const double zoom = page().zoom();
+    form.action(QStringLiteral("Zoom1"))->trigger();
+    EXPECT_GT(page().zoom(), zoom);
+    form.action(QStringLiteral("ZoomOut1"))->trigger();
+    EXPECT_DOUBLE_EQ(page().zoom(), zoom);
+
+    QApplication::clipboard()->clear();
+    form.action(QStringLiteral("GetText1"))->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text().trimmed(), QStringLiteral("Seitentext zum Kopieren"));
+    // Not refused as a Browser-view command.
+    EXPECT_TRUE(sharedForm().prompts->messages().isEmpty());
+
+    int asked = 0;
+    side->askPrinter = [&](QPrinter&) {
+        ++asked;
+        return false;
+    };
+    form.action(QStringLiteral("FilePrintItem"))->trigger();
+    EXPECT_EQ(asked, 1);
+
+    // Back in the editor: the commands are the Editor view's again.
+    form.editor()->setFocus();
+    ASSERT_TRUE(waitUntil([&] { return !side->pageHasFocus(); }, 3000));
+    EXPECT_FALSE(printPreview->isEnabled());
+    EXPECT_FALSE(browserMenu->menuAction()->isEnabled());
+    EXPECT_FALSE(form.workbench().takenByFocus(Act::FilePrintItem));
+    side->askPrinter = nullptr;
 }
