@@ -108,12 +108,15 @@ double bareLoadMs(BareEngine& bare, const QByteArray& utf8, const QUrl& base)
 }
 
 // Ours: from the end of the pause in typing (the update starts) to the page laid out.
+// The pause itself runs as in the window (the page is asked where it stands meanwhile);
+// the pause is set longer than that, so that the update starts here, on the clock.
 double ourUpdateMs(SideBySide& side, SourceEditor& editor, int round)
 {
     // One character changed, as a keystroke does.
     const int at = int(editor.text().indexOf(QStringLiteral("Das Ende")));
     editor.setSelection(at, 1);
     editor.setSelText(round % 2 ? QStringLiteral("D") : QStringLiteral("d"));
+    pause(preview::kDefaultDelayMs);
     QElapsedTimer t;
     t.start();
     side.update(false);
@@ -167,6 +170,7 @@ int main(int argc, char** argv)
     for (const int kb : {50, 500}) {
         const QString path = openPage(kb * 1024);
         waitFor([&] { return side->pane()->isUpToDate(); });
+        side->setDelay(2000);
         std::vector<double> ours, floor;
         for (int i = 0; i < rounds; ++i) {
             ours.push_back(ourUpdateMs(*side, editor, i));
@@ -178,6 +182,7 @@ int main(int argc, char** argv)
         std::fflush(stdout);
     }
     bare.unload();
+    side->setDelay(preview::kDefaultDelayMs);
 
     // Typing on 1 MB, the split on and off: a key to the editor's repaint, 200 keys, a
     // pause after every 20 so that the page follows in between.

@@ -22,6 +22,9 @@ const QString kScriptName = QStringLiteral("tavrino-preview");
 constexpr int kOutlineMs = 1500;
 // How long the page may take to say where it stands before the update goes ahead without.
 constexpr int kAnchorWaitMs = 250;
+// How long a place the page said while the user typed serves the next update, when the
+// page has not been scrolled since (pictures and scripts may move things meanwhile).
+constexpr int kPlaceFreshMs = 1000;
 // A click counts for the source when its answer is this fresh.
 constexpr int kClickMs = 1500;
 // How often and how far apart the page is asked what was clicked.
@@ -110,6 +113,7 @@ void PreviewPane::show(const QString& html, const QUrl& base, bool fileIsText)
     clock_.start();
     const int generation = ++generation_;
     // The text on the page now: where its top element lies in the new text.
+    const bool wasPending = pending_;
     if (!pending_) {
         previousMap_ = std::move(map_);
         previous_ = std::move(shown_);
@@ -124,20 +128,59 @@ void PreviewPane::show(const QString& html, const QUrl& base, bool fileIsText)
         load(generation, {});
         return;
     }
-    // Where the page stands now, so the new text shows at the same place. A page that
-    // does not say so in time is updated all the same, at its plain offset.
-    const QPointF offset = engine_->page()->scrollPosition() / qMax(0.01, engine_->page()->zoomFactor());
-    auto done = std::make_shared<bool>(false);
-    const QPointer<PreviewPane> self(this);
-    QTimer::singleShot(kAnchorWaitMs, this, [this, generation, done, offset] {
-        if (std::exchange(*done, true) || generation != generation_) return;
+    // Where the page stands now, so the new text shows at the same place: asked while the
+    // user was typing when the page has not moved since, else asked now. A page that does
+    // not say so in time is updated all the same, at its plain offset.
+    const QPointF offset = scrollOffset();
+    if (!wasPending && placeIsFresh(generation - 1, offset)) {
+        load(generation, place_);
+        return;
+    }
+    waiting_ = generation;
+    QTimer::singleShot(kAnchorWaitMs, this, [this, generation, offset] {
+        if (waiting_ != generation || generation != generation_) return;
+        waiting_ = 0;
         load(generation, QJsonObject{{QStringLiteral("x"), offset.x()}, {QStringLiteral("y"), offset.y()}});
     });
+    if (!asking_) askWhere();
+}
+
+QPointF PreviewPane::scrollOffset() const
+{
+    return engine_->page()->scrollPosition() / qMax(0.01, engine_->page()->zoomFactor());
+}
+
+bool PreviewPane::placeIsFresh(int generation, QPointF offset) const
+{
+    return placeGeneration_ == generation && placeAt_ == offset && placeAge_.isValid() &&
+           placeAge_.elapsed() < kPlaceFreshMs;
+}
+
+void PreviewPane::prepare()
+{
+    if (pending_ || asking_ || !engine_->hasDocument() || engine_->unresponsive()) return;
+    if (placeIsFresh(generation_, scrollOffset())) return;
+    askWhere();
+}
+
+void PreviewPane::askWhere()
+{
+    asking_ = true;
+    // The page on the screen is the text of this generation (or one still loading, whose
+    // answer only serves an update that waits for it).
+    const int onScreen = pending_ ? -1 : generation_;
+    const QPointF at = scrollOffset();
+    const QPointer<PreviewPane> self(this);
     engine_->page()->runJavaScript(helperCall(QStringLiteral("where()")), QWebEngineScript::ApplicationWorld,
-                                   [self, generation, done](const QVariant& answer) {
-                                       if (!self || std::exchange(*done, true) || generation != self->generation_)
-                                           return;
-                                       self->load(generation, QJsonObject::fromVariantMap(answer.toMap()));
+                                   [self, onScreen, at](const QVariant& answer) {
+                                       if (!self) return;
+                                       self->asking_ = false;
+                                       self->place_ = QJsonObject::fromVariantMap(answer.toMap());
+                                       self->placeGeneration_ = onScreen;
+                                       self->placeAt_ = at;
+                                       self->placeAge_.start();
+                                       if (self->waiting_ && self->waiting_ == self->generation_)
+                                           self->load(std::exchange(self->waiting_, 0), self->place_);
                                    });
 }
 
@@ -163,6 +206,7 @@ void PreviewPane::followEdit(QJsonObject& anchor)
 void PreviewPane::load(int generation, QJsonObject anchor)
 {
     if (generation != generation_) return;
+    waiting_ = 0;
     followEdit(anchor);
     installAnchorScript(anchor);
     // Until the new text paints, the view shows the old page's background, not white.

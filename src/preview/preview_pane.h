@@ -4,6 +4,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
+#include <QPointF>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -38,6 +39,9 @@ public:
     // at its top. A text too large for an address goes through file (the document's
     // file, loaded as it is when fileIsText, else replaced by the text after loading).
     void show(const QString& html, const QUrl& base, bool fileIsText = false);
+    // Asks the page where it stands while the user is still typing, so that the next
+    // update need not wait for the answer. Cheap to call on every change.
+    void prepare();
     // The text the page shows (or is loading), and whether it is there.
     const QString& shownText() const { return shown_; }
     bool isUpToDate() const { return !pending_; }
@@ -66,6 +70,9 @@ private:
     void askClicked(int asks);
     void outline(const QRectF& box);
     void installAnchorScript(const QJsonObject& anchor);
+    QPointF scrollOffset() const;
+    bool placeIsFresh(int generation, QPointF offset) const;
+    void askWhere();
 
     Engine* engine_ = nullptr;
     QWidget* outline_ = nullptr;
@@ -76,6 +83,14 @@ private:
     bool pending_ = false;
     bool quirks_ = false;
     int generation_ = 0;
+    // The page's last answer to where it stands: for the text of which generation, at
+    // which scroll offset and how long ago; and the update waiting for an answer.
+    QJsonObject place_;
+    int placeGeneration_ = -1;
+    QPointF placeAt_;
+    QElapsedTimer placeAge_;
+    bool asking_ = false;
+    int waiting_ = 0;
     QElapsedTimer clock_;
     std::unique_ptr<designer::SourceMap> map_;
     QString previous_;  // the text shown before the one loading, and its map

@@ -90,7 +90,9 @@ SideBySide::SideBySide(Workbench& form)
     SourceEditor* editor = form.editor();
     connect(editor, &SourceEditor::textChanged, this, [this] {
         ++textSerial_;
-        if (on_ && delayMs_ > 0) typing_->start(delayMs_);
+        if (!on_ || delayMs_ <= 0) return;
+        typing_->start(delayMs_);
+        if (pane_ && form_.activeView() == 0) pane_->prepare();
     });
     connect(editor, &SourceEditor::selectionChanged, this, [this] {
         if (on_ && !std::exchange(ownCaretMove_, false)) caret_->start();
