@@ -166,14 +166,16 @@ void PreviewPane::prepare()
 void PreviewPane::askWhere()
 {
     asking_ = true;
+    const int serial = ++askSerial_;
     // The page on the screen is the text of this generation (or one still loading, whose
     // answer only serves an update that waits for it).
     const int onScreen = pending_ ? -1 : generation_;
     const QPointF at = scrollOffset();
     const QPointer<PreviewPane> self(this);
     engine_->page()->runJavaScript(helperCall(QStringLiteral("where()")), QWebEngineScript::ApplicationWorld,
-                                   [self, onScreen, at](const QVariant& answer) {
-                                       if (!self) return;
+                                   [self, serial, onScreen, at](const QVariant& answer) {
+                                       // An answer from a page replaced meanwhile serves nothing.
+                                       if (!self || serial != self->askSerial_) return;
                                        self->asking_ = false;
                                        self->place_ = QJsonObject::fromVariantMap(answer.toMap());
                                        self->placeGeneration_ = onScreen;
@@ -207,6 +209,9 @@ void PreviewPane::load(int generation, QJsonObject anchor)
 {
     if (generation != generation_) return;
     waiting_ = 0;
+    // A question still on its way goes to the page this load replaces.
+    asking_ = false;
+    ++askSerial_;
     followEdit(anchor);
     installAnchorScript(anchor);
     // Until the new text paints, the view shows the old page's background, not white.

@@ -90,6 +90,7 @@ private:
     QPointF placeAt_;
     QElapsedTimer placeAge_;
     bool asking_ = false;
+    int askSerial_ = 0;
     int waiting_ = 0;
     QElapsedTimer clock_;
     std::unique_ptr<designer::SourceMap> map_;

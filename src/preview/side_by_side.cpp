@@ -19,6 +19,8 @@
 #include <QVBoxLayout>
 #include <QWebEngineScript>
 
+#include <Qsci/qsciscintilla.h>
+
 #include "workbench/controllers.h"
 #include "workbench/source_editor.h"
 #include "workbench/workbench.h"
@@ -250,6 +252,16 @@ void SideBySide::showInSource(const QList<int>& path, const QStringList& tags)
     const int line = editor->lineFromPosition(pos);
     editor->setFirstVisibleLine(qMax(0, line - editor->linesOnScreen() / 3));
     editor->ensureCaretVisible();
+    // On a long line the caret would stand at the right edge with the tag beyond it:
+    // the tag starts a third across the editor instead.
+    QsciScintilla* sci = editor->scintilla();
+    const long caret = sci->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS);
+    const int x = int(sci->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, caret));
+    const int width = sci->viewport()->width();
+    if (x > width * 2 / 3) {
+        const int offset = int(sci->SendScintilla(QsciScintillaBase::SCI_GETXOFFSET));
+        sci->SendScintilla(QsciScintillaBase::SCI_SETXOFFSET, ulong(qMax(0, offset + x - width / 3)));
+    }
 }
 
 bool SideBySide::allowLink(const QUrl& url)

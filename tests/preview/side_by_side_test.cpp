@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <Qsci/qsciscintilla.h>
+
 #include <sys/stat.h>
 
 #include "app/main_form.h"
@@ -195,6 +197,14 @@ const PlaceCase kPlaces[] = {
      "<!-- Kopf -->\n<!-- noch einer: <html> -->\n<!DOCTYPE html>\n<html><head><title>K</title></head>"
      "<body><ul><li>eins</li><li id=\"target\">zwei</li></ul></body></html>",
      "target"},
+    // One long line, as minified pages have: the start tag far to the right.
+    {"oneline.html",
+     "<html><body><p>Lorem ipsum dolor sit amet, consectetur adipiscing elit, sed do eiusmod tempor incididunt ut "
+     "labore et dolore magna aliqua. Ut enim ad minim veniam, quis nostrud exercitation ullamco laboris nisi ut "
+     "aliquip ex ea commodo consequat. Duis aute irure dolor in reprehenderit in voluptate velit esse cillum dolore "
+     "eu fugiat nulla pariatur.</p><p>Zweiter Absatz mit <b>fett</b> und <span id=\"target\">Ziel</span>.</p>"
+     "</body></html>",
+     "target"},
 };
 
 }  // namespace
@@ -225,6 +235,12 @@ TEST_F(SideBySideTest, CaretShowsItsElementAndAClickFindsTheStartTag)
         clickElement(page(), QStringLiteral("target"));
         EXPECT_TRUE(waitUntil([&] { return editor->caretPosition() == startTag; }, 3000))
             << editor->caretPosition() << " != " << startTag;
+        // The start tag is in sight, also on a long line.
+        QsciScintilla* sci = editor->scintilla();
+        const long x = sci->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL,
+                                          sci->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS));
+        EXPECT_GE(x, 0);
+        EXPECT_LT(x, sci->viewport()->width() * 3 / 4);
     }
 }
 
