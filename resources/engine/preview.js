@@ -59,7 +59,8 @@ var TavrinoPreview = (function () {
     }
 
     function restore() {
-        if (!anchor || userScrolled) return;
+        // A page at its top stays there, and asks the engine for no layout before it is ready.
+        if (!anchor || userScrolled || (!anchor.x && !anchor.y)) return;
         var y = anchor.y;
         if (anchor.path) {
             var found = byPath(anchor.path, anchor.tags);
