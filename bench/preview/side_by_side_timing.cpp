@@ -1,6 +1,6 @@
 // The page beside the source, timed in the real window against the bare engine in the
 // same run (medians; the machine is shared, so ratios count more than absolute figures).
-//   QTWEBENGINE_DISABLE_SANDBOX=1 QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu \
+//   QTWEBENGINE_DISABLE_SANDBOX=1 QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu
 //     xvfb-run -a -s "-screen 0 1600x1000x24" ./bench_side_by_side
 // (QT_QPA_PLATFORM=offscreen works too.) Prints one line per measure.
 #include <QAction>
