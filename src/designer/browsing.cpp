@@ -4,15 +4,12 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QApplication>
-#include <QBuffer>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPdfDocument>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -435,54 +432,8 @@ void Browsing::Printpreview1Click()
 bool Browsing::printPage(QPrinter* printer)
 {
     if (!hasDocument()) return false;
-    // The wait can be long for a long page: the cursor and the status bar say so.
-    QApplication::setOverrideCursor(Qt::BusyCursor);
-    QElapsedTimer clock;
-    clock.start();
-    QTimer ticker;
-    auto tell = [this, &clock] {
-        const qint64 s = clock.elapsed() / 1000;
-        core_.showStatus(QStringLiteral("Preparing the pages for printing ... %1 s").arg(s),
-                   QStringLiteral("Seiten werden für den Druck aufbereitet ... %1 s").arg(s));
-    };
-    connect(&ticker, &QTimer::timeout, this, tell);
-    tell();
-    ticker.start(1000);
-    // The engine makes the pages from a copy of the page (a renderer that ends meanwhile
-    // takes nothing down with it); they go on the printer as the preview's do.
-    struct Job {
-        bool done = false;
-        QByteArray pdf;
-        QEventLoop* wait = nullptr;
-    };
-    const auto job = std::make_shared<Job>();
-    // False: the engine is at the preview's job.
-    const bool started = engine_->printToPdf(printer->pageLayout(), [job](const QByteArray& pdf) {
-        job->pdf = pdf;
-        job->done = true;
-        if (job->wait) job->wait->quit();
-    });
-    if (started) {
-        // No time limit: a job always ends (with nothing when its renderer ends).
-        QEventLoop loop;
-        job->wait = &loop;
-        while (!job->done) loop.exec(QEventLoop::ExcludeUserInputEvents);
-        job->wait = nullptr;
-    }
-    ticker.stop();
-    QApplication::restoreOverrideCursor();
-    form.views().status()->clearMessage();
-    if (!started) return false;
-    QBuffer bytes(&job->pdf);
-    QPdfDocument pdf;
-    if (!job->pdf.isEmpty() && bytes.open(QIODevice::ReadOnly)) pdf.load(&bytes);
-    if (pdf.status() != QPdfDocument::Status::Ready) {
-        core_.say(MsgPagePrintFailed, Prompts::Icon::Error);
-        return false;
-    }
-    const bool range = printer->printRange() == QPrinter::PageRange;
-    return printPdfPages(pdf, *printer, range ? printer->fromPage() : 0, range ? printer->toPage() : 0,
-                         form.context().UiLanguage, form.window());
+    return printEnginePage(*engine_, *printer, form.context().UiLanguage, form.window(), form.views().status(),
+                           [this] { core_.say(MsgPagePrintFailed, Prompts::Icon::Error); });
 }
 
 void Browsing::FilePrint()

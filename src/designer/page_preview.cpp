@@ -1,6 +1,9 @@
 #include "designer/page_preview.h"
 
+#include <QApplication>
 #include <QBuffer>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -13,10 +16,12 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 
 #include "designer/engine.h"
 #include "i18n/messages.h"
@@ -169,6 +174,58 @@ void PagePreview::pagesMade(const QByteArray& pdf)
 bool PagePreview::printOn(QPrinter& printer, int first, int last)
 {
     return ready_ && printPdfPages(*pdf_, printer, first, last, language_, this);
+}
+
+// The wait can be long for a long page: the cursor and the status bar say so.
+bool printEnginePage(Engine& engine, QPrinter& printer, int uiLanguage, QWidget* parent, QStatusBar* status,
+                     const std::function<void()>& noPages)
+{
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    QElapsedTimer clock;
+    clock.start();
+    QTimer ticker;
+    auto tell = [&] {
+        const qint64 s = clock.elapsed() / 1000;
+        status->showMessage(isEnglish(uiLanguage) ? QStringLiteral("Preparing the pages for printing ... %1 s").arg(s)
+                                                  : QStringLiteral("Seiten werden für den Druck aufbereitet ... %1 s").arg(s));
+    };
+    QObject::connect(&ticker, &QTimer::timeout, tell);
+    tell();
+    ticker.start(1000);
+    // The engine makes the pages from a copy of the page (a renderer that ends meanwhile
+    // takes nothing down with it); they go on the printer as the preview's do.
+    struct Job {
+        bool done = false;
+        QByteArray pdf;
+        QEventLoop* wait = nullptr;
+    };
+    const auto job = std::make_shared<Job>();
+    // False: the engine is at the preview's job.
+    const bool started = engine.printToPdf(printer.pageLayout(), [job](const QByteArray& pdf) {
+        job->pdf = pdf;
+        job->done = true;
+        if (job->wait) job->wait->quit();
+    });
+    if (started) {
+        // No time limit: a job always ends (with nothing when its renderer ends).
+        QEventLoop loop;
+        job->wait = &loop;
+        while (!job->done) loop.exec(QEventLoop::ExcludeUserInputEvents);
+        job->wait = nullptr;
+    }
+    ticker.stop();
+    QApplication::restoreOverrideCursor();
+    status->clearMessage();
+    if (!started) return false;
+    QBuffer bytes(&job->pdf);
+    QPdfDocument pdf;
+    if (!job->pdf.isEmpty() && bytes.open(QIODevice::ReadOnly)) pdf.load(&bytes);
+    if (pdf.status() != QPdfDocument::Status::Ready) {
+        noPages();
+        return false;
+    }
+    const bool range = printer.printRange() == QPrinter::PageRange;
+    return printPdfPages(pdf, printer, range ? printer.fromPage() : 0, range ? printer.toPage() : 0, uiLanguage, parent);
 }
 
 bool printPdfPages(QPdfDocument& pdf, QPrinter& printer, int first, int last, int uiLanguage, QWidget* parent)

@@ -16,12 +16,19 @@ class QPrinter;
 class QProgressBar;
 class QPushButton;
 class QStackedWidget;
+class QStatusBar;
 class QTimer;
 
 // Draws pages first..last (1-based, 0 for all) of pdf on printer, each as a picture of at
 // most 300 dots per inch filling the paper (the pages bring their own margins), with a
 // progress window over parent; false when cancelled or nothing could be drawn.
 bool printPdfPages(QPdfDocument& pdf, QPrinter& printer, int first, int last, int uiLanguage, QWidget* parent);
+
+// Prints engine's page on printer from a script-free copy the engine makes into pages
+// (the status bar counts the seconds meanwhile); noPages is told when none came back.
+// False when nothing was printed.
+bool printEnginePage(Engine& engine, QPrinter& printer, int uiLanguage, QWidget* parent, QStatusBar* status,
+                     const std::function<void()>& noPages);
 
 // The print preview of the Browser view. The engine prints the page once, as fast as it
 // prints at all; the preview shows the pages it made as the user scrolls to them, and

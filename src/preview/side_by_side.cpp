@@ -399,9 +399,11 @@ void SideBySide::print()
         return dialog.exec() == QDialog::Accepted;
     }();
     if (!chosen || !pane_) return;
-    QApplication::setOverrideCursor(Qt::BusyCursor);
-    pane_->engine().print(&printer);
-    QApplication::restoreOverrideCursor();
+    printEnginePage(pane_->engine(), printer, form_.context().UiLanguage, form_.window(), form_.views().status(),
+                    [this] {
+                        form_.prompts().message(form_.msg(MsgPagePrintFailed), QStringLiteral("Tavrino"),
+                                                Prompts::Icon::Error, Prompts::Buttons::Ok);
+                    });
 }
 
 void SideBySide::printPreview()
