@@ -126,6 +126,22 @@ QString webRtcRemovalScript()
         return r;
       };
     }
+    // A shadow tree the page's markup declares is not made by attachShadow: the page
+    // reaches it through this property, so its frames are cleared there first.
+    var rootOf = Object.getOwnPropertyDescriptor(win.Element.prototype, 'shadowRoot');
+    if (rootOf && rootOf.get) {
+      var getRoot = rootOf.get;
+      rootOf.get = function () {
+        var r = getRoot.call(this);
+        if (r && shadows.indexOf(r) < 0) {
+          shadows.push(r);
+          observe(r);
+          sweep(win);
+        }
+        return r;
+      };
+      Object.defineProperty(win.Element.prototype, 'shadowRoot', rootOf);
+    }
     // An empty frame's load event comes while it is being added, before the call returns:
     // the frames are cleared first (the document's first listener; a new document of the
     // window gets it again).

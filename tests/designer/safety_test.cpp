@@ -694,6 +694,8 @@ TEST_F(SafetyNetwork, NoFrameAPageMakesHasWebRtc)
   } catch (e) { report(name + ' none'); }
 })";
     open("frames/page.htm", R"(<html><body><p id="r"></p><div id="host"></div>
+<div id="open"><template shadowroot="open"><iframe></iframe></template></div>
+<div id="closed"><template shadowroot="closed"><iframe></iframe></template></div>
 <script>
 var out = [];
 function report(what) { out.push(what); }
@@ -723,6 +725,11 @@ root.innerHTML = '<iframe></iframe>';
 rtc(root.querySelector('iframe').contentWindow, 'shadow', report);
 var s = document.createElement('iframe'); root.append(s);
 rtc(s.contentWindow, 'shadowAppend', report);
+// Frames in shadow trees the page's markup declares, reached through the root or the
+// window's list of frames.
+var declared = document.getElementById('open').shadowRoot;
+if (declared) rtc(declared.querySelector('iframe').contentWindow, 'declared', report);
+for (var k = 0; k < window.length; k++) rtc(window[k], 'listed' + k, report);
 // A cleared frame that gets a new document; a window; a worker.
 var n = document.body.appendChild(frame(function () {}));
 n.onload = function () { n.onload = null; rtc(n.contentWindow, 'renewed', report); };
