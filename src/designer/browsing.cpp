@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QStatusBar>
 #include <QTextDocument>
@@ -443,14 +442,7 @@ void Browsing::FilePrint()
         return;
     }
     QPrinter printer(QPrinter::HighResolution);
-    // The engine draws every page as a picture: 300 dots per inch print well and stay quick.
-    printer.setResolution(300);
-    const bool chosen = askPrinter ? askPrinter(printer) : [&] {
-        QPrintDialog dialog(&printer, form.window());
-        dialog.setObjectName(QStringLiteral("PrintDialog"));
-        return dialog.exec() == QDialog::Accepted;
-    }();
-    if (!chosen) return;
+    if (!choosePrinter(printer, form.window(), askPrinter)) return;
     if (form.activeView() == 1) {
         printPage(&printer);
         return;

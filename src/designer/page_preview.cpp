@@ -176,6 +176,16 @@ bool PagePreview::printOn(QPrinter& printer, int first, int last)
     return ready_ && printPdfPages(*pdf_, printer, first, last, language_, this);
 }
 
+bool choosePrinter(QPrinter& printer, QWidget* parent, const std::function<bool(QPrinter&)>& ask, int pages)
+{
+    printer.setResolution(300);
+    if (ask) return ask(printer);
+    QPrintDialog dialog(&printer, parent);
+    dialog.setObjectName(QStringLiteral("PrintDialog"));
+    if (pages > 0) dialog.setMinMax(1, pages);
+    return dialog.exec() == QDialog::Accepted;
+}
+
 // The wait can be long for a long page: the cursor and the status bar say so.
 bool printEnginePage(Engine& engine, QPrinter& printer, int uiLanguage, QWidget* parent, QStatusBar* status,
                      const std::function<void()>& noPages)
@@ -269,15 +279,8 @@ bool printPdfPages(QPdfDocument& pdf, QPrinter& printer, int first, int last, in
 void PagePreview::printClicked()
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setResolution(300);
     printer.setPageLayout(layout_);
-    const bool chosen = askPrinter ? askPrinter(printer) : [&] {
-        QPrintDialog dialog(&printer, this);
-        dialog.setObjectName(QStringLiteral("PrintDialog"));
-        dialog.setMinMax(1, pdf_->pageCount());
-        return dialog.exec() == QDialog::Accepted;
-    }();
-    if (!chosen) return;
+    if (!choosePrinter(printer, this, askPrinter, pdf_->pageCount())) return;
     int first = 0;
     int last = 0;
     if (printer.printRange() == QPrinter::PageRange) {

@@ -24,6 +24,12 @@ class QTimer;
 // progress window over parent; false when cancelled or nothing could be drawn.
 bool printPdfPages(QPdfDocument& pdf, QPrinter& printer, int first, int last, int uiLanguage, QWidget* parent);
 
+// Sets printer up for an engine's pages (pictures at 300 dots per inch print well and
+// stay quick) and lets the user choose it in the print dialog over parent; ask, when set,
+// stands in for the dialog; pages, when known, bound the page range offered. False when
+// the user cancelled.
+bool choosePrinter(QPrinter& printer, QWidget* parent, const std::function<bool(QPrinter&)>& ask, int pages = 0);
+
 // Prints engine's page on printer from a script-free copy the engine makes into pages
 // (the status bar counts the seconds meanwhile); noPages is told when none came back.
 // False when nothing was printed.

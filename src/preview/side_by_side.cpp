@@ -9,7 +9,6 @@
 #include <QJsonDocument>
 #include <QLayout>
 #include <QMenu>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QSettings>
 #include <QShortcut>
@@ -391,14 +390,7 @@ void SideBySide::runPageCommand(int command)
 void SideBySide::print()
 {
     QPrinter printer(QPrinter::HighResolution);
-    // As the Browser view prints: the engine draws every page as a picture.
-    printer.setResolution(300);
-    const bool chosen = askPrinter ? askPrinter(printer) : [&] {
-        QPrintDialog dialog(&printer, form_.window());
-        dialog.setObjectName(QStringLiteral("PrintDialog"));
-        return dialog.exec() == QDialog::Accepted;
-    }();
-    if (!chosen || !pane_) return;
+    if (!choosePrinter(printer, form_.window(), askPrinter) || !pane_) return;
     printEnginePage(pane_->engine(), printer, form_.context().UiLanguage, form_.window(), form_.views().status(),
                     [this] {
                         form_.prompts().message(form_.msg(MsgPagePrintFailed), QStringLiteral("Tavrino"),
