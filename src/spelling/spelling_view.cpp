@@ -8,6 +8,7 @@
 #include <QMenu>
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 
 using spelling::TextRun;
@@ -40,22 +41,6 @@ QString asWritten(const QString& written, const QString& replacement)
         out.replace(QStringLiteral("&#%1;").arg(d.text[0].unicode()), written.mid(at, d.length));
     }
     return out;
-}
-
-// Scintilla's byte offset of a UTF-16 position, by its line: the editor's own conversion
-// measures the whole text first, too slow for thousands of runs.
-int bytePos(QsciScintilla* sci, qsizetype position)
-{
-    if (position <= 0) return 0;
-    const long line = sci->SendScintilla(QsciScintillaBase::SCI_LINEFROMINDEXPOSITION, long(position),
-                                         long(QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16));
-    const long lineStart16 = sci->SendScintilla(QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE, line,
-                                                long(QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16));
-    const long lineStart = sci->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
-    if (position == lineStart16) return int(lineStart);
-    const long at = sci->SendScintilla(QsciScintillaBase::SCI_POSITIONRELATIVECODEUNITS, lineStart, long(position - lineStart16));
-    // Past the end: the end.
-    return at > 0 ? int(at) : int(sci->SendScintilla(QsciScintillaBase::SCI_GETLENGTH));
 }
 
 // The editor's text for the scanner, piece by piece, whole characters only: a copy of a
@@ -227,6 +212,9 @@ void SpellingView::checkSlice()
 
 void SpellingView::modified(int bytePos, int type, const char* text, int byteLength)
 {
+    // Positions converted before a change of the text no longer hold (underlines, which
+    // come here too, change no position).
+    if (type & (QsciScintillaBase::SC_MOD_INSERTTEXT | QsciScintillaBase::SC_MOD_DELETETEXT)) lastLine_ = -1;
     if (!enabled_) return;
     QsciScintilla* sci = editor_.scintilla();
     if (type & QsciScintillaBase::SC_MOD_BEFOREDELETE) {
@@ -329,8 +317,8 @@ void SpellingView::processEdits()
         if (to - from > kLongRun) {
             // Only the changed lines of a long run.
             QsciScintilla* sci = editor_.scintilla();
-            const int firstLine = int(sci->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, long(bytePos(sci, d.from))));
-            const int lastLine = int(sci->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, long(bytePos(sci, d.to))));
+            const int firstLine = int(sci->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, long(bytePos(d.from))));
+            const int lastLine = int(sci->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, long(bytePos(d.to))));
             from = std::max(from, qsizetype(editor_.positionFromLine(firstLine)));
             if (lastLine + 1 < editor_.lineCount()) to = std::min(to, qsizetype(editor_.positionFromLine(lastLine + 1)));
         }
@@ -340,10 +328,39 @@ void SpellingView::processEdits()
 
 // ---- Checking and underlining -----------------------------------------------
 
+// Scintilla's byte offset of a UTF-16 position, by its line: the editor's own conversion
+// measures the whole text first, too slow for thousands of runs. On a long line (a
+// minified page is one line) a walk from the line's start would cost the line's length
+// each time, so it starts from the position converted last when that is nearer.
+int SpellingView::bytePos(qsizetype position) const
+{
+    if (position <= 0) return 0;
+    QsciScintilla* sci = editor_.scintilla();
+    const long line = sci->SendScintilla(QsciScintillaBase::SCI_LINEFROMINDEXPOSITION, long(position),
+                                         long(QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16));
+    const long lineStart16 = sci->SendScintilla(QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE, line,
+                                                long(QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16));
+    const long lineStart = sci->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
+    if (position == lineStart16) return int(lineStart);
+    long from = lineStart;
+    long delta = long(position) - lineStart16;
+    if (lastLine_ == line && std::abs(long(position) - lastPosition_) < delta) {
+        from = lastByte_;
+        delta = long(position) - lastPosition_;
+    }
+    const long at = sci->SendScintilla(QsciScintillaBase::SCI_POSITIONRELATIVECODEUNITS, from, delta);
+    // Past the end: the end.
+    if (at <= 0) return int(sci->SendScintilla(QsciScintillaBase::SCI_GETLENGTH));
+    lastLine_ = line;
+    lastPosition_ = position;
+    lastByte_ = at;
+    return int(at);
+}
+
 QString SpellingView::textRange(qsizetype from, qsizetype to) const
 {
-    const int b0 = bytePos(editor_.scintilla(), from);
-    const int b1 = bytePos(editor_.scintilla(), to);
+    const int b0 = bytePos(from);
+    const int b1 = bytePos(to);
     if (b1 <= b0) return {};
     // The range alone: asking for the whole text would move Scintilla's gap to its end.
     const auto* data = reinterpret_cast<const char*>(
@@ -354,7 +371,7 @@ QString SpellingView::textRange(qsizetype from, qsizetype to) const
 void SpellingView::clearFrom(qsizetype from)
 {
     QsciScintilla* sci = editor_.scintilla();
-    const int b0 = bytePos(sci, from);
+    const int b0 = bytePos(from);
     const long end = sci->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
     sci->SendScintilla(QsciScintillaBase::SCI_SETINDICATORCURRENT, kIndicator);
     if (end > b0) sci->SendScintilla(QsciScintillaBase::SCI_INDICATORCLEARRANGE, long(b0), end - b0);
@@ -391,8 +408,8 @@ void SpellingView::clearRange(qsizetype from, qsizetype to)
 {
     if (to <= from) return;
     QsciScintilla* sci = editor_.scintilla();
-    const int b0 = bytePos(sci, from);
-    const int b1 = bytePos(sci, to);
+    const int b0 = bytePos(from);
+    const int b1 = bytePos(to);
     sci->SendScintilla(QsciScintillaBase::SCI_SETINDICATORCURRENT, kIndicator);
     sci->SendScintilla(QsciScintillaBase::SCI_INDICATORCLEARRANGE, long(b0), long(b1 - b0));
 }
@@ -412,8 +429,8 @@ bool SpellingView::wrong(const VisibleWord& word)
 void SpellingView::underline(const VisibleWord& word)
 {
     QsciScintilla* sci = editor_.scintilla();
-    const int from = bytePos(sci, word.start);
-    const int to = bytePos(sci, word.end);
+    const int from = bytePos(word.start);
+    const int to = bytePos(word.end);
     sci->SendScintilla(QsciScintillaBase::SCI_SETINDICATORCURRENT, kIndicator);
     sci->SendScintilla(QsciScintillaBase::SCI_INDICATORFILLRANGE, long(from), long(to - from));
 }

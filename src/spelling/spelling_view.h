@@ -87,6 +87,7 @@ private:
     bool wrong(const spelling::VisibleWord& word);
     qsizetype runAt(qsizetype from, qsizetype to) const;
     QString textRange(qsizetype from, qsizetype to) const;
+    int bytePos(qsizetype position) const;
     // The words of the source range [from, to), a run of text in language.
     QList<spelling::VisibleWord> wordsIn(qsizetype from, qsizetype to, const QString& language) const;
     // The page's runs of text: the kept ones when they are current, else read afresh.
@@ -113,6 +114,11 @@ private:
     qsizetype removing_ = 0;  // UTF-16 length of the text about to be deleted
     bool removingStructural_ = false;
     bool removingQuote_ = false;
+
+    // The position bytePos converted last (line -1: none since the text changed).
+    mutable long lastLine_ = -1;
+    mutable qsizetype lastPosition_ = 0;
+    mutable long lastByte_ = 0;
 
     QTimer changed_;  // a pause after a structural edit
     QTimer idle_;     // the next slice of the first reading

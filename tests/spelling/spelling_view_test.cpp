@@ -244,3 +244,20 @@ TEST_F(SpellingViewTest, NextMisspeltWordStepsOnAndWraps)
     editor.setSelection(int(editor.text().indexOf(u"Gartn")) + 2, 0);
     EXPECT_EQ(steps(), (QStringList{"sch&ouml;nn", "Hauss", "Endee", "Gartn"}));
 }
+
+TEST_F(SpellingViewTest, OneLinePageIsUnderlinedInPlace)
+{
+    // A minified page is one line: positions are converted along it, also after an edit.
+    SpellChecker checker({dir.path()}, personal());
+    SourceEditor editor;
+    SpellingView view(editor, checker);
+    QString page = QStringLiteral("<html lang=xx><body>");
+    for (int i = 0; i < 300; ++i) page += i == 150 ? QStringLiteral("<p>das Hauss ist schön</p>") : QStringLiteral("<p>das Haus ist schön</p>");
+    page += QStringLiteral("<p>der Gartn</p></body></html>");
+    editor.loadText(page);
+    settle(view);
+    EXPECT_EQ(underlined(editor), (QStringList{"Hauss", "Gartn"}));
+    insertAt(editor, "<p>das Haus ist sch", "x");
+    view.processEditsNow();
+    EXPECT_EQ(underlined(editor), (QStringList{"schxön", "Hauss", "Gartn"}));
+}
