@@ -168,10 +168,14 @@ document.getElementById('m').src = log + 'changed?d=' + secret;
             prompts.answers.push_back(Prompts::Answer::No);
         }
         toBrowser();
-        pause(1500);
+        const QString markup = untitled ? "GET /markup2.png?a=1&b=2 HTTP/1.1" : "GET /markup.png?a=1&b=2 HTTP/1.1";
+        // The named picture comes when the page has loaded (later on a busy machine); the
+        // script's requests would have come by then too, and get a moment more.
+        waitUntil([&] { return logger.requests.contains(markup) && (untitled || logger.requests.contains("GET /fromcss.png HTTP/1.1")); },
+                  15000);
+        pause(500);
         const QString seen = logger.requests.join(" | ");
         EXPECT_FALSE(seen.contains("x42")) << seen.toStdString();
-        const QString markup = untitled ? "GET /markup2.png?a=1&b=2 HTTP/1.1" : "GET /markup.png?a=1&b=2 HTTP/1.1";
         EXPECT_TRUE(logger.requests.contains(markup)) << seen.toStdString();
         // A text without a file loads no style sheet of the folder.
         if (!untitled) EXPECT_TRUE(logger.requests.contains("GET /fromcss.png HTTP/1.1")) << seen.toStdString();
