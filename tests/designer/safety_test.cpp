@@ -136,7 +136,8 @@ TEST_F(Safety, APageLoadsTheWebAddressesItNamesButNoneAScriptMakesUp)
     shared().pages.write("net/net.css", ".a { background: url(" + log + "fromcss.png) }");
     // Every way a script has to put data into an address of a subresource.
     const QByteArray html = R"(<html><head><link rel="stylesheet" href="net.css"></head><body>
-<div class="a">a</div><div class="b">b</div><img id="m" src=")" + log + R"(markup.png?a=1&amp;b=2">
+<div class="a">a</div><div class="b">b</div><img src=")" + log + R"(markup.png?a=1&amp;b=2">
+<img id="m" src=")" + log + R"(markup.png?a=1&amp;b=2">
 <script>
 var secret = 'x42', log = ')" + log + R"(';
 new Image().src = log + 'image?d=' + secret;
